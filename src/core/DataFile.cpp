@@ -1,0 +1,153 @@
+#include "core/DataFile.h"
+
+#include "platform/Files.h"
+#include "platform/Locks.h"
+#include "platform/SqlConnection.h"
+#include "platform/UserSettings.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+namespace ombrivel {
+
+namespace {
+
+QString siblingPath(const QString &dataFile, const QString &extension)
+{
+    const QFileInfo file(dataFile);
+    return file.dir().filePath(file.completeBaseName() + '.' + extension);
+}
+
+/// An empty file beside the data file, removed again unless it has been renamed.
+class DraftFile
+{
+public:
+    explicit DraftFile(const QString &dataFile)
+    {
+        QTemporaryFile unique(siblingPath(dataFile, "new-XXXXXX"));
+        if (!unique.open())
+            throw FileError(unique.error(), unique.errorString());
+        m_path = unique.fileName();
+        unique.remove();
+        // Made again under that name, because a temporary file is closed to the folder's other users.
+        writeFileSafely(m_path, [](QIODevice &) {});
+    }
+    ~DraftFile() { QFile::remove(m_path); }
+    Q_DISABLE_COPY_MOVE(DraftFile)
+
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+bool opensWith(const QString &path, const QString &key)
+{
+    try {
+        const SqlConnection file(path, key, SqlConnection::Access::ReadOnly);
+        return true;
+    } catch (const SqlError &) {
+        return false;
+    }
+}
+
+QStringList textsOf(SqlConnection &file, const QString &sql, int column = 0)
+{
+    QStringList texts;
+    file.query(sql, {}, [&](const SqlRow &row) { texts += row.text(column); });
+    return texts;
+}
+
+void copyTable(SqlConnection &from, SqlConnection &to, QString table)
+{
+    const QString quoted = '"' + table.replace('"', "\"\"") + '"';
+    const qsizetype columns = textsOf(to, "PRAGMA table_info(" + quoted + ')').size();
+    to.copyRows(from, "SELECT * FROM " + quoted + " NOT INDEXED",
+                "INSERT INTO " + quoted + " VALUES (" + QStringList(columns, "?").join(',') + ')');
+}
+
+bool rebuild(const QString &damagedFile, const QString &newFile, const QString &key)
+{
+    SqlConnection from(damagedFile, key);
+    SqlConnection to(newFile, key);
+    const QString ownTables =
+        "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'";
+    const QStringList tables = textsOf(from, ownTables);
+    if (tables.isEmpty())
+        return false;
+
+    to.execute("BEGIN");
+    for (const QString &definition : textsOf(from, ownTables, 1))
+        to.execute(definition);
+    for (const QString &table : tables)
+        copyTable(from, to, table);
+    // The counters may stand above the highest key left, and a key must never be used twice.
+    to.execute("DELETE FROM sqlite_sequence");
+    copyTable(from, to, "sqlite_sequence");
+    for (const QString &definition :
+         textsOf(from, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql <> ''"))
+        to.execute(definition);
+    to.execute("COMMIT");
+    return to.passesQuickCheck();
+}
+
+QString unusedNameForDamaged(const QString &dataFile)
+{
+    QString path = siblingPath(dataFile, "damaged");
+    for (int number = 2; QFile::exists(path); ++number)
+        path = siblingPath(dataFile, "damaged" + QString::number(number));
+    return path;
+}
+
+} // namespace
+
+QString defaultDatabasePassword()
+{
+    return "bdtz5817";
+}
+
+QString databasePassword(const UserSettings &settings)
+{
+    const QString chosen = settings.GetSetting("databasepassword");
+    return chosen.isEmpty() ? defaultDatabasePassword() : chosen;
+}
+
+QString seatFilePath(const QString &dataFile)
+{
+    return siblingPath(dataFile, "users");
+}
+
+int GetDbUserCount(const QString &dataFile)
+{
+    return SeatFile(seatFilePath(dataFile)).othersSeated();
+}
+
+void createDataFile(const QString &source, const QString &dataFile, const QString &key)
+{
+    const DraftFile draft(dataFile);
+    copyFileSafely(source, draft.path());
+    if (key != defaultDatabasePassword() && !opensWith(draft.path(), key))
+        SqlConnection(draft.path(), defaultDatabasePassword()).changeKey(key);
+    replaceFile(draft.path(), dataFile);
+}
+
+bool RepairDB(const QString &dataFile, const QString &key)
+{
+    // Another program would go on writing to the file that is swapped out.
+    SeatFile seats(seatFilePath(dataFile));
+    if (seats.isUsable() && !seats.takeAllSeats())
+        return false;
+    try {
+        const DraftFile draft(dataFile);
+        if (!rebuild(dataFile, draft.path(), key))
+            return false;
+        QFile::setPermissions(draft.path(), QFile::permissions(dataFile));
+        copyFileSafely(dataFile, unusedNameForDamaged(dataFile));
+        replaceFile(draft.path(), dataFile);
+        return true;
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
+} // namespace ombrivel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace ombrivel {
+
+class UserSettings;
+
+inline const QString dataFileName = QStringLiteral("Ombrivel.db");
+inline const QString safetyCopyName = QStringLiteral("Ombrivel.bak");
+inline const QString templateFileName = QStringLiteral("OBDataStructure.hv");
+
+/// The key of the template, and of every data file until the user's settings name another.
+QString defaultDatabasePassword();
+QString databasePassword(const UserSettings &settings);
+
+/// The `SeatFile` beside a data file, in which each program that has it open holds a seat.
+QString seatFilePath(const QString &dataFile);
+
+/// The number of programs that have the data file open, this one included; negative when it cannot be told.
+int GetDbUserCount(const QString &dataFile);
+
+/// Makes a data file with the given key from the template or a ready data file.
+/// It appears only when complete. Throws `FileError` or `SqlError`.
+void createDataFile(const QString &source, const QString &dataFile, const QString &key);
+
+/// Rebuilds a closed data file from its rows and keeps the damaged one beside it. Returns false, with the
+/// file untouched, unless every table could be read to its end, the result is sound and nobody else has it
+/// open.
+[[nodiscard]] bool RepairDB(const QString &dataFile, const QString &key);
+
+} // namespace ombrivel

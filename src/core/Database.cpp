@@ -1,0 +1,296 @@
+#include "core/Database.h"
+
+#include "core/DataFile.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "platform/Files.h"
+#include "platform/Locks.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace ombrivel {
+
+namespace {
+
+constexpr auto notWritableText =
+    "Ombrivel is unable to write to the database. Make sure the properties on the database file (or folder "
+    "where the database file is kept) are not set to Read Only. Ombrivel cannot be run from an unwritable "
+    "media such as a CD-ROM.";
+
+constexpr auto transactionProcedure = "UdateRecs";
+
+} // namespace
+
+QString SqlQuote(const QString &text)
+{
+    QString kept = text.trimmed().left(longestStoredText);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return kept;
+}
+
+Database::Database(Prompter &prompter, Session &session, QString key)
+    : m_prompter(prompter)
+    , m_session(session)
+    , m_key(std::move(key))
+{}
+
+Database::~Database() = default;
+
+bool Database::OpenDB(Check check)
+{
+    try {
+        if (!gdb_Schedule)
+            connect(check);
+        return true;
+    } catch (const SqlError &error) {
+        CloseDB();
+        return recoverFromFailedOpen(error);
+    }
+}
+
+void Database::CloseDB()
+{
+    rollBack();
+    gdb_Schedule.reset();
+    m_seat.reset();
+}
+
+void Database::connect(Check check)
+{
+    // The seat comes first: whoever replaces the file holds them all meanwhile.
+    if (QFileInfo::exists(m_session.gs_DBPath)) {
+        m_seat = std::make_unique<SeatFile>(seatFilePath(m_session.gs_DBPath));
+        if (m_seat->isUsable() && !m_seat->takeSeat())
+            throw SqlError(SqlError::Locked, "database is locked");
+    }
+    gdb_Schedule = std::make_unique<SqlConnection>(m_session.gs_DBPath, m_key);
+    if (QFileInfo(m_session.gs_DBPath).size() == 0)
+        throw SqlError(SqlError::NotADatabase, "The file is empty.");
+    if (check == Check::Integrity && !gdb_Schedule->passesQuickCheck())
+        throw SqlError(SqlError::Damaged, "The file is damaged.");
+}
+
+bool Database::recoverFromFailedOpen(const SqlError &error)
+{
+    if (error.needsRepair()) {
+        repairOrEnd();
+        m_prompter.warn(
+            "The Ombrivel.db file has been successfully repaired. The database file may have been "
+            "closed improperly due to a system crash. Don't forget to make frequent backups of your "
+            "data.",
+            "Database has been repaired");
+        return OpenDB();
+    }
+    if (error.number() == SqlError::NotWritable) {
+        m_prompter.warn(notWritableText, "Open Connection Error");
+        m_session.gb_Quitting = true;
+        return false;
+    }
+    if (error.number() == SqlError::FileNotFound) {
+        m_prompter.critical(
+            "The file Ombrivel.db was not found. This file contains all of the schedule "
+            "information. Please locate your Ombrivel.db data file and place it in the proper "
+            "direcotry. Ombrivel will now exit.");
+    } else {
+        m_prompter.warn("Unable to open database " + m_session.gs_DBPath
+                            + "\n\nError: " + QString::number(error.number()) + ' ' + error.description(),
+                        "Error opening database");
+    }
+    endProgram();
+}
+
+void Database::repairOrEnd()
+{
+    CloseDB();
+    if (!RepairDB(m_session.gs_DBPath, m_key)) {
+        m_prompter.critical("Unable to repair database. Ombrivel will exit.");
+        endProgram();
+    }
+}
+
+void Database::endProgram()
+{
+    m_session.gb_Quitting = true;
+    throw ProgramEnd();
+}
+
+SqlConnection &Database::connection()
+{
+    if (!OpenDB()) {
+        const QString text = "Unable to establish connection to database.";
+        m_prompter.warn(text, "Unable to read database");
+        throw ReportedFailure(SqlError::NotWritable, text);
+    }
+    return *gdb_Schedule;
+}
+
+void Database::forEachRow(const QString &sql, const SqlValues &values, const SqlConnection::RowVisitor &visit)
+{
+    read(sql, values, visit, nullptr);
+}
+
+QStringList Database::readTexts(const QString &sql, const SqlValues &values)
+{
+    const auto texts = OpenRecordsetSql(sql, values, [](const SqlRow &row) { return row.NullToEmpty(0); });
+    return {texts.begin(), texts.end()};
+}
+
+qint64 Database::readNumber(const QString &sql, const SqlValues &values)
+{
+    return readFirst(sql, values, [](const SqlRow &row) { return row.id(0); }).value_or(0);
+}
+
+bool Database::OpenRecordsetChecked(const QString &sql, const SqlConnection::RowVisitor &visit)
+{
+    try {
+        forEachRow(sql, {}, visit);
+        return true;
+    } catch (const ReportedFailure &) {
+        return false;
+    }
+}
+
+void Database::read(const QString &sql, const SqlValues &values, const SqlConnection::RowVisitor &visit,
+                    const std::function<void()> &startAgain)
+{
+    ++m_counters.reads;
+    try {
+        connection().query(sql, values, visit);
+        return;
+    } catch (const SqlError &error) {
+        rollBack();
+        if (!error.needsRepair())
+            failRead(error);
+        m_prompter.critical(
+            "The Ombrivel database has become corrupt. This can sometimes happen if your machine "
+            "crashes while running Ombrivel. Ombrivel will attempt to repair your database.");
+        repairOrEnd();
+        m_prompter.warn("Database repaired successfully.");
+        // Neither a transaction nor a visitor that has seen some rows can take up where it was.
+        if (m_openTransactions > 0 || !startAgain)
+            throw ReadFailure(error.number(), error.description());
+    }
+    try {
+        startAgain();
+        connection().query(sql, values, visit);
+    } catch (const SqlError &error) {
+        failRead(error);
+    }
+}
+
+void Database::failRead(const SqlError &error)
+{
+    if (error.number() == SqlError::NotWritable) {
+        m_prompter.warn(notWritableText);
+    } else {
+        m_prompter.critical("Error occurred reading the Ombrivel database " + m_session.gs_DBPath
+                            + ". (Error number" + QString::number(error.number()) + ") "
+                            + error.description());
+    }
+    // A colleague's lock passes, and is no reason to drop this run's options at exit.
+    if (error.number() != SqlError::Locked)
+        m_session.gb_Quitting = true;
+    throw ReadFailure(error.number(), error.description());
+}
+
+qint64 Database::InsertRecs(const QString &sql, const SqlValues &values)
+{
+    write("InsertRecs", sql, values);
+    return gdb_Schedule->lastInsertedKey();
+}
+
+qint64 Database::UdateRecs(const QString &sql, const SqlValues &values)
+{
+    return write("UdateRecs", sql, values);
+}
+
+qint64 Database::DeleteRecs(const QString &sql, const SqlValues &values)
+{
+    return write("DeleteRecs", sql, values);
+}
+
+qint64 Database::write(const char *procedure, const QString &sql, const SqlValues &values)
+{
+    if (m_openTransactions > 0 && !holdsWriteLock())
+        throw ReportedFailure(0, "The transaction has been rolled back.");
+    ++m_counters.writes;
+    const qint64 rows = execute(procedure, sql, values);
+    m_counters.commits += m_openTransactions == 0 ? 1 : 0;
+    return rows;
+}
+
+qint64 Database::execute(const char *procedure, const QString &sql, const SqlValues &values)
+{
+    try {
+        return connection().execute(sql, values);
+    } catch (const SqlError &error) {
+        rollBack();
+        m_prompter.critical(QString("Unable to update database [%1].").arg(procedure) + error.description());
+        throw ReportedFailure(error.number(), error.description());
+    }
+}
+
+void Database::afterCommit(std::function<void()> action)
+{
+    if (m_openTransactions > 0)
+        m_afterCommit.push_back(std::move(action));
+    else
+        action();
+}
+
+void Database::rollBack() noexcept
+{
+    m_afterCommit.clear();
+    try {
+        if (holdsWriteLock())
+            gdb_Schedule->execute("ROLLBACK");
+    } catch (const SqlError &) {
+        gdb_Schedule.reset(); // The journal stays, and the next to open the file plays it back.
+    }
+}
+
+void Database::copyTo(const QString &path)
+{
+    try {
+        const auto unlock = qScopeGuard([this] { rollBack(); });
+        connection().executeScript("BEGIN; SELECT count(*) FROM sqlite_master");
+        copyFileSafely(m_session.gs_DBPath, path);
+    } catch (const SqlError &error) {
+        throw FileError(error.number(), error.description());
+    }
+}
+
+Transaction::Transaction(Database &db)
+    : m_db(db)
+{
+    if (m_db.m_openTransactions == 0)
+        m_db.execute(transactionProcedure, "BEGIN IMMEDIATE");
+    ++m_db.m_openTransactions;
+}
+
+Transaction::~Transaction()
+{
+    if (m_open) {
+        m_db.rollBack();
+        --m_db.m_openTransactions;
+    }
+}
+
+void Transaction::commit()
+{
+    Q_ASSERT(m_open);
+    const bool outermost = m_db.m_openTransactions == 1;
+    if (outermost)
+        m_db.execute(transactionProcedure, "COMMIT");
+    m_open = false;
+    --m_db.m_openTransactions;
+    if (outermost) {
+        ++m_db.m_counters.commits;
+        for (const auto &action : std::exchange(m_db.m_afterCommit, {}))
+            action();
+    }
+}
+
+} // namespace ombrivel

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "core/Failure.h"
+#include "platform/SqlConnection.h"
+
+#include <type_traits>
+
+namespace ombrivel {
+
+class Prompter;
+class SeatFile;
+struct Session;
+
+/// The most characters that a text field keeps.
+inline constexpr int longestStoredText = 255;
+
+/// A text as it is stored: without outer blanks, and cut to the length of a field. Bind the result.
+QString SqlQuote(const QString &text);
+
+/// The one connection to the data file, opened on demand. Every value is bound to a "?".
+///
+/// A read or write that fails rolls back the open transaction, shows its one message and throws
+/// `ReportedFailure`, or `ProgramEnd` when the program cannot go on without the file.
+class Database
+{
+public:
+    enum class Check { None, Integrity };
+
+    /// What the benchmark counts. Beginning and ending a transaction are not statements.
+    struct Counters
+    {
+        qint64 reads = 0;
+        qint64 writes = 0;
+        qint64 commits = 0;
+
+        qint64 statements() const { return reads + writes; }
+    };
+
+    Database(Prompter &prompter, Session &session, QString key);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    /// Opens `gs_DBPath` unless it is open, and repairs it when it proves damaged.
+    /// False, after a message, when the file cannot be written.
+    bool OpenDB(Check check = Check::None);
+    void CloseDB();
+
+    /// Reads a query to its end and returns what `convert` makes of each row.
+    template <typename Convert>
+    auto OpenRecordsetSql(const QString &sql, const SqlValues &values, Convert convert)
+    {
+        std::vector<std::invoke_result_t<Convert, const SqlRow &>> rows;
+        read(
+            sql, values, [&](const SqlRow &row) { rows.push_back(convert(row)); }, [&] { rows.clear(); });
+        return rows;
+    }
+
+    /// What `convert` makes of the first row, if there is one.
+    template <typename Convert>
+    auto readFirst(const QString &sql, const SqlValues &values, Convert convert)
+    {
+        auto rows = OpenRecordsetSql(sql, values, convert);
+        using Value = typename decltype(rows)::value_type;
+        return rows.empty() ? std::nullopt : std::optional<Value>(std::move(rows.front()));
+    }
+
+    /// Hands over each row without keeping it. `visit` neither uses the database nor waits for the user.
+    void forEachRow(const QString &sql, const SqlValues &values, const SqlConnection::RowVisitor &visit);
+    /// The first column of every row, without outer blanks.
+    QStringList readTexts(const QString &sql, const SqlValues &values = {});
+    /// The first column of the first row, such as a count; 0 when there is none.
+    qint64 readNumber(const QString &sql, const SqlValues &values = {});
+
+    /// The start-up's form of a read, which answers a reported failure with false.
+    [[nodiscard]] bool OpenRecordsetChecked(const QString &sql, const SqlConnection::RowVisitor &visit);
+
+    /// Returns the key of the last row inserted.
+    qint64 InsertRecs(const QString &sql, const SqlValues &values = {});
+    /// These two return the number of rows that they found.
+    qint64 UdateRecs(const QString &sql, const SqlValues &values = {});
+    qint64 DeleteRecs(const QString &sql, const SqlValues &values = {});
+
+    /// Runs `action` once the open transaction has been committed, never if it is rolled back, and at once
+    /// when there is none. This keeps state in memory in step with the file.
+    void afterCommit(std::function<void()> action);
+
+    /// Copies the data file under a read lock, so the copy is whole while others work. Throws `FileError`.
+    void copyTo(const QString &path);
+
+    /// The open connection, for work that handles `SqlError` by itself.
+    SqlConnection &connection();
+
+    bool holdsWriteLock() const { return gdb_Schedule && gdb_Schedule->inTransaction(); }
+    const QString &key() const { return m_key; }
+    Counters counters() const { return m_counters; }
+
+private:
+    friend class Transaction;
+
+    void connect(Check check);
+    bool recoverFromFailedOpen(const SqlError &error);
+    void repairOrEnd();
+    [[noreturn]] void endProgram();
+
+    void read(const QString &sql, const SqlValues &values, const SqlConnection::RowVisitor &visit,
+              const std::function<void()> &startAgain);
+    [[noreturn]] void failRead(const SqlError &error);
+    qint64 write(const char *procedure, const QString &sql, const SqlValues &values);
+    qint64 execute(const char *procedure, const QString &sql, const SqlValues &values = {});
+    void rollBack() noexcept;
+
+    Prompter &m_prompter;
+    Session &m_session;
+    QString m_key;
+    std::unique_ptr<SeatFile> m_seat;
+    std::unique_ptr<SqlConnection> gdb_Schedule;
+    int m_openTransactions = 0;
+    std::vector<std::function<void()>> m_afterCommit;
+    Counters m_counters;
+};
+
+/// Makes the writes of one command all happen or none. It takes the shared file's write lock at once, so ask
+/// every question before and show every message after. A transaction opened inside another joins it.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db);
+    /// Rolls back, the enclosing transaction too, unless `commit` was reached.
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    void commit();
+
+private:
+    Database &m_db;
+    bool m_open = true;
+};
+
+} // namespace ombrivel

@@ -1,0 +1,75 @@
+#include "core/Workplace.h"
+
+#include "core/Database.h"
+#include "platform/TextOrder.h"
+
+namespace ombrivel {
+
+std::vector<Position> readPositions(Database &db)
+{
+    return db.OpenRecordsetSql(
+        "SELECT title, description, baserate, color FROM position ORDER BY title, rowid", {},
+        [](const SqlRow &row) {
+            Position position{row.NullToEmpty(0), row.NullToEmpty(1), row.optional(2, &SqlRow::money)};
+            if (!row.isNull(3))
+                position.color = StoredColor{quint32(row.id(3))};
+            return position;
+        });
+}
+
+std::vector<Shift> readShifts(Database &db)
+{
+    return db.OpenRecordsetSql(
+        "SELECT name, strttime, endtime, description FROM shift ORDER BY strttime, endtime, name, rowid", {},
+        [](const SqlRow &row) {
+            return Shift{row.NullToEmpty(0), row.time(1), row.time(2), row.NullToEmpty(3)};
+        });
+}
+
+std::vector<Section> readSections(Database &db)
+{
+    return db.OpenRecordsetSql("SELECT name, description FROM section ORDER BY name, rowid", {},
+                               [](const SqlRow &row) {
+                                   return Section{row.NullToEmpty(0), row.NullToEmpty(1)};
+                               });
+}
+
+QStringList positionTitles(Database &db)
+{
+    return db.readTexts("SELECT title FROM position ORDER BY title, rowid");
+}
+
+QStringList shiftNames(Database &db)
+{
+    return db.readTexts("SELECT name FROM shift ORDER BY strttime, endtime, name, rowid");
+}
+
+QStringList sectionNames(Database &db)
+{
+    return db.readTexts("SELECT name FROM section ORDER BY name, rowid");
+}
+
+QStringList leaveTypes(Database &db)
+{
+    return db.readTexts("SELECT type FROM leavetypes ORDER BY type, rowid");
+}
+
+QStringList scheduleNames(Database &db)
+{
+    return db.readTexts("SELECT schedname FROM schedname ORDER BY schedname, id");
+}
+
+PositionColors::PositionColors(const std::vector<Position> &positions)
+{
+    for (const Position &position : positions) {
+        if (position.color)
+            m_colors.insert(textKey(position.title), *position.color);
+    }
+}
+
+StoredColor PositionColors::GetPositionColor(const QString &title) const
+{
+    return m_colors.value(textKey(title.trimmed()), StoredColor::fromRgb(150, 150, 150));
+}
+
+} // namespace ombrivel

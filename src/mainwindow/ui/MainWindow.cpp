@@ -1,0 +1,236 @@
+#include "mainwindow/ui/MainWindow.h"
+
+#include "mainwindow/ui/ChildArea.h"
+#include "mainwindow/ui/ShutDown.h"
+#include "mainwindow/ui/StartUp.h"
+#include "mainwindow/ui/WindowCatalog.h"
+#include "platform/Locks.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialog.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenu>
+#include <QToolBar>
+
+namespace ombrivel {
+
+namespace {
+
+const QString programCaption = QStringLiteral("Halvenor Ombrivel");
+
+} // namespace
+
+MainWindow::MainWindow(Context &context, Desktop &desktop)
+    : m_context(context)
+    , m_desktop(desktop)
+    , m_commands(*this)
+    , m_childArea(new ChildArea(*this))
+{
+    setObjectName("Ombrivel");
+    setWindowTitle(programCaption);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(m_childArea);
+
+    m_commands.buildMenus();
+    m_toolbar = addBar("Toolbar1");
+    m_commands.BuildToolbar(m_toolbar);
+    addToolBarBreak();
+    m_quickBarRow = addBar("QuickBarRow");
+
+    MenuSetupFormDeactivation();
+    connect(m_childArea, &ChildArea::activeChanged, this, &MainWindow::MenuSetupFormActivation);
+    connect(m_commands.menu("mnuWList"), &QMenu::aboutToShow, this, &MainWindow::listWindows);
+}
+
+MainWindow::~MainWindow()
+{
+    // The child windows and the bars use this frame for as long as they live.
+    m_ended = true;
+    delete m_childArea;
+    delete m_quickBarRow;
+    delete m_toolbar;
+}
+
+QToolBar *MainWindow::addBar(const QString &name)
+{
+    auto *bar = named<QToolBar>(name);
+    bar->setMovable(false);
+    addToolBar(bar);
+    return bar;
+}
+
+bool MainWindow::start()
+{
+    const QDir settingsFolder = QFileInfo(m_context.settings.path()).dir();
+    settingsFolder.mkpath(".");
+    m_soleCopy = std::make_unique<SeatFile>(settingsFolder.filePath("Ombrivel.running"));
+
+    if (!attempt([this] { startUp(*this, *m_soleCopy); }))
+        endProgram();
+    return !m_ended;
+}
+
+void MainWindow::loadBars()
+{
+    m_commands.applyRights();
+    m_quickBarRow->setVisible(m_context.options.gb_ShowQuickBar);
+}
+
+void MainWindow::saveBars() {}
+
+void MainWindow::toggleToolbar()
+{
+    m_toolbar->setVisible(m_toolbar->isHidden());
+}
+
+void MainWindow::toggleQuickBar()
+{
+    m_context.options.gb_ShowQuickBar = !m_context.options.gb_ShowQuickBar;
+    m_quickBarRow->setVisible(m_context.options.gb_ShowQuickBar);
+}
+
+ChildWindow *MainWindow::showChild(Form form)
+{
+    if (ChildWindow *open = child(form)) {
+        m_childArea->bringForward(open);
+        return open;
+    }
+    std::unique_ptr<ChildWindow> made = makeChild(*this, form);
+    return made ? m_childArea->add(std::move(made)) : nullptr;
+}
+
+bool MainWindow::showModal(Form form)
+{
+    const std::unique_ptr<Dialog> dialog = makeDialog(*this, form);
+    const bool accepted = dialog && dialog->run();
+    if (m_ended)
+        throw ProgramEnd();
+    return accepted;
+}
+
+ChildWindow *MainWindow::child(Form form) const
+{
+    return m_childArea->find(form);
+}
+
+ChildWindow *MainWindow::activeChild() const
+{
+    return m_childArea->active();
+}
+
+void MainWindow::mnurefresh_Click()
+{
+    if (ChildWindow *window = activeChild())
+        window->refresh();
+}
+
+void MainWindow::datechange(QDate day)
+{
+    m_context.session.gdt_CurrentDate = day;
+    announce(Change::Day);
+}
+
+void MainWindow::updailyflexform()
+{
+    const QString schedule = m_context.session.gs_CurrentSchedule.trimmed();
+    setWindowTitle(schedule.isEmpty() ? programCaption : programCaption + " - " + schedule);
+    announce(Change::DailyContents);
+}
+
+void MainWindow::announce(Change change)
+{
+    for (ChildWindow *window : m_childArea->windows())
+        attempt([&] { window->react(change); });
+}
+
+void MainWindow::setCommandEnabled(const QString &name, bool enabled)
+{
+    m_commands.setEnabled(name, enabled);
+}
+
+void MainWindow::runCommand(const QString &name)
+{
+    m_commands.run(name);
+}
+
+void MainWindow::showPopUp(const QString &menuName, const QPoint &globalPosition)
+{
+    m_commands.menu(menuName)->popup(globalPosition);
+}
+
+void MainWindow::endProgram()
+{
+    m_context.session.gb_Quitting = true;
+    if (std::exchange(m_ended, true))
+        return;
+    m_context.db.CloseDB();
+    m_soleCopy.reset();
+    hide();
+    emit ended();
+}
+
+void MainWindow::commandEnded()
+{
+    if (m_ended)
+        return;
+    const std::optional<UndoSnapshot> &undo = m_context.session.undo;
+    m_commands.action("mnuEditUndo")->setVisible(undo.has_value());
+    m_commands.action("mnuEditSep1")->setVisible(undo.has_value());
+    if (undo)
+        m_commands.action("mnuEditUndo")->setText(undo->label);
+
+    m_commands.setChecked("mnudailyschedule", IsFormLoaded(Form::dailyflexgrid));
+    m_commands.setChecked("mnutoolbar", !m_toolbar->isHidden());
+    m_commands.setChecked("mnuQuickBar", m_context.options.gb_ShowQuickBar);
+    for (const QString sort : {"position", "employee", "shift", "section", "starttime"}) {
+        m_commands.setChecked("mnusortdaily" + sort, m_context.options.gs_DailySort == sort);
+        m_commands.setChecked("mnudailyflexsort" + sort, m_context.options.gs_DailySort == sort);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    attempt([this] {
+        if (!m_ended && shutDown(*this))
+            endProgram();
+    });
+    event->setAccepted(m_ended);
+}
+
+void MainWindow::MenuSetupFormActivation()
+{
+    if (const ChildWindow *window = activeChild())
+        offerReportCommands(window->abilities());
+    else
+        MenuSetupFormDeactivation();
+}
+
+void MainWindow::MenuSetupFormDeactivation()
+{
+    offerReportCommands({});
+}
+
+void MainWindow::offerReportCommands(ChildWindow::Abilities abilities)
+{
+    m_commands.setEnabled("mnuprintreport", abilities.testFlag(ChildWindow::Print));
+    m_commands.setEnabled("mnuSaveToPDF", abilities.testFlag(ChildWindow::Print));
+    m_commands.setEnabled("mnuPrintPreview", abilities.testFlag(ChildWindow::Preview));
+    m_commands.setEnabled("mnuExportReportRtf", abilities.testFlag(ChildWindow::Rtf));
+    m_commands.setEnabled("MnuSelectReportFont", abilities.testFlag(ChildWindow::Font));
+    m_commands.setEnabled("mnuReportConfig", abilities.testFlag(ChildWindow::Configure));
+}
+
+void MainWindow::listWindows()
+{
+    QMenu *menu = m_commands.menu("mnuWList");
+    menu->clear();
+    for (ChildWindow *window : m_childArea->windows()) {
+        QAction *entry = menu->addAction(withoutMnemonics(window->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(window == activeChild());
+        connect(entry, &QAction::triggered, window, [this, window] { m_childArea->bringForward(window); });
+    }
+}
+
+} // namespace ombrivel

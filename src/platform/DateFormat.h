@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/WallTime.h"
+
+#include <QString>
+
+namespace ombrivel {
+
+/// Writes a moment by a report pattern; an empty moment gives "". Letter case counts only in the markers.
+///
+///   d dd ddd dddd      day, weekday's name       h hh   hour       AM/PM am/pm A/P a/p   12-hour marker
+///   m mm mmm mmmm      month; minutes after h    n nn   minutes    AMPM                  the system's marker
+///   yy yyyy            year                      s ss   seconds
+///
+/// A marker selects the 12-hour clock. The whole pattern may also be "short date", "long date" (the system's,
+/// with a four-digit year), "short time" or "medium time".
+QString formatDateTime(WallTime moment, QStringView pattern);
+QString formatDate(QDate day, QStringView pattern = u"short date");
+QString formatTime(QTime time, QStringView pattern);
+
+/// The system's date formats in the language of Qt's date pickers, with a four-digit year.
+QString shortDatePickerFormat();
+QString longDatePickerFormat();
+/// Widens "yy" in a picker's format, since Qt reads two digits back as 19xx.
+QString withFourDigitYear(QString pickerFormat);
+
+/// Reads a typed date: numbers in the order of the system's short date, year first ("2026-03-05"), or with
+/// the month's name ("Mar 05, 2026"). Two-digit years lie in 1950 to 2049. Invalid when the text is no date.
+QDate parseDate(QStringView text);
+
+/// Reads a typed time: "9:30 PM", "09:30pm", "21:30". Invalid when the text is no time.
+QTime parseTime(QStringView text);
+
+} // namespace ombrivel

@@ -1,0 +1,94 @@
+#include "platform/Files.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace ombrivel {
+
+namespace {
+
+constexpr qint64 copyBlockSize = 1 << 20;
+
+[[noreturn]] void fail(const QFileDevice &file)
+{
+    const int number = errno;
+    throw FileError(number, file.errorString());
+}
+
+/// A rename survives a power cut only once its folder has been written too.
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+} // namespace
+
+FileError::FileError(int number, const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_number(number)
+{}
+
+void writeFileSafely(const QString &path, const std::function<void(QIODevice &)> &write)
+{
+    QSaveFile file(path);
+    // Unbuffered, because QSaveFile does not notice a failure to flush its last block.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(file);
+    write(file);
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        fail(file);
+    syncFolderOf(path);
+}
+
+void copyFileSafely(const QString &source, const QString &target)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        fail(input);
+    writeFileSafely(target, [&](QIODevice &output) {
+        QByteArray block(copyBlockSize, Qt::Uninitialized);
+        while (const qint64 size = input.read(block.data(), block.size())) {
+            if (size < 0)
+                fail(input);
+            if (output.write(block.constData(), size) != size)
+                throw FileError(ENOSPC, output.errorString());
+        }
+    });
+}
+
+void replaceFile(const QString &source, const QString &target)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int number = errno;
+        throw FileError(number, qt_error_string(number));
+    }
+    syncFolderOf(target);
+}
+
+bool isWritable(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+bool isSameOnDisk(const QString &left, const QString &right)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(QFile::encodeName(left).constData(), &first) == 0
+           && ::stat(QFile::encodeName(right).constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
+} // namespace ombrivel

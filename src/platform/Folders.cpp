@@ -1,0 +1,56 @@
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <dirent.h>
+
+namespace ombrivel {
+
+namespace {
+
+QString location(SpecialFolder folder)
+{
+    switch (folder) {
+    case SpecialFolder::Documents:
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    case SpecialFolder::ApplicationData:
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    case SpecialFolder::Configuration:
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    case SpecialFolder::Program:
+        return QCoreApplication::applicationDirPath();
+    }
+    return {};
+}
+
+} // namespace
+
+QString GetSpecialFolder(SpecialFolder folder)
+{
+    const QString path = location(folder);
+    return path.isEmpty() || path.endsWith('/') ? path : path + '/';
+}
+
+bool folderExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool isNetworkFolder(const QString &path)
+{
+    const QByteArray type = QStorageInfo(path).fileSystemType();
+    return type.startsWith("nfs") || type.startsWith("smb") || type == "cifs" || type.endsWith("sshfs");
+}
+
+bool isReachable(const QString &path)
+{
+    DIR *folder = ::opendir(QFile::encodeName(path).constData());
+    if (folder)
+        ::closedir(folder);
+    return folder != nullptr;
+}
+
+} // namespace ombrivel

@@ -1,0 +1,220 @@
+#include "platform/SqlConnection.h"
+
+#include "platform/Files.h"
+#include "platform/TextOrder.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+namespace ombrivel {
+
+namespace {
+
+constexpr int lockWaitMilliseconds = 5000;
+constexpr std::size_t mostCachedStatements = 256;
+
+int errorNumber(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_BUSY:
+        return SqlError::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return SqlError::NotWritable;
+    case SQLITE_NOTADB:
+        return SqlError::NotADatabase;
+    case SQLITE_CORRUPT:
+        return SqlError::Damaged;
+    default:
+        return result;
+    }
+}
+
+int collate(void * /*unused*/, int leftSize, const void *left, int rightSize, const void *right)
+{
+    return compareUtf8Text({static_cast<const char *>(left), std::size_t(leftSize)},
+                           {static_cast<const char *>(right), std::size_t(rightSize)});
+}
+
+/// A pragma takes no bound values, so its text is quoted instead.
+QString pragmaText(QString text)
+{
+    return '\'' + text.replace('\'', "''") + '\'';
+}
+
+/// Ends a statement's run, and with it the lock that an unfinished read holds.
+auto resetAtExit(sqlite3_stmt *statement)
+{
+    return qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+}
+
+struct Binder
+{
+    sqlite3_stmt *statement;
+    int index;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(qint64 number) const { return sqlite3_bind_int64(statement, index, number); }
+    int operator()(double number) const { return sqlite3_bind_double(statement, index, number); }
+    int operator()(const QByteArray &text) const
+    {
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
+    }
+};
+
+} // namespace
+
+SqlError::SqlError(int number, const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_number(number)
+{}
+
+void SqlConnection::Release::operator()(sqlite3 *connection) const
+{
+    sqlite3_close_v2(connection);
+}
+
+void SqlConnection::Release::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+SqlConnection::SqlConnection(const QString &path, const QString &key, Access access)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw SqlError(SqlError::FileNotFound, "The file was not found.");
+    // The engine would fall back to reading, and notice a folder closed to its journal only at the first
+    // write.
+    if (access == Access::ReadWrite && !(isWritable(path) && isWritable(file.absolutePath())))
+        throw SqlError(SqlError::NotWritable, "The file or its folder cannot be written.");
+
+    sqlite3 *connection = nullptr;
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int result = sqlite3_open_v2(QFile::encodeName(file.absoluteFilePath()).constData(), &connection,
+                                       flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_connection.reset(connection);
+    check(result);
+    check(sqlite3_busy_timeout(connection, lockWaitMilliseconds));
+    check(sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, collate));
+
+    // The order of the first three lets SQLCipher 3 and 4 read the same file. The last one proves the key.
+    executeScript("PRAGMA key = " + pragmaText(key) + R"(;
+        PRAGMA cipher_compatibility = 3;
+        PRAGMA cipher_page_size = 4096;
+        PRAGMA synchronous = FULL;
+        PRAGMA temp_store = MEMORY;
+        PRAGMA cache_size = -16000;
+        SELECT count(*) FROM sqlite_master;)");
+}
+
+SqlConnection::~SqlConnection() = default;
+
+void SqlConnection::query(const QString &sql, const SqlValues &values, const RowVisitor &visit)
+{
+    sqlite3_stmt *statement = prepared(sql);
+    const auto reset = resetAtExit(statement);
+    bind(statement, values);
+    const SqlRow row(statement);
+    while (step(statement))
+        visit(row);
+}
+
+qint64 SqlConnection::execute(const QString &sql, const SqlValues &values)
+{
+    query(sql, values, [](const SqlRow &) {});
+    return sqlite3_changes(m_connection.get());
+}
+
+void SqlConnection::executeScript(const QString &sql)
+{
+    check(sqlite3_exec(m_connection.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr));
+}
+
+qint64 SqlConnection::lastInsertedKey() const
+{
+    return sqlite3_last_insert_rowid(m_connection.get());
+}
+
+bool SqlConnection::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_connection.get()) == 0;
+}
+
+bool SqlConnection::passesQuickCheck()
+{
+    QString verdict;
+    try {
+        query("PRAGMA quick_check(1)", {}, [&](const SqlRow &row) { verdict = row.text(0); });
+    } catch (const SqlError &error) {
+        if (!error.needsRepair())
+            throw;
+        return false;
+    }
+    return verdict == "ok";
+}
+
+void SqlConnection::changeKey(const QString &key)
+{
+    executeScript("PRAGMA rekey = " + pragmaText(key));
+}
+
+void SqlConnection::copyRows(SqlConnection &source, const QString &select, const QString &insert)
+{
+    sqlite3_stmt *reader = source.prepared(select);
+    const auto resetReader = resetAtExit(reader);
+    sqlite3_stmt *writer = prepared(insert);
+    while (source.step(reader)) {
+        const auto resetWriter = resetAtExit(writer);
+        for (int column = 0; column < sqlite3_column_count(reader); ++column)
+            check(sqlite3_bind_value(writer, column + 1, sqlite3_column_value(reader, column)));
+        step(writer);
+    }
+}
+
+sqlite3_stmt *SqlConnection::prepared(const QString &sql)
+{
+    if (const auto cached = m_statements.find(sql); cached != m_statements.end()) {
+        if (sqlite3_stmt_busy(cached->second.get()))
+            throw SqlError(SQLITE_MISUSE, "The statement is still running.");
+        return cached->second.get();
+    }
+    if (m_statements.size() >= mostCachedStatements)
+        std::erase_if(m_statements, [](const auto &entry) { return !sqlite3_stmt_busy(entry.second.get()); });
+
+    sqlite3_stmt *statement = nullptr;
+    check(sqlite3_prepare_v2(m_connection.get(), sql.toUtf8().constData(), -1, &statement, nullptr));
+    m_statements[sql].reset(statement);
+    return statement;
+}
+
+void SqlConnection::bind(sqlite3_stmt *statement, const SqlValues &values)
+{
+    if (std::ssize(values) != sqlite3_bind_parameter_count(statement))
+        throw SqlError(SQLITE_RANGE, "The values do not match the statement.");
+    int index = 0;
+    for (const SqlValue &value : values)
+        check(std::visit(Binder{statement, ++index}, value.stored()));
+}
+
+bool SqlConnection::step(sqlite3_stmt *statement)
+{
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        check(result);
+    return result == SQLITE_ROW;
+}
+
+void SqlConnection::check(int result) const
+{
+    if (result != SQLITE_OK)
+        throw SqlError(errorNumber(result), QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
+}
+
+} // namespace ombrivel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/SqlRow.h"
+#include "platform/SqlValue.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace ombrivel {
+
+/// A failure of the database engine.
+class SqlError : public std::runtime_error
+{
+public:
+    /// The failures that callers tell apart. All others keep the engine's own number.
+    enum Number {
+        Locked = 5, ///< Another program held the file for longer than we wait.
+        FileNotFound = 3024,
+        NotWritable = 3051,
+        NotADatabase = 3343, ///< Also a file with another key.
+        Damaged = 3428,
+    };
+
+    SqlError(int number, const QString &description);
+
+    int number() const { return m_number; }
+    QString description() const { return QString::fromUtf8(what()); }
+    bool needsRepair() const { return m_number == NotADatabase || m_number == Damaged; }
+
+private:
+    int m_number;
+};
+
+/// An open, encrypted SQLite file. Every failure is thrown as `SqlError`; nothing is shown.
+class SqlConnection
+{
+public:
+    enum class Access { ReadWrite, ReadOnly };
+    using RowVisitor = std::function<void(const SqlRow &)>;
+
+    /// Opens an existing file; it never creates one. An empty file is an empty database.
+    SqlConnection(const QString &path, const QString &key, Access access = Access::ReadWrite);
+    ~SqlConnection();
+    Q_DISABLE_COPY_MOVE(SqlConnection)
+
+    /// Runs one query and hands each row to `visit`, which must not use this connection.
+    void query(const QString &sql, const SqlValues &values, const RowVisitor &visit);
+    /// Runs one statement and returns the number of rows that it inserted, changed or deleted.
+    qint64 execute(const QString &sql, const SqlValues &values = {});
+    /// Runs several statements that take no values.
+    void executeScript(const QString &sql);
+
+    qint64 lastInsertedKey() const;
+    bool inTransaction() const;
+
+    /// Reads every page and tells whether the file's structure is sound.
+    bool passesQuickCheck();
+    void changeKey(const QString &key);
+
+    /// Runs `insert` once for each row that `select` finds in `source`, values and types unchanged.
+    void copyRows(SqlConnection &source, const QString &select, const QString &insert);
+
+private:
+    struct Release
+    {
+        void operator()(sqlite3 *connection) const;
+        void operator()(sqlite3_stmt *statement) const;
+    };
+
+    sqlite3_stmt *prepared(const QString &sql);
+    void bind(sqlite3_stmt *statement, const SqlValues &values);
+    bool step(sqlite3_stmt *statement);
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, Release> m_connection;
+    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Release>> m_statements;
+};
+
+} // namespace ombrivel

@@ -1,0 +1,91 @@
+#include "widgets/ComboFill.h"
+
+#include "core/Person.h"
+#include "core/Workplace.h"
+#include "platform/TextOrder.h"
+#include "widgets/Controls.h"
+
+namespace ombrivel {
+
+namespace {
+
+constexpr int noItem = -1;
+
+void fill(QComboBox *combo, const QStringList &leading, const QStringList &names, const QString &selectValue,
+          int indexWithoutMatch)
+{
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(leading);
+    int selected = indexWithoutMatch;
+    for (const QString &name : names) {
+        if (!name.isEmpty() && sameText(name, selectValue.trimmed()))
+            selected = combo->count();
+        combo->addItem(name.isEmpty() ? " " : name);
+    }
+    combo->setCurrentIndex(selected);
+}
+
+bool selectsNothing(const QStringList &names, const QString &selectValue)
+{
+    return names.isEmpty() || selectValue.trimmed().isEmpty();
+}
+
+void fillWithAll(QComboBox *combo, QStringList names)
+{
+    names.removeAll(QString());
+    fill(combo, {"All"}, names, {}, noItem);
+}
+
+} // namespace
+
+void FillComboSqlEmpty(QComboBox *combo, const QStringList &names, const QString &selectValue)
+{
+    fill(combo, {""}, names, selectValue, names.isEmpty() ? noItem : 0);
+}
+
+void FillComboSqlAll(QComboBox *combo, const QStringList &names, const QString &selectValue)
+{
+    fill(combo, {"All"}, names, selectValue, 0);
+}
+
+void FillComboSqlBlank(QComboBox *combo, const QStringList &names, const QString &selectValue)
+{
+    fill(combo, {" "}, names, selectValue, selectsNothing(names, selectValue) ? noItem : 1);
+}
+
+void FillComboSqlPlain(QComboBox *combo, const QStringList &names, const QString &selectValue)
+{
+    fill(combo, {}, names, selectValue, selectsNothing(names, selectValue) ? noItem : 0);
+}
+
+void FillPositionComboAll(QComboBox *combo, Database &db)
+{
+    fillWithAll(combo, positionTitles(db));
+}
+
+void FillShiftComboAll(QComboBox *combo, Database &db)
+{
+    fillWithAll(combo, shiftNames(db));
+}
+
+void FillEmployeeComboAll(QComboBox *combo, Database &db)
+{
+    const std::vector<Person> employees = readPersons(db, Staff::ActiveAndNamed);
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItem("All", 0);
+    for (const Person &employee : employees)
+        combo->addItem(employee.lname + ", " + employee.fname, employee.personid);
+    combo->setCurrentIndex(noItem);
+}
+
+QComboBox *nameCombo(const QString &name, int characters)
+{
+    auto *combo = named<QComboBox>(name);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(characters);
+    return combo;
+}
+
+} // namespace ombrivel

@@ -1,0 +1,78 @@
+#include "widgets/Dialog.h"
+
+#include "platform/ui/SystemDesktop.h"
+#include "widgets/FormPosition.h"
+#include "widgets/Look.h"
+
+#include <QLayout>
+#include <QScreen>
+
+namespace ombrivel {
+
+Dialog::Dialog(Frame &frame, const QString &name, const QString &caption)
+    : QDialog(topmostWindow())
+    , FrameClient(frame)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+bool Dialog::run()
+{
+    if (!load())
+        return false;
+    place();
+
+    const ScopedCursor normalPointer(Qt::ArrowCursor, ScopedCursor::OnlyWhileOverridden);
+    const bool accepted = exec() == Accepted;
+    frame().attempt([this] { unload(); });
+    if (m_keepsPlacement)
+        frame().attempt([this] { SaveFormPosition(frame(), *this); });
+    return accepted;
+}
+
+void Dialog::done(int result)
+{
+    bool closes = result != Rejected;
+    if (!closes)
+        frame().attempt([&] { closes = mayReject(); });
+    if (closes)
+        QDialog::done(result);
+}
+
+QPushButton *Dialog::defaultButton(const QString &name, const QString &caption, std::function<void()> command)
+{
+    QPushButton *made = button(name, caption, std::move(command));
+    made->setParent(this);
+    made->setDefault(true);
+    return made;
+}
+
+QPushButton *Dialog::cancelButton(const QString &name, const QString &caption)
+{
+    return button(name, caption, [this] { reject(); });
+}
+
+void Dialog::place()
+{
+    // A size set by the constructor is a starting size, which grows when the font needs it.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    QSize wanted = testAttribute(Qt::WA_Resized) ? size().expandedTo(minimumSizeHint()) : sizeHint();
+    if (hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), heightForWidth(wanted.width())));
+    resize(wanted);
+
+    const QWidget *main = frame().widget();
+    const QRect desk = main->screen()->availableGeometry();
+    const QPoint centre = main->isVisible() ? main->frameGeometry().center() : desk.center();
+    if (!testAttribute(Qt::WA_Moved)) {
+        move(std::max(desk.left(), std::min(centre.x() - width() / 2, desk.right() - width())),
+             std::max(desk.top(), std::min(centre.y() - height() / 2, desk.bottom() - height())));
+    }
+    if (m_keepsPlacement)
+        RestoreFormPosition(frame(), *this, m_keepsSize ? Border::Sizable : Border::Fixed);
+}
+
+} // namespace ombrivel

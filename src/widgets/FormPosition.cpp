@@ -1,0 +1,50 @@
+#include "widgets/FormPosition.h"
+
+#include "core/Context.h"
+#include "widgets/Frame.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace ombrivel {
+
+Placement placementOf(const QWidget &window)
+{
+    const WindowState state = window.isMinimized()   ? WindowState::Minimized
+                              : window.isMaximized() ? WindowState::Maximized
+                                                     : WindowState::Normal;
+    return Placement::of({window.pos(), window.size()}, state);
+}
+
+bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QString &name)
+{
+    Context &context = frame.context();
+    const std::optional<Placement> stored =
+        readPlacement(context.db, name.isEmpty() ? window.objectName() : name);
+    if (!stored)
+        return false;
+
+    const QWidget &main = *frame.widget();
+    const QSize screen = main.screen()->size();
+    const Placement placement =
+        fitted(*stored, {main.size() * twipsPerPixel, screen.height() * twipsPerPixel,
+                         context.options.gi_MainState == int(WindowState::Maximized)});
+    window.move(placement.x ? *placement.x / twipsPerPixel : window.x(),
+                placement.y ? *placement.y / twipsPerPixel : window.y());
+    if (border == Border::Sizable) {
+        const QSize size(placement.width.value_or(0) / twipsPerPixel,
+                         placement.height.value_or(0) / twipsPerPixel);
+        window.resize(size.boundedTo(screen).expandedTo(window.minimumSizeHint()));
+        if (placement.state == WindowState::Maximized)
+            window.setWindowState(Qt::WindowMaximized);
+    }
+    return true;
+}
+
+void SaveFormPosition(Frame &frame, const QWidget &window, const QString &name)
+{
+    if (!frame.context().session.gb_Quitting)
+        writePlacement(frame.context().db, name.isEmpty() ? window.objectName() : name, placementOf(window));
+}
+
+} // namespace ombrivel

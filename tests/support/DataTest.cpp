@@ -1,0 +1,183 @@
+#include "support/DataTest.h"
+
+#include "core/DataFile.h"
+#include "core/OptionStore.h"
+#include "core/OptionTable.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+
+namespace ombrivel {
+
+const QString noPermission =
+    "You do not have permissions to change the schedule. To change the schedule, restart "
+    "Ombrivel and enter the owner password.";
+
+QDate march(int day)
+{
+    return QDate(2026, 3, 1).addDays(day - 1);
+}
+
+QTime at(const char *clockTime)
+{
+    return QTime::fromString(clockTime, "h:mm");
+}
+
+Colleague::Colleague(const Context &ours)
+    : context(prompter, UserSettings(ours.settings.path() + ".colleague"), ours.now)
+{
+    context.session = ours.session;
+    context.session.undo.reset();
+    context.options = ours.options;
+}
+
+DataTest::DataTest()
+    : context(prompter, UserSettings(), [this] { return now; })
+{
+    QDir().mkpath(account.dataFolder());
+    session.gs_DataLocation = account.dataFolder();
+    session.gs_DBPath = account.dataFolder() + '/' + dataFileName;
+    session.gdt_CurrentDate = now.date();
+    session.gs_CurrentSchedule = "Main";
+    QFile::copy(GetSpecialFolder(SpecialFolder::Program) + templateFileName, session.gs_DBPath);
+    SetDefaultReportOptions(options);
+    prompter.forbidWhile([this] { return db.holdsWriteLock(); });
+
+    // A test's own rows need not survive a power cut.
+    db.connection().executeScript(
+        "PRAGMA synchronous = OFF; DELETE FROM person; DELETE FROM sqlite_sequence");
+    addSchedule("Main");
+    SetOption(db, "currentschedule", "Main");
+}
+
+qint64 DataTest::addPerson(const Person &person)
+{
+    return db.InsertRecs(
+        "INSERT INTO person (lname, fname, primpos, hourlyrate, hoursperweek, shiftsperweek, "
+        "skilllevel, active) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {person.lname, person.fname, person.primpos, person.hourlyrate, person.hoursperweek,
+         person.shiftsperweek, person.skilllevel, person.active});
+}
+
+void DataTest::addPosition(const QString &title, std::optional<double> baserate, std::optional<int> color)
+{
+    db.InsertRecs("INSERT INTO position VALUES (?, '', ?, ?)", {title, baserate, color});
+}
+
+void DataTest::addShift(const QString &name, const char *start, const char *end)
+{
+    db.InsertRecs("INSERT INTO shift VALUES (?, ?, ?, '')", {name, at(start), at(end)});
+}
+
+void DataTest::addSection(const QString &name)
+{
+    db.InsertRecs("INSERT INTO section VALUES (?, '')", {name});
+}
+
+void DataTest::addSchedule(const QString &name)
+{
+    db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, '')", {name});
+}
+
+void DataTest::addQualification(qint64 personid, const QString &position, double hourlyrate, int slevel)
+{
+    db.InsertRecs("INSERT INTO qualifications (personid, lname, fname, position, hourlyrate, slevel) "
+                  "SELECT personid, lname, fname, ?, ?, ? FROM person WHERE personid = ?",
+                  {position, hourlyrate, slevel, personid});
+}
+
+void DataTest::addDesiredShift(qint64 personid, int weekday, const QString &shift, const QString &position)
+{
+    db.InsertRecs("INSERT INTO desiredshift (personid, sday, shift, position) VALUES (?, ?, ?, ?)",
+                  {personid, weekday, shift, position});
+}
+
+void DataTest::addLeave(qint64 personid, QDate day, const QString &type)
+{
+    db.InsertRecs("INSERT INTO employeeleave (personid, fullname, typeofleave, sday) "
+                  "SELECT personid, lname || ', ' || fname, ?, ? FROM person WHERE personid = ?",
+                  {type, day, personid});
+}
+
+void DataTest::setAvailability(qint64 personid, QDate day, const QString &hours)
+{
+    db.DeleteRecs("DELETE FROM availability WHERE personid = ? AND sday = ?", {personid, DayName(day)});
+    db.InsertRecs(
+        "INSERT INTO availability SELECT personid, lname, fname, ?, ? FROM person WHERE personid = ?",
+        {DayName(day), hours, personid});
+}
+
+qint64 DataTest::addEntry(qint64 personid, QDate day, const char *start, const char *end, Entry more)
+{
+    const Person person = readPerson(db, personid).value_or(Person{.lname = gs_Unassigned});
+    const TimeSpan span = TimeSpan::onDay(day, at(start), at(end));
+    more.personid = personid;
+    more.sday = day;
+    more.strttime = span.start;
+    more.endtime = span.end;
+    if (more.lname.isNull()) {
+        more.lname = person.lname;
+        more.fname = person.fname;
+    }
+    if (more.position.isNull())
+        more.position = person.primpos;
+    if (more.sname.isNull())
+        more.sname = session.gs_CurrentSchedule;
+    return insertEntry(db, more);
+}
+
+QStringList DataTest::rows(const QString &sql, const SqlValues &values)
+{
+    QStringList lines;
+    db.connection().query(sql, values, [&](const SqlRow &row) {
+        QStringList fields;
+        for (int column = 0; column < row.columnCount(); ++column)
+            fields += row.isNull(column) ? "NULL" : row.text(column);
+        lines += fields.join('|');
+    });
+    return lines;
+}
+
+QStringList DataTest::allRows()
+{
+    QStringList lines;
+    for (const QString &table : rows("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                     "AND name NOT IN ('options', 'sqlite_sequence') ORDER BY name"))
+        lines += rows(QString("SELECT '%1', * FROM main.%1 ORDER BY rowid").arg(table));
+    return lines;
+}
+
+void DataTest::refuseWrites(const QString &statement, const QString &table, const QString &condition)
+{
+    db.connection().executeScript(
+        QString(
+            "CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(statement, table, condition));
+}
+
+void DataTest::allowWrites()
+{
+    for (const QString &trigger : rows("SELECT name FROM sqlite_master WHERE type = 'trigger'"))
+        db.connection().executeScript("DROP TRIGGER " + trigger);
+}
+
+void DataTest::breakTable(const QString &table)
+{
+    db.connection().executeScript(QString("ALTER TABLE %1 RENAME TO broken_%1").arg(table));
+}
+
+void DataTest::becomeUser(std::initializer_list<Right> granted)
+{
+    const auto has = [&](Right right) { return std::ranges::count(granted, right) > 0; };
+    context.rights = {true,
+                      has(Right::Schedule),
+                      has(Right::EmployeeView),
+                      has(Right::Employee),
+                      has(Right::Positions),
+                      has(Right::Shifts),
+                      has(Right::Sections),
+                      has(Right::Payroll),
+                      has(Right::StaffLevels)};
+}
+
+} // namespace ombrivel

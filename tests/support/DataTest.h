@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/Context.h"
+#include "core/Entry.h"
+#include "core/Person.h"
+#include "support/Account.h"
+#include "support/Printers.h"
+#include "support/ScriptedPrompter.h"
+
+#include <gmock/gmock.h>
+
+namespace ombrivel {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A day of March 2026. The 1st and the 8th are Sundays, and the tests' today is Monday the 9th.
+QDate march(int day);
+/// "22:00"
+QTime at(const char *clockTime);
+
+/// A second program on the same data file, as on a colleague's computer.
+struct Colleague
+{
+    explicit Colleague(const Context &ours);
+
+    ScriptedPrompter prompter;
+    Context context;
+};
+
+/// A real data file without employees in a fresh account, with the schedule "Main" open on March 9, 2026.
+class DataTest : public testing::Test
+{
+protected:
+    DataTest();
+
+    /// Active, and without limits or pay unless the test gives them: `addPerson({.lname = "Lee", .fname =
+    /// "Ann"})`.
+    qint64 addPerson(const Person &person);
+    void addPosition(const QString &title, std::optional<double> baserate = 0,
+                     std::optional<int> color = 0xffffff);
+    void addShift(const QString &name, const char *start, const char *end);
+    void addSection(const QString &name);
+    void addSchedule(const QString &name);
+    void addQualification(qint64 personid, const QString &position, double hourlyrate, int slevel = 5);
+    void addDesiredShift(qint64 personid, int weekday, const QString &shift, const QString &position);
+    void addLeave(qint64 personid, QDate day, const QString &type = "Vacation");
+    /// `hours` has a Y or N for each hour of the weekday on which `day` falls.
+    void setAvailability(qint64 personid, QDate day, const QString &hours);
+    /// In the open schedule unless `more` names another: `addEntry(ann, march(9), "22:00", "06:00", {.shift =
+    /// "Night"})`.
+    qint64 addEntry(qint64 personid, QDate day, const char *start, const char *end, Entry more = {});
+
+    /// Each row of a query as its fields joined by "|", with NULL spelled out.
+    QStringList rows(const QString &sql, const SqlValues &values = {});
+    /// Every row of every table but the options, for showing that nothing has changed.
+    QStringList allRows();
+
+    /// Makes the file refuse, say, "UPDATE" on "sched" where `condition` holds, until `allowWrites`.
+    void refuseWrites(const QString &statement, const QString &table, const QString &condition = "1");
+    void allowWrites();
+    /// Makes every read of the table fail.
+    void breakTable(const QString &table);
+
+    /// The run becomes a user's with just these rights.
+    void becomeUser(std::initializer_list<Right> granted);
+
+    Account account;
+    WallTime now{march(9), QTime(10, 0)};
+    ScriptedPrompter prompter;
+    Context context;
+    Database &db = context.db;
+    Options &options = context.options;
+    Session &session = context.session;
+};
+
+/// The text of `ShowNoPermission`.
+extern const QString noPermission;
+/// How the messages of a failed read and a failed write begin.
+inline const QString readFailed = "Error occurred reading the Ombrivel database";
+inline const QString writeFailed = "Unable to update database [";
+
+} // namespace ombrivel
