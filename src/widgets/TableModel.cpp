@@ -88,6 +88,14 @@ void TableModel::setRows(std::vector<TableRow> rows, std::optional<TableRow> tot
     endResetModel();
 }
 
+void TableModel::setPicture(int row, int column, const QIcon &picture, int meaning)
+{
+    TableCell &changed = m_rows.at(m_order.at(row)).cells.at(column);
+    changed.picture = picture;
+    changed.meaning = meaning;
+    emit dataChanged(index(row, column), index(row, column), {Qt::DecorationRole, meaningRole});
+}
+
 const TableCell &TableModel::cell(int row, int column) const
 {
     return cellOf(this->row(row), column);
@@ -115,6 +123,8 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return alignment(index.column());
     case Qt::DecorationRole:
         return shown.picture.isNull() ? QVariant() : shown.picture;
+    case meaningRole:
+        return shown.meaning;
     case Qt::FontRole:
         return isTotal(index.row()) ? bold() : QVariant();
     case Qt::BackgroundRole:

@@ -35,6 +35,7 @@ struct TableCell
     /// Cells without a key sort by their text, letter case aside, and before those that have one.
     std::optional<double> sortKey;
     QIcon picture;
+    int meaning = 0; ///< What the picture stands for, in its owner's numbers.
     QColor background;
 };
 
@@ -48,12 +49,15 @@ struct TableRow
 class TableModel : public QAbstractTableModel
 {
 public:
+    static constexpr int meaningRole = Qt::UserRole;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     const std::vector<TableColumn> &columns() const { return m_columns; }
     /// Removes all rows too.
     void setColumns(std::vector<TableColumn> columns);
     void setRows(std::vector<TableRow> rows, std::optional<TableRow> total);
+    void setPicture(int row, int column, const QIcon &picture, int meaning);
 
     /// By their places as now sorted.
     const TableRow &row(int row) const { return m_rows.at(m_order.at(row)); }

@@ -22,11 +22,6 @@ ChildWindow *contentsOf(const QMdiSubWindow *border)
     return border ? qobject_cast<ChildWindow *>(border->widget()) : nullptr;
 }
 
-bool keepsPlacement(const ChildWindow *window)
-{
-    return window->form() != Form::week;
-}
-
 } // namespace
 
 ChildArea::ChildArea(Frame &frame)
@@ -69,8 +64,7 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
     border->resize(size.boundedTo(viewport()->size()).expandedTo(border->minimumSizeHint()));
 
     m_frame.attempt([&] {
-        if (!keepsPlacement(window)
-            || !RestoreFormPosition(m_frame, *border, Border::Sizable, window->objectName()))
+        if (!RestoreFormPosition(m_frame, *border, Border::Sizable, window->objectName()))
             ResetFormSize(*border, window->form());
     });
 }
@@ -148,8 +142,7 @@ void ChildArea::retire(ChildWindow *window)
         switchTo(nullptr);
 
     m_frame.attempt([window] { window->unload(); });
-    if (keepsPlacement(window))
-        m_frame.attempt([&] { SaveFormPosition(m_frame, *borderOf(window), window->objectName()); });
+    m_frame.attempt([&] { SaveFormPosition(m_frame, *borderOf(window), window->objectName()); });
 
     if (!wasActive || m_closingAll)
         return;

@@ -40,7 +40,7 @@ constexpr Command table[] = {
 
     {menuBarPlace, "mnuview", "&View"},
     {"mnuview", "mnudailyschedule", "&Daily Schedule", Right::None, nullptr},
-    {"mnuview", "mnuweekly", "&Weekly Schedule", Right::None, nullptr},
+    {"mnuview", "mnuweekly", "&Weekly Schedule", Right::None, showChild<Form::week>},
     {"mnuview", "mnuschedulefilter", "&Sort Daily Schedule"},
     {"mnuschedulefilter", "mnusortdailyposition", "&Position", Right::None, nullptr},
     {"mnuschedulefilter", "mnusortdailyemployee", "&Employee", Right::None, nullptr},

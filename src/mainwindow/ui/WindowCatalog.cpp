@@ -1,14 +1,30 @@
 #include "mainwindow/ui/WindowCatalog.h"
 
 #include "mainwindow/ui/MainWindow.h"
+#include "schedule/ui/WeekView.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialog.h"
 
 namespace ombrivel {
 
-std::unique_ptr<ChildWindow> makeChild([[maybe_unused]] MainWindow &window, Form form)
+namespace {
+
+/// Prints a report that is built for the purpose and never shown, so that it is up to date.
+void printUnseen(MainWindow &window, Form form, const PrintTarget &target)
+{
+    const std::unique_ptr<ChildWindow> report = makeChild(window, form);
+    if (report && report->load())
+        report->print(target);
+}
+
+} // namespace
+
+std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
 {
     switch (form) {
+    case Form::week:
+        return std::make_unique<WeekView>(
+            window, [&window](const PrintTarget &target) { printUnseen(window, Form::ReportWeek, target); });
     default:
         return nullptr;
     }

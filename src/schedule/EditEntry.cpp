@@ -1,0 +1,129 @@
+#include "schedule/EditEntry.h"
+
+#include "core/Context.h"
+#include "platform/TextOrder.h"
+#include "schedule/EntryChecks.h"
+#include "schedulefiles/Undo.h"
+
+namespace ombrivel {
+
+namespace {
+
+constexpr int halfDayMinutes = minutesPerDay / 2;
+
+void reportProblem(Prompter &prompter, const QString &description)
+{
+    prompter.warn("There was a problem updating the schedule record [Schedule Edit].  " + description);
+}
+
+/// Asks about times that look like a slip.
+bool confirmOddTimes(Prompter &prompter, TimeSpan span)
+{
+    const QString title = "Edit Schedule Entry";
+    if (span.start == span.end) {
+        return prompter.confirm(
+            "The start time is equal to the end time, this shift is 0 hours long, is this correct?",
+            Icon::Exclamation, title);
+    }
+    const QTime midnight(0, 0);
+    if (span.minutes() <= halfDayMinutes || (span.start.time() != midnight && span.end.time() != midnight))
+        return true;
+    return prompter.confirm("Note: 12:00 AM is 12 midnight not 12 noon. You've just entered a shift longer "
+                            "than 12 hours, is this correct?",
+                            Icon::Exclamation, title);
+}
+
+/// The employee under the present names. An entry may keep an employee who has been deleted.
+std::optional<Person> employeeFor(Database &db, const Entry &loaded, qint64 personid)
+{
+    if (personid == unassignedId)
+        return Person{.personid = unassignedId, .lname = gs_Unassigned};
+    std::optional<Person> employee = readPerson(db, personid);
+    if (!employee && personid == loaded.personid)
+        return Person{.personid = personid, .lname = loaded.lname, .fname = loaded.fname};
+    return employee;
+}
+
+bool passesRules(Context &context, const Entry &loaded, const Person &employee, TimeSpan span,
+                 bool timesChanged)
+{
+    const bool sameEmployee = employee.personid == loaded.personid;
+    if (employee.personid == unassignedId || (sameEmployee && !timesChanged))
+        return true;
+
+    const EntryChecks checks(context, employee, loaded.sday, span);
+    if (sameEmployee)
+        return !checks.OverlapsOtherEntry(loaded.schedid) && checks.confirmAvailability(Icon::None);
+
+    const QString title = "Daily Schedule";
+    return !checks.CheckAddConflict() && checks.confirmAvailability(Icon::None)
+           && checks.confirmLeave(Icon::None) && checks.confirmShiftLength()
+           && checks.confirmDoubleShift(title) && checks.confirmWeekInOvertime(title);
+}
+
+EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, const Person &employee,
+                  TimeSpan span)
+{
+    const QString &sname = context.session.gs_CurrentSchedule;
+    Transaction transaction(context.db);
+    SaveUndo(context, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy, sname);
+    const qint64 found = context.db.UdateRecs(
+        "UPDATE sched SET personid = ?, lname = ?, fname = ?, shift = ?, position = ?, section = ?, "
+        "strttime = ?, endtime = ?, comment = ? WHERE schedid = ? AND sname = ?",
+        {employee.personid, SqlQuote(employee.lname), SqlQuote(employee.fname), SqlQuote(edit.shift),
+         SqlQuote(edit.position), SqlQuote(edit.section), span.start, span.end, SqlQuote(edit.comment),
+         loaded.schedid, SqlQuote(sname)});
+    if (found == 0)
+        return EditOutcome::Gone;
+    transaction.commit();
+    context.session.gb_ScheduleChanged = true;
+    return EditOutcome::Saved;
+}
+
+EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit &edit, TimeSpan span)
+{
+    const std::optional<Person> employee = employeeFor(context.db, loaded, edit.personid);
+    if (!employee) {
+        context.prompter.show({"No ID was found for the chosen employee. Unable to update the Schedule."});
+        return EditOutcome::Stopped;
+    }
+    // An entry that an undo has put back under a new key would otherwise be found in its own way.
+    if (!readEntryToEdit(context, loaded.schedid))
+        return EditOutcome::Gone;
+    if (!passesRules(context, loaded, *employee, span, edit.newTimes.has_value()))
+        return EditOutcome::Stopped;
+    return store(context, loaded, edit, *employee, span);
+}
+
+} // namespace
+
+std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid)
+{
+    // An entry that was moved into the undo snapshot still has its key.
+    const std::optional<Entry> entry = readEntry(context.db, schedid);
+    return entry && sameText(entry->sname, SqlQuote(context.session.gs_CurrentSchedule)) ? entry
+                                                                                         : std::nullopt;
+}
+
+EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit)
+{
+    if (!context.require(Right::Schedule))
+        return EditOutcome::Stopped;
+
+    const TimeSpan span = edit.newTimes.value_or(loaded.span());
+    if (!span.start.isValid() || !span.end.isValid()) {
+        reportProblem(context.prompter, "The entry lacks its start or end time.");
+        return EditOutcome::Stopped;
+    }
+    if (edit.newTimes && !confirmOddTimes(context.prompter, span))
+        return EditOutcome::Stopped;
+
+    try {
+        return checkAndStore(context, loaded, edit, span);
+    } catch (const ReadFailure &failure) {
+        reportProblem(context.prompter, failure.description());
+        return EditOutcome::Stopped;
+    }
+}
+
+} // namespace ombrivel

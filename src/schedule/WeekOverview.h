@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Week.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace ombrivel {
+
+struct Context;
+
+/// What narrows the week view. An empty member lets everything through.
+struct WeekFilter
+{
+    std::optional<qint64> personid;
+    std::optional<QString> shift;
+};
+
+/// One employee's line of the week view.
+struct WeekOverviewRow
+{
+    qint64 personid = 0;
+    QString name;
+    /// Of the whole week, whichever shift is shown. Empty when the row shows no entry.
+    QString hours;
+    /// Each day's entries by their start; an entry is its shift and, on a second line, its times.
+    std::array<QStringList, daysPerWeek> days;
+};
+
+/// The active employees by name, with their entries in the open schedule, from two reads.
+std::vector<WeekOverviewRow> readWeekOverview(Context &context, DateRange week, const WeekFilter &filter);
+
+} // namespace ombrivel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "schedule/WeekOverview.h"
+
+#include <QTableView>
+
+namespace ombrivel {
+
+class TableModel;
+
+/// The table of the week view: name, hours and seven days, with rows as high as their entries need.
+class WeekGrid : public QTableView
+{
+public:
+    WeekGrid();
+
+    void showWeek(DateRange week, const std::vector<WeekOverviewRow> &rows);
+
+    /// Wide enough for all seven days.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int widthOf(const QString &text) const;
+    int leastDayWidth() const;
+    void fitColumns();
+
+    TableModel *m_table;
+    int m_hoursWidth = 0;
+};
+
+} // namespace ombrivel
