@@ -1,0 +1,81 @@
+#include "Program.h"
+
+#include "SampleData.h"
+#include "core/DataFile.h"
+#include "core/OptionStore.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+
+namespace ombrivel {
+
+namespace {
+
+/// Made once and kept in the build folder; delete them there after a change of the schema or the recipe.
+QString pristineFile(DataSet data)
+{
+    const QDir folder(GetSpecialFolder(SpecialFolder::Program) + "bench-data/"
+                      + (data == DataSet::Large ? "large" : "short"));
+    if (!folder.exists("complete")) {
+        const DateRange years{{2024, 1, 1}, {2026, 12, 31}};
+        makeSampleFile(folder.path(), {500, 10, years, data == DataSet::Large ? years : benchWeek});
+        writeFileSafely(folder.filePath("complete"), [](QIODevice &) {});
+    }
+    return folder.filePath(dataFileName);
+}
+
+} // namespace
+
+Program::Program(DataSet data)
+    : context(*this, UserSettings(), [] { return WallTime(benchToday, QTime(10, 0)); })
+{
+    context.settings = UserSettings(m_folder.filePath("Ombrivel.ini"));
+    context.settings.SaveSetting("NumRun", "3");
+    context.settings.SaveSetting("datalocation", folder());
+    context.session.gs_DataLocation = folder();
+    context.session.gs_DBPath = m_folder.filePath(dataFileName);
+    context.session.gs_CurrentSchedule = "Main";
+    context.session.gdt_CurrentDate = benchToday;
+    SetDefaultReportOptions(context.options);
+    copyFileSafely(pristineFile(data), context.session.gs_DBPath);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+Program::~Program() = default;
+
+MainWindow &Program::start()
+{
+    m_window = std::make_unique<MainWindow>(context, m_desktop);
+    if (!m_window->start())
+        qFatal("The program did not start.");
+    paint();
+    return *m_window;
+}
+
+Answer Program::show(const Message &message)
+{
+    if (message.icon == Icon::Critical)
+        qFatal("%s", qPrintable(message.text));
+    return message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel ? Answer::Yes
+                                                                                        : Answer::Ok;
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->objectName() == "testsplash")
+        QTimer::singleShot(0, qobject_cast<QDialog *>(watched), &QDialog::accept);
+    return false;
+}
+
+void paint()
+{
+    // Twice: a layout request asks for its repaint only when it has been served.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace ombrivel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Context.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "platform/ui/SystemDesktop.h"
+
+#include <QTemporaryDir>
+
+namespace ombrivel {
+
+/// Both files have 500 employees in 10 positions, and the schedule "Main" with 2,500 entries a week.
+enum class DataSet {
+    Large, ///< Entries from 2024 to 2026, about 390,000.
+    Short, ///< Entries in the week of `benchToday` only.
+};
+
+inline const QDate benchToday(2026, 3, 9);
+inline const DateRange benchWeek{{2026, 3, 8}, {2026, 3, 14}};
+inline const DateRange benchYear{{2025, 1, 1}, {2025, 12, 31}};
+
+/// A program on a copy of its own of a data set. Every question is answered with Yes or OK and the splash is
+/// clicked away; a critical message ends the benchmark.
+class Program : private Prompter, private QObject
+{
+public:
+    explicit Program(DataSet data);
+    ~Program() override;
+
+    /// Runs the start-up until the frame is painted. Logic can be measured without it.
+    MainWindow &start();
+    MainWindow &window() { return *m_window; }
+    QString folder() const { return m_folder.path(); }
+
+    Context context;
+
+private:
+    Answer show(const Message &message) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QTemporaryDir m_folder;
+    SystemDesktop m_desktop;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+/// Lets the windows lay themselves out and paint.
+void paint();
+
+} // namespace ombrivel
