@@ -71,7 +71,7 @@ void CommandSet::addMenu(const Command &command)
 
 QAction *CommandSet::addItem(const Command &command, QWidget *holder)
 {
-    auto *made = named<QAction>(command.name, command.caption, holder);
+    auto *made = named<QAction>(command.name, isSeparator(command) ? "" : command.caption, holder);
     made->setSeparator(isSeparator(command));
     holder->addAction(made);
     QObject::connect(made, &QAction::triggered, &m_window, [this, &command] { run(command.name); });

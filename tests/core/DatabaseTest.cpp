@@ -1,0 +1,125 @@
+#include "core/DataFile.h"
+#include "core/Workplace.h"
+#include "support/DataTest.h"
+
+namespace ombrivel {
+namespace {
+
+class DatabaseTest : public DataTest
+{
+protected:
+    /// Overwrites some bytes in the first page of a table or index.
+    void damage(const QString &name)
+    {
+        const qint64 page = db.readNumber("SELECT rootpage FROM sqlite_master WHERE name = ?", {name});
+        db.CloseDB();
+        writeFile(session.gs_DBPath,
+                  fileContents(session.gs_DBPath).replace((page - 1) * 4096 + 100, 8, "damaged!"));
+    }
+};
+
+TEST_F(DatabaseTest, SqlQuoteTrimsAndKeeps255Characters)
+{
+    EXPECT_EQ(SqlQuote("  O'Hara "), "O'Hara");
+    EXPECT_EQ(SqlQuote(QString(300, 'x')), QString(255, 'x'));
+    EXPECT_EQ(SqlQuote(QString(254, 'x') + "😀"), QString(254, 'x'));
+}
+
+TEST_F(DatabaseTest, AFailedWriteUndoesTheWholeCommandAndSaysSoOnce)
+{
+    refuseWrites("INSERT", "position");
+    bool committed = false;
+    const auto command = [&] {
+        Transaction outer(db);
+        Transaction inner(db);
+        addSection("Patio");
+        db.afterCommit([&] { committed = true; });
+        inner.commit();
+        addPosition("Cook");
+        outer.commit();
+    };
+
+    prompter.expect("Unable to update database [InsertRecs].refused");
+    EXPECT_THROW(command(), ReportedFailure);
+    EXPECT_THAT(sectionNames(db), IsEmpty());
+    EXPECT_FALSE(committed);
+    EXPECT_FALSE(session.gb_Quitting);
+
+    allowWrites();
+    command();
+    EXPECT_THAT(sectionNames(db), ElementsAre("Patio"));
+    EXPECT_TRUE(committed);
+}
+
+TEST_F(DatabaseTest, AFailedReadIsNeverTakenForNoRows)
+{
+    breakTable("section");
+    prompter.expectStart(readFailed);
+    EXPECT_THROW(sectionNames(db), ReadFailure);
+    EXPECT_TRUE(session.gb_Quitting);
+}
+
+TEST_F(DatabaseTest, AHeldLockEndsInAMessageAndTheRunGoesOn)
+{
+    db.connection().executeScript("PRAGMA busy_timeout = 20");
+    Colleague colleague(context);
+    colleague.context.db.connection().executeScript("BEGIN EXCLUSIVE");
+
+    prompter.expect("Unable to update database [InsertRecs].database is locked");
+    EXPECT_THROW(addSection("Patio"), ReportedFailure);
+    prompter.expectStart(readFailed);
+    EXPECT_THROW(sectionNames(db), ReadFailure);
+    EXPECT_FALSE(session.gb_Quitting);
+
+    EXPECT_EQ(GetDbUserCount(session.gs_DBPath), 2);
+    colleague.context.db.CloseDB();
+    EXPECT_EQ(GetDbUserCount(session.gs_DBPath), 1);
+    addSection("Patio");
+}
+
+TEST_F(DatabaseTest, ADamagedIndexIsRebuiltWithEveryRowAndKeyCounter)
+{
+    addEntry(unassignedId, march(9), "9:00", "17:00");
+    db.DeleteRecs("DELETE FROM sched WHERE schedid = ?", {addEntry(unassignedId, march(9), "9:00", "17:00")});
+    const QStringList before = allRows();
+    damage("sched_sname_sday");
+    const QByteArray damaged = fileContents(session.gs_DBPath);
+
+    prompter.expectStart("The Ombrivel database has become corrupt.");
+    prompter.expect("Database repaired successfully.");
+    EXPECT_EQ(readDailyEntries(db, "Main", DateRange::oneDay(march(9)), "employee").size(), 1U);
+
+    EXPECT_EQ(allRows(), before);
+    EXPECT_EQ(addEntry(unassignedId, march(9), "9:00", "17:00"), 3);
+    EXPECT_TRUE(fileContents(account.dataFolder() + "/Ombrivel.damaged") == damaged);
+}
+
+TEST_F(DatabaseTest, TheIntegrityCheckRepairsAtOpening)
+{
+    damage("sched_sday");
+    prompter.expectStart("The Ombrivel.db file has been successfully repaired.");
+    EXPECT_TRUE(db.OpenDB(Database::Check::Integrity));
+    EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
+TEST_F(DatabaseTest, NoRepairWhereRowsWouldBeLost)
+{
+    addEntry(unassignedId, march(9), "9:00", "17:00");
+    damage("sched");
+    const QByteArray damaged = fileContents(session.gs_DBPath);
+
+    prompter.expect("Unable to repair database. Ombrivel will exit.");
+    EXPECT_THROW(db.OpenDB(Database::Check::Integrity), ProgramEnd);
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
+}
+
+TEST_F(DatabaseTest, NoRepairUnderAColleague)
+{
+    damage("sched_sday");
+    Colleague colleague(context);
+    ASSERT_TRUE(colleague.context.db.OpenDB());
+    EXPECT_FALSE(RepairDB(session.gs_DBPath, db.key()));
+}
+
+} // namespace
+} // namespace ombrivel
