@@ -13,6 +13,7 @@ namespace ombrivel {
 
 namespace {
 
+constexpr int nameColumn = 0;
 constexpr int hoursColumn = 1;
 constexpr int wideColumnCount = 1 + daysPerWeek;
 constexpr int linesPerEntry = 2;
@@ -30,6 +31,8 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+        // A long shift name must not push its times out of the cell.
+        option->features.setFlag(QStyleOptionViewItem::WrapText, index.column() == nameColumn);
     }
 };
 

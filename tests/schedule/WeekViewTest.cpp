@@ -1,0 +1,108 @@
+#include "schedule/ui/WeekView.h"
+
+#include "support/WindowTest.h"
+
+#include <QComboBox>
+#include <QTableView>
+
+namespace ombrivel {
+namespace {
+
+class WeekViewTest : public WindowTest
+{
+protected:
+    ChildWindow *openWeek()
+    {
+        EXPECT_TRUE(start());
+        return open("mnuweekly");
+    }
+
+    const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann"});
+    const qint64 namesake = addPerson({.lname = "Lee", .fname = "Ann"});
+    const qint64 cher = addPerson({.lname = "Cher"});
+};
+
+TEST_F(WeekViewTest, ShowsEachActiveEmployeesEntriesByDayWhateverNameTheyWereStoredUnder)
+{
+    addEntry(ann, march(9), "13:00", "17:30", {.lname = "Maiden", .shift = "Late"});
+    addEntry(ann, march(9), "08:00", "12:00");
+    addEntry(namesake, march(14), "22:00", "06:00", {.shift = "Night"});
+    addEntry(namesake, march(15), "09:00", "10:00");
+    addEntry(cher, march(10), "09:00", "10:00", {.sname = "Other"});
+    addEntry(unassignedId, march(10), "09:00", "10:00");
+    addEntry(addPerson({.lname = "Gone", .active = false}), march(10), "09:00", "10:00");
+    ChildWindow *week = openWeek();
+
+    EXPECT_THAT(rowsOf(week, "Grid1"),
+                ElementsAre("Cher||||||||", "Lee, Ann|8.5||\n08:00 AM-12:00 PM\nLate\n01:00 PM-05:30 PM|||||",
+                            "Lee, Ann|8|||||||Night\n10:00 PM-06:00 AM"));
+    const auto *grid = find<QTableView>(week, "Grid1");
+    EXPECT_GE(grid->rowHeight(1), 4 * grid->fontMetrics().height());
+
+    const auto firstDay = [&] { return grid->model()->headerData(2, Qt::Horizontal).toString(); };
+    options.gs_WeekStartDay = "Monday";
+    frame().datechange(march(8));
+    trigger("mnurefresh");
+    EXPECT_EQ(firstDay(), "Sun Mar, 08");
+    click(week, "refreshbutton");
+    EXPECT_EQ(firstDay(), "Mon Mar, 02");
+}
+
+TEST_F(WeekViewTest, FiltersNarrowTheEntriesButNotTheHours)
+{
+    addShift("Day", "08:00", "12:00");
+    addEntry(ann, march(8), "08:00", "12:00", {.shift = "Day"});
+    addEntry(ann, march(9), "18:00", "20:00");
+    addEntry(namesake, march(9), "18:00", "21:00");
+    ChildWindow *week = openWeek();
+
+    choose(week, "shiftCombo", "Day");
+    EXPECT_THAT(rowsOf(week, "Grid1"),
+                ElementsAre("Cher||||||||", "Lee, Ann|6|Day\n08:00 AM-12:00 PM||||||", "Lee, Ann||||||||"));
+
+    choose(week, "shiftCombo", "All");
+    auto *employees = find<QComboBox>(week, "employeeCombo");
+    employees->setCurrentIndex(employees->findData(namesake));
+    click(week, "hourscheck");
+    const QStringList secondAnn = {"Lee, Ann|3||\n06:00 PM-09:00 PM|||||"};
+    EXPECT_EQ(rowsOf(week, "Grid1"), secondAnn);
+
+    employees->setEditText("Nobody");
+    prompter.expect("Error loading weekly/hour gridd");
+    click(week, "refreshbutton");
+    EXPECT_EQ(rowsOf(week, "Grid1"), secondAnn);
+}
+
+TEST_F(WeekViewTest, FailedReadsAreReportedAndTheWindowStays)
+{
+    ChildWindow *week = openWeek();
+    breakTable("person");
+    prompter.expectStart(readFailed);
+    prompter.expect("Error loading weekly/hour gridd");
+    click(week, "refreshbutton");
+    EXPECT_EQ(rowsOf(week, "Grid1").size(), 3);
+
+    click(week, "closebutton");
+    prompter.expectStart(readFailed);
+    prompter.expect("Error loading Weekly Schedule. Form Load");
+    EXPECT_THAT(rowsOf(open("mnuweekly"), "Grid1"), IsEmpty());
+}
+
+TEST_F(WeekViewTest, PrintGoesToTheWeeklyReportAndShowHoursOnlySwitchesItsTotalsOn)
+{
+    EXPECT_EQ(openWeek()->abilities(), ChildWindow::Print);
+
+    std::vector<bool> printedWithHours;
+    WeekView week(frame(),
+                  [&](const PrintTarget &) { printedWithHours.push_back(options.gb_RepWeekEmpTotalHrs); });
+    week.load();
+    week.show();
+    for (int print = 0; print < 3; ++print) {
+        click(&week, "printbutton");
+        click(&week, "hourscheck");
+    }
+    EXPECT_THAT(printedWithHours, ElementsAre(false, true, true));
+}
+
+} // namespace
+} // namespace ombrivel
