@@ -1,8 +1,105 @@
 #include "schedulefiles/DefaultSchedule.h"
 
-#include "core/Database.h"
+#include "core/Context.h"
+#include "core/Entry.h"
+#include "platform/DateFormat.h"
+#include "schedulefiles/Undo.h"
+
+#include <algorithm>
 
 namespace ombrivel {
+
+namespace {
+
+DateRange currentCycle(const Context &context)
+{
+    const int preferredLength = context.options.gi_defaultschedlength;
+    DateRange cycle = DateRange::starting(context.weekOf(context.session.gdt_CurrentDate).first,
+                                          preferredLength < 1 ? daysPerWeek : preferredLength);
+    const QDate lastStorableDay(9999, 12, 31);
+    cycle.last = std::min(cycle.last, lastStorableDay);
+    return cycle;
+}
+
+QString daysText(DateRange cycle)
+{
+    return formatDate(cycle.first, gs_DailyCaptionDateFormat) + " to "
+           + formatDate(cycle.last, gs_DailyCaptionDateFormat);
+}
+
+QTime withoutSeconds(QTime time)
+{
+    return {time.hour(), time.minute()};
+}
+
+void storeCycle(Context &context, DateRange cycle)
+{
+    Database &db = context.db;
+    Transaction transaction(db);
+    deleteDefaultSchedule(db);
+    for (const Entry &entry : readDailyEntries(db, context.session.gs_CurrentSchedule, cycle, {})) {
+        db.InsertRecs(
+            "INSERT INTO scheddefault (personid, lname, fname, sdayname, strttime, endtime, position, "
+            "shift, section, comment, daynum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), DayName(entry.sday),
+             withoutSeconds(entry.strttime.time()), withoutSeconds(entry.endtime.time()),
+             SqlQuote(entry.position), SqlQuote(entry.shift), SqlQuote(entry.section),
+             SqlQuote(entry.comment), cycle.first.daysTo(entry.sday) + 1});
+    }
+    transaction.commit();
+}
+
+/// The entries that the default schedule puts on the days of `cycle`.
+std::vector<Entry> defaultEntries(Database &db, DateRange cycle, const QString &sname)
+{
+    const auto entryFrom = [&](const SqlRow &row) {
+        const QDate day = cycle.first.addDays(row.integer(0) - 1);
+        const TimeSpan span = TimeSpan::onDay(day, row.time(1), row.time(2));
+        return Entry{.personid = row.id(3),
+                     .lname = row.text(4),
+                     .fname = row.text(5),
+                     .sday = day,
+                     .strttime = span.start,
+                     .endtime = span.end,
+                     .position = row.text(6),
+                     .shift = row.text(7),
+                     .section = row.text(8),
+                     .comment = row.text(9),
+                     .sname = sname};
+    };
+    std::vector<Entry> entries = db.OpenRecordsetSql(
+        "SELECT daynum, strttime, endtime, personid, lname, fname, position, shift, section, comment "
+        "FROM scheddefault WHERE daynum BETWEEN 1 AND ? ORDER BY daynum, rowid",
+        {cycle.dayCount()}, entryFrom);
+    std::erase_if(entries,
+                  [](const Entry &entry) { return !entry.strttime.isValid() || !entry.endtime.isValid(); });
+    return entries;
+}
+
+void replaceCycle(Context &context, DateRange cycle)
+{
+    const QString &sname = context.session.gs_CurrentSchedule;
+    Transaction transaction(context.db);
+    SaveUndo(context, cycle, "Undo Get Default Schedule", Snapshot::Move, sname);
+    for (const Entry &entry : defaultEntries(context.db, cycle, sname))
+        insertEntry(context.db, entry);
+    transaction.commit();
+    context.session.gb_ScheduleChanged = true;
+}
+
+bool confirmReplacement(Context &context, DateRange cycle)
+{
+    if (!hasDefaultSchedule(context.db)) {
+        context.prompter.inform("The current default weekly schedule is blank.");
+        return false;
+    }
+    return context.prompter.confirm("The current default schedule is " + QString::number(cycle.dayCount())
+                                        + " days long. Any existing schedule entries from " + daysText(cycle)
+                                        + " will be replaced. Continue?",
+                                    Icon::Exclamation, "Get default schedule");
+}
+
+} // namespace
 
 bool hasDefaultSchedule(Database &db)
 {
@@ -12,6 +109,41 @@ bool hasDefaultSchedule(Database &db)
 void deleteDefaultSchedule(Database &db)
 {
     db.DeleteRecs("DELETE FROM scheddefault");
+}
+
+void saveAsDefaultSchedule(Context &context)
+{
+    if (!context.requireOpenSchedule() || !context.require(Right::Schedule))
+        return;
+    const DateRange cycle = currentCycle(context);
+    const QString question = context.options.gs_WeekStartDay
+                             + " is designated as the first day of the workweek and the default schedule is "
+                             + QString::number(cycle.dayCount())
+                             + " days long. The default schedule will use the data from " + daysText(cycle)
+                             + ". Continue?";
+    try {
+        if (context.prompter.confirm(question, Icon::Information, "Save as default schedule"))
+            storeCycle(context, cycle);
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Error occurred creating default weekly schedule, " + failure.description());
+    }
+}
+
+bool getDefaultSchedule(Context &context)
+{
+    if (!context.requireOpenSchedule() || !context.require(Right::Schedule))
+        return false;
+    const DateRange cycle = currentCycle(context);
+    try {
+        if (!confirmReplacement(context, cycle))
+            return false;
+        replaceCycle(context, cycle);
+        return true;
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Error occurred while getting default weekly schedule, "
+                              + failure.description());
+        return false;
+    }
 }
 
 } // namespace ombrivel

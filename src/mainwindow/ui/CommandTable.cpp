@@ -1,6 +1,7 @@
 #include "mainwindow/ui/CommandTable.h"
 
 #include "mainwindow/ui/commands/FrameCommands.h"
+#include "mainwindow/ui/commands/ScheduleFileCommands.h"
 
 namespace ombrivel {
 
@@ -10,10 +11,10 @@ using namespace commands;
 
 constexpr Command table[] = {
     {menuBarPlace, "mnuFile", "&File"},
-    {"mnuFile", "mnunew", "&New Schedule File...", Right::Schedule, nullptr},
-    {"mnuFile", "mnusaveas", "&Save Schedule File As...", Right::Schedule, nullptr},
-    {"mnuFile", "mnuOpen", "&Open Schedule File ...", Right::None, nullptr},
-    {"mnuFile", "mnudeleteschedule", "&Delete Schedule File...", Right::Schedule, nullptr},
+    {"mnuFile", "mnunew", "&New Schedule File...", Right::Schedule, mnunew_Click},
+    {"mnuFile", "mnusaveas", "&Save Schedule File As...", Right::Schedule, mnusaveas_Click},
+    {"mnuFile", "mnuOpen", "&Open Schedule File ...", Right::None, showModal<Form::Openfrm>},
+    {"mnuFile", "mnudeleteschedule", "&Delete Schedule File...", Right::Schedule, mnudeleteschedule_Click},
     {"mnuFile", "mnusep11", "-"},
     {"mnuFile", "mnupagesetup", "Page Set&up...", Right::None, nullptr},
     {"mnuFile", "mnuPrintPreview", "Print Pre&view", Right::None, nullptr},
@@ -28,11 +29,11 @@ constexpr Command table[] = {
     {"mnuFile", "mnuFExit", "E&xit", Right::None, mnuFExit_Click},
 
     {menuBarPlace, "mnuEdit", "&Edit"},
-    {"mnuEdit", "mnuEditUndo", "Undo Automatic Scheduler", Right::None, nullptr},
+    {"mnuEdit", "mnuEditUndo", "Undo Automatic Scheduler", Right::None, mnuEditUndo_Click},
     {"mnuEdit", "mnuEditSep1", "-"},
     {"mnuEdit", "mnuScheduleEdit", "Edit &Schedule Entry...", Right::None, nullptr},
     {"mnuEdit", "mnudelete", "&Delete Schedule Entry", Right::Schedule, nullptr},
-    {"mnuEdit", "mnudeleteday", "Delete Da&y", Right::Schedule, nullptr},
+    {"mnuEdit", "mnudeleteday", "Delete Da&y", Right::Schedule, mnudeleteday_Click},
     {"mnuEdit", "mnusep21", "-"},
     {"mnuEdit", "mnuAddEmployee", "Add Employee...", Right::Employee, nullptr},
     {"mnuEdit", "mnuEmployeeEdit", "Edit Employee...", Right::EmployeeView, nullptr},
@@ -71,8 +72,8 @@ constexpr Command table[] = {
     {"mnuSched", "mnuAutoSchedOptions", "Automatic Scheduler Options...", Right::Schedule, nullptr},
 
     {menuBarPlace, "mnutools", "&Tools"},
-    {"mnutools", "mnusaveasdefault", "&Save as Default Schedule", Right::Schedule, nullptr},
-    {"mnutools", "mnugetdefaultsched", "Get Default Schedule", Right::Schedule, nullptr},
+    {"mnutools", "mnusaveasdefault", "&Save as Default Schedule", Right::Schedule, mnusaveasdefault_Click},
+    {"mnutools", "mnugetdefaultsched", "Get Default Schedule", Right::Schedule, mnugetdefaultsched_Click},
     {"mnutools", "mnutoolssep1", "-"},
     {"mnutools", "mnucopyschedule1", "Copy Schedule...", Right::Schedule, nullptr},
     {"mnutools", "mnusep51", "-"},
@@ -153,8 +154,8 @@ constexpr Command table[] = {
      Right::Employee, nullptr},
 
     // A button's name is also that of its picture, and its caption is its tool tip.
-    {toolbarPlace, "new", "New Schedule", Right::Schedule, nullptr},
-    {toolbarPlace, "open", "Open Schedule", Right::None, nullptr},
+    {toolbarPlace, "new", "New Schedule", Right::Schedule, showModal<Form::opennew>},
+    {toolbarPlace, "open", "Open Schedule", Right::None, showModal<Form::Openfrm>},
     {toolbarPlace, "", "-"},
     {toolbarPlace, "people", "Employees", Right::None, nullptr},
     {toolbarPlace, "position", "Positions", Right::None, nullptr},

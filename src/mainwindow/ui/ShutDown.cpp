@@ -5,6 +5,7 @@
 #include "core/OptionTable.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "schedulefiles/ScheduleFiles.h"
 #include "widgets/FormPosition.h"
 #include "widgets/Look.h"
 
@@ -25,7 +26,7 @@ bool settleUnnamedEntries(MainWindow &window)
         context.prompter.ask("You need to give the schedule a name in order to save it. Save schedule?",
                              Buttons::YesNoCancel, Icon::Exclamation);
     if (answer == Answer::No)
-        window.attempt([&] { context.db.DeleteRecs("DELETE FROM sched WHERE sname = ''"); });
+        window.attempt([&] { deleteUnnamedEntries(context.db); });
     return answer == Answer::No || (answer == Answer::Yes && window.showModal(Form::SaveAs));
 }
 

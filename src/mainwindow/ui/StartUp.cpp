@@ -10,6 +10,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/DateFormat.h"
 #include "platform/Locks.h"
+#include "schedulefiles/Undo.h"
 
 namespace ombrivel {
 
@@ -55,6 +56,7 @@ void bringDataUpToDate(Context &context)
     FixOvernightEndTimes(context.db);
     SetOption(context.db, "gs_versionnumber", context.session.gs_VersionText);
     SetOption(context.db, "DateofLastRun", formatDate(context.today()));
+    ClearUndo(context);
     transaction.commit();
 
     UpgradeSchema(context);

@@ -2,6 +2,9 @@
 
 #include "mainwindow/ui/MainWindow.h"
 #include "schedule/ui/WeekView.h"
+#include "schedulefiles/ui/DeleteScheduleDialog.h"
+#include "schedulefiles/ui/OpenScheduleDialog.h"
+#include "schedulefiles/ui/ScheduleNameDialogs.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialog.h"
 
@@ -30,9 +33,17 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
     }
 }
 
-std::unique_ptr<Dialog> makeDialog([[maybe_unused]] MainWindow &window, Form form)
+std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
 {
     switch (form) {
+    case Form::Openfrm:
+        return std::make_unique<OpenScheduleDialog>(window);
+    case Form::opennew:
+        return std::make_unique<NewScheduleDialog>(window);
+    case Form::SaveAs:
+        return std::make_unique<SaveAsDialog>(window);
+    case Form::deletesched:
+        return std::make_unique<DeleteScheduleDialog>(window);
     default:
         return nullptr;
     }

@@ -1,0 +1,248 @@
+#include "schedulefiles/ScheduleFiles.h"
+
+#include "core/Context.h"
+#include "core/Entry.h"
+#include "platform/DateFormat.h"
+#include "platform/TextOrder.h"
+#include "schedulefiles/EntryCopies.h"
+#include "schedulefiles/NamedSchedules.h"
+
+#include <algorithm>
+
+namespace ombrivel {
+
+namespace {
+
+/// The tables whose rows belong to a schedule by their field `sname`.
+constexpr const char *scheduleTables[] = {"sched", "daynote", "staffing"};
+
+constexpr auto noNameText = "No name was entered.";
+
+enum class Renaming { Done, NameTaken, ScheduleGone };
+enum class Existing { Keep, Replace };
+
+bool isOpen(const Context &context, const QString &name)
+{
+    return sameText(context.session.gs_CurrentSchedule.trimmed(), name);
+}
+
+QString nameTakenText(const QString &name)
+{
+    return "A Schedule with the name " + name + " already exists.";
+}
+
+/// Refuses a user without the right, and the names of the unnamed entries and of the undo snapshot.
+bool mayUseName(Context &context, const QString &name, const QString &emptyNameText)
+{
+    if (!context.require(Right::Schedule))
+        return false;
+    const bool reserved = name.isEmpty() || sameText(name, undoScheduleName);
+    if (reserved)
+        context.prompter.inform(name.isEmpty() ? emptyNameText : nameTakenText(name));
+    return !reserved;
+}
+
+void insertName(Database &db, const ScheduleTitle &title)
+{
+    db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, ?)",
+                  {SqlQuote(title.name), SqlQuote(title.description)});
+}
+
+void deleteRowsOf(Database &db, const QString &table, const QString &name)
+{
+    db.DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {name});
+}
+
+/// Looks for the name under the write lock, so that two computers cannot both find it free.
+bool insertUnlessTaken(Database &db, const ScheduleTitle &title)
+{
+    Transaction transaction(db);
+    if (!schedulesNamed(db, title.name).empty())
+        return false;
+    insertName(db, title);
+    transaction.commit();
+    return true;
+}
+
+/// Figures may have outlived an earlier schedule called `newName`. They must not double those that arrive.
+void deleteSupersededFigures(Database &db, const QString &oldName, const QString &newName)
+{
+    db.DeleteRecs(
+        "DELETE FROM daynote WHERE sname = ? AND sday IN (SELECT sday FROM daynote WHERE sname = ?)",
+        {newName, oldName});
+    db.DeleteRecs("DELETE FROM staffing WHERE sname = ? AND EXISTS (SELECT 1 FROM staffing AS arriving "
+                  "WHERE arriving.sname = ? AND arriving.sday = staffing.sday "
+                  "AND arriving.shift = staffing.shift AND arriving.position = staffing.position)",
+                  {newName, oldName});
+}
+
+void moveRows(Database &db, const QString &oldName, const QString &newName)
+{
+    if (!sameText(oldName, newName))
+        deleteSupersededFigures(db, oldName, newName);
+    for (const QString table : scheduleTables)
+        db.UdateRecs("UPDATE " + table + " SET sname = ? WHERE sname = ?", {newName, oldName});
+}
+
+Renaming renameUnlessTaken(Context &context, qint64 id, const QString &name, const QString &description)
+{
+    Database &db = context.db;
+    Transaction transaction(db);
+    const std::optional<NamedSchedule> old = readNamedSchedule(db, id);
+    if (!old)
+        return Renaming::ScheduleGone;
+    if (std::ranges::any_of(schedulesNamed(db, name),
+                            [&](const NamedSchedule &other) { return other.id != id; }))
+        return Renaming::NameTaken;
+
+    db.UdateRecs("UPDATE schedname SET schedname = ?, comment = ? WHERE id = ?",
+                 {name, SqlQuote(description), id});
+    if (name != old->name)
+        moveRows(db, old->name, name);
+    transaction.commit();
+
+    if (isOpen(context, old->name))
+        context.session.gs_CurrentSchedule = name;
+    return Renaming::Done;
+}
+
+/// False, with nothing changed, when a schedule that is to be kept has the name.
+bool copyOpenSchedule(Context &context, const ScheduleTitle &title, Existing existing)
+{
+    Database &db = context.db;
+    Transaction transaction(db);
+    const std::vector<NamedSchedule> replaced = schedulesNamed(db, title.name);
+    if (!replaced.empty() && existing == Existing::Keep)
+        return false;
+    if (replaced.empty())
+        insertName(db, title);
+
+    const QString source = SqlQuote(context.session.gs_CurrentSchedule);
+    const QString target = replaced.empty() ? SqlQuote(title.name) : replaced.front().name;
+    if (!sameText(source, target)) {
+        if (!replaced.empty())
+            deleteRowsOf(db, "sched", target);
+        deleteRowsOf(db, "daynote", target);
+        copyEntriesInto(db, target, "WHERE sname = ? ORDER BY sday, schedid", {source});
+        db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) "
+                      "SELECT sday, dailysales, ? FROM daynote WHERE sname = ? ORDER BY sday, rowid",
+                      {target, source});
+    }
+    transaction.commit();
+
+    context.session.gs_CurrentSchedule = target;
+    return true;
+}
+
+QString contentsText(const ScheduleSummary &summary, const Options &options)
+{
+    if (summary.entryCount == 0)
+        return "does not contain any schedule entries.";
+    const QString count = QString::number(summary.entryCount);
+    const QString first = formatDate(summary.firstDay, options.gs_ReportDateFormat);
+    if (summary.firstDay.isValid() && summary.firstDay == summary.lastDay)
+        return "contains " + count + " scehdule entries entered on " + first;
+    return "contains " + count + " schedule entries entered from " + first + " to "
+           + formatDate(summary.lastDay, options.gs_ReportDateFormat);
+}
+
+bool confirmDeletion(Context &context, qint64 id)
+{
+    const std::optional<ScheduleSummary> summary = summarizeSchedule(context.db, id);
+    return summary
+           && context.prompter.confirm("You are about to delete the " + summary->name
+                                           + " Schedule File. This Schedule File "
+                                           + contentsText(*summary, context.options) + " Continue?",
+                                       Icon::Exclamation);
+}
+
+void deleteWithContents(Context &context, qint64 id)
+{
+    Database &db = context.db;
+    Transaction transaction(db);
+    // Another computer may have renamed or deleted it while the question was on the screen.
+    const std::optional<NamedSchedule> schedule = readNamedSchedule(db, id);
+    if (!schedule)
+        return;
+    for (const QString table : scheduleTables)
+        deleteRowsOf(db, table, schedule->name);
+    db.DeleteRecs("DELETE FROM schedname WHERE id = ? OR schedname = ?", {id, schedule->name});
+    transaction.commit();
+
+    if (isOpen(context, schedule->name)) {
+        context.session.gs_CurrentSchedule.clear();
+        context.session.gb_ScheduleChanged = false;
+    }
+}
+
+} // namespace
+
+bool openSchedule(Context &context, qint64 id)
+{
+    const std::optional<NamedSchedule> schedule = readNamedSchedule(context.db, id);
+    if (schedule)
+        context.session.gs_CurrentSchedule = schedule->name;
+    return schedule.has_value();
+}
+
+bool createSchedule(Context &context, const ScheduleTitle &title)
+{
+    const QString name = SqlQuote(title.name);
+    if (!mayUseName(context, name, noNameText))
+        return false;
+    if (!insertUnlessTaken(context.db, title)) {
+        context.prompter.inform(nameTakenText(name));
+        return false;
+    }
+    context.session.gs_CurrentSchedule = name;
+    return true;
+}
+
+bool renameSchedule(Context &context, qint64 id, const ScheduleTitle &title)
+{
+    const QString name = SqlQuote(title.name);
+    if (!mayUseName(context, name, noNameText))
+        return false;
+    const Renaming outcome = renameUnlessTaken(context, id, name, title.description);
+    if (outcome == Renaming::NameTaken)
+        context.prompter.inform(nameTakenText(name));
+    else if (outcome == Renaming::ScheduleGone)
+        reportUnreadableScheduleName(context);
+    return outcome == Renaming::Done;
+}
+
+bool saveScheduleAs(Context &context, const ScheduleTitle &title)
+{
+    const QString name = SqlQuote(title.name);
+    if (!mayUseName(context, name, "Please enter a schedule name."))
+        return false;
+    if (copyOpenSchedule(context, title, Existing::Keep))
+        return true;
+    return context.prompter.confirm(nameTakenText(name) + " Replace it?", Icon::Information)
+           && copyOpenSchedule(context, title, Existing::Replace);
+}
+
+bool deleteSchedule(Context &context, qint64 id)
+{
+    try {
+        if (!context.require(Right::Schedule) || !confirmDeletion(context, id))
+            return false;
+        deleteWithContents(context, id);
+        return true;
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Unable to delete schedule. " + failure.description());
+        return false;
+    }
+}
+
+void deleteUnnamedEntries(Database &db)
+{
+    deleteRowsOf(db, "sched", "");
+}
+
+void reportUnreadableScheduleName(Context &context)
+{
+    context.prompter.warn("Unable to obtain the schedule name. [Edit Schedule]");
+}
+
+} // namespace ombrivel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "schedulefiles/ui/ScheduleListDialog.h"
+
+namespace ombrivel {
+
+/// The window `Openfrm`, in which a schedule is opened or renamed.
+class OpenScheduleDialog : public ScheduleListDialog
+{
+public:
+    explicit OpenScheduleDialog(Frame &frame);
+
+private:
+    void picked() override;
+    void openSelected();
+    void renameSelected();
+};
+
+} // namespace ombrivel

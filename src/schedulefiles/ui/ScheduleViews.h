@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ombrivel {
+
+class Frame;
+
+/// Brings the frame's caption, the daily window and the staffing views in line with `gs_CurrentSchedule`.
+void showOpenSchedule(Frame &frame);
+
+} // namespace ombrivel
