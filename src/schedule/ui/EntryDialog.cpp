@@ -50,11 +50,10 @@ EntryDialog::EntryDialog(Frame &frame, qint64 schedid)
                              {"Se&ction", m_section},
                              {"&Note", m_note}});
     QPushButton *ok = button("Command1", "OK", [this] { save(); });
-    QLayout *sides = row({grow(employees), grow(details)});
+    QLayout *sides = row({grow(employees), details});
     sides->setSpacing(fontMetrics().height());
     setLayout(column({grow(sides), row({stretch, ok, cancelButton("Command2")})}));
     ok->setDefault(true);
-    resize(sizeHint().expandedTo({0, startingHeight}));
     m_list->setFocus();
 
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -118,6 +117,11 @@ void EntryDialog::showEntry()
 
     m_chosenEmployee = m_entry.personid;
     LoadEmployeeList();
+
+    // The names decide how wide the list has to be.
+    m_list->updateGeometry();
+    layout()->activate();
+    resize(sizeHint().expandedTo({0, startingHeight}));
 }
 
 void EntryDialog::LoadEmployeeList()

@@ -82,11 +82,9 @@ WeekGrid::WeekGrid()
 void WeekGrid::showWeek(DateRange week, const std::vector<WeekOverviewRow> &rows)
 {
     std::vector<TableRow> shown;
-    m_hoursWidth = widthOf("00.00");
-    for (const WeekOverviewRow &row : rows) {
+    shown.reserve(rows.size());
+    for (const WeekOverviewRow &row : rows)
         shown.push_back(cellsOf(row));
-        m_hoursWidth = std::max(m_hoursWidth, widthOf(row.hours));
-    }
     m_table->setColumns(columnsOf(week));
     m_table->setRows(std::move(shown), std::nullopt);
 
@@ -99,7 +97,7 @@ void WeekGrid::showWeek(DateRange week, const std::vector<WeekOverviewRow> &rows
 QSize WeekGrid::sizeHint() const
 {
     const int edges = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    return {wideColumnCount * leastDayWidth() + widthOf("00.00") + edges, QTableView::sizeHint().height()};
+    return {wideColumnCount * leastDayWidth() + leastHoursWidth() + edges, QTableView::sizeHint().height()};
 }
 
 void WeekGrid::resizeEvent(QResizeEvent *event)
@@ -113,6 +111,12 @@ int WeekGrid::widthOf(const QString &text) const
     return fontMetrics().horizontalAdvance(text) + cellPadding;
 }
 
+// Hours are not rounded, so a third of one is shown up to an ellipsis.
+int WeekGrid::leastHoursWidth() const
+{
+    return widthOf("00.00…");
+}
+
 int WeekGrid::leastDayWidth() const
 {
     return widthOf("00:00 AM-00:00 AM");
@@ -120,8 +124,8 @@ int WeekGrid::leastDayWidth() const
 
 void WeekGrid::fitColumns()
 {
-    const int width = std::max(leastDayWidth(), (viewport()->width() - m_hoursWidth) / wideColumnCount);
-    const int hoursWidth = std::max(m_hoursWidth, viewport()->width() - wideColumnCount * width);
+    const int width = std::max(leastDayWidth(), (viewport()->width() - leastHoursWidth()) / wideColumnCount);
+    const int hoursWidth = std::max(leastHoursWidth(), viewport()->width() - wideColumnCount * width);
     for (int column = 0; column < m_table->columnCount(); ++column)
         setColumnWidth(column, column == hoursColumn ? hoursWidth : width);
 }

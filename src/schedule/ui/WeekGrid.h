@@ -24,11 +24,11 @@ protected:
 
 private:
     int widthOf(const QString &text) const;
+    int leastHoursWidth() const;
     int leastDayWidth() const;
     void fitColumns();
 
     TableModel *m_table;
-    int m_hoursWidth = 0;
 };
 
 } // namespace ombrivel
