@@ -4,6 +4,7 @@
 #include "schedulefiles/ui/ScheduleViews.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/Look.h"
 
 namespace ombrivel {
 
@@ -38,6 +39,7 @@ void ScheduleNameDialog::showTitle(const ScheduleTitle &title)
 
 void ScheduleNameDialog::submit()
 {
+    const ScopedCursor busy;
     if (store({m_name->text(), m_description->text()}))
         accept();
     else
