@@ -42,7 +42,7 @@ protected:
     void deleteDay()
     {
         prompter.expect("Remove all schedule records for 3/9/2026?", Answer::Yes);
-        trigger("mnudeleteday");
+        frame().runCommand("mnudeleteday"); // Only an active daily window enables the item.
     }
 
     /// The caption of the Undo item; "" while it is hidden.
