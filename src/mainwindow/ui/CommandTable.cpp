@@ -1,6 +1,7 @@
 #include "mainwindow/ui/CommandTable.h"
 
 #include "mainwindow/ui/commands/FrameCommands.h"
+#include "mainwindow/ui/commands/ReportCommands.h"
 #include "mainwindow/ui/commands/ScheduleFileCommands.h"
 
 namespace ombrivel {
@@ -16,12 +17,12 @@ constexpr Command table[] = {
     {"mnuFile", "mnuOpen", "&Open Schedule File ...", Right::None, showModal<Form::Openfrm>},
     {"mnuFile", "mnudeleteschedule", "&Delete Schedule File...", Right::Schedule, mnudeleteschedule_Click},
     {"mnuFile", "mnusep11", "-"},
-    {"mnuFile", "mnupagesetup", "Page Set&up...", Right::None, nullptr},
-    {"mnuFile", "mnuPrintPreview", "Print Pre&view", Right::None, nullptr},
-    {"mnuFile", "mnuprintreport", "&Print...", Right::None, nullptr},
+    {"mnuFile", "mnupagesetup", "Page Set&up...", Right::None, mnupagesetup_Click},
+    {"mnuFile", "mnuPrintPreview", "Print Pre&view", Right::None, mnuPrintPreview_Click},
+    {"mnuFile", "mnuprintreport", "&Print...", Right::None, mnuprintreport_Click},
     {"mnuFile", "mnuFileSep3", "-"},
-    {"mnuFile", "mnuExportReportRtf", "Export to RTF...", Right::None, nullptr},
-    {"mnuFile", "mnuSaveToPDF", "Save to PDF...", Right::None, nullptr},
+    {"mnuFile", "mnuExportReportRtf", "Export to RTF...", Right::None, mnuExportReportRtf_Click},
+    {"mnuFile", "mnuSaveToPDF", "Save to PDF...", Right::None, mnuSaveToPDF_Click},
     {"mnuFile", "mnuExportScheduleData", "Export Schedule Data...", Right::None, nullptr},
     {"mnuFile", "mnusep12", "-"},
     {"mnuFile", "mnupreferences", "Pre&ferences...", Right::Schedule, nullptr},
@@ -107,8 +108,8 @@ constexpr Command table[] = {
     {"mnureports", "mnuPayrollwithOvertime", "Payroll with &Overtime...", Right::Payroll, nullptr},
     {"mnureports", "mnuweeklypayroll", "Weekly Payroll...", Right::Payroll, nullptr},
     {"mnureports", "mnureportfontseparator", "-"},
-    {"mnureports", "MnuSelectReportFont", "Report &Font...", Right::None, nullptr},
-    {"mnureports", "mnuReportConfig", "Report &Configure...", Right::None, nullptr},
+    {"mnureports", "MnuSelectReportFont", "Report &Font...", Right::None, MnuSelectReportFont_Click},
+    {"mnureports", "mnuReportConfig", "Report &Configure...", Right::None, mnuReportConfig_Click},
 
     {menuBarPlace, "mnuWindow", "&Window"},
     {"mnuWindow", "mnuTile", "&Tile", Right::None, mnuTile_Click},

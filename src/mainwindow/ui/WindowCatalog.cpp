@@ -1,6 +1,7 @@
 #include "mainwindow/ui/WindowCatalog.h"
 
 #include "mainwindow/ui/MainWindow.h"
+#include "printing/ui/ListPreview.h"
 #include "schedule/ui/WeekView.h"
 #include "schedulefiles/ui/DeleteScheduleDialog.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
@@ -25,6 +26,8 @@ void printUnseen(MainWindow &window, Form form, const PrintTarget &target)
 std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
 {
     switch (form) {
+    case Form::printlist:
+        return std::make_unique<ListPreview>(window);
     case Form::week:
         return std::make_unique<WeekView>(
             window, [&window](const PrintTarget &target) { printUnseen(window, Form::ReportWeek, target); });

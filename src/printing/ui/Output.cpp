@@ -1,0 +1,158 @@
+#include "printing/ui/Output.h"
+
+#include "platform/Files.h"
+#include "platform/ui/Desktop.h"
+#include "printing/RtfWriter.h"
+#include "printing/ui/PageLayout.h"
+#include "printing/ui/PrinterSetup.h"
+#include "printing/ui/TableMeasure.h"
+#include "printing/ui/Typesetter.h"
+#include "widgets/Look.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cerrno>
+#include <numeric>
+
+namespace ombrivel {
+
+namespace {
+
+QString titleOf(const Document &document)
+{
+    return document.chapters.empty() ? gs_AppTitle : document.chapters.front().title;
+}
+
+std::vector<int> allPages(const PagedDocument &paged)
+{
+    std::vector<int> pages(paged.pages.size());
+    std::iota(pages.begin(), pages.end(), 0);
+    return pages;
+}
+
+/// The pages that the user has asked for in the print dialog, in the order in which they are to be sent.
+std::vector<int> chosenPages(const QPrinter &printer, const PagedDocument &paged)
+{
+    std::vector<int> pages = allPages(paged);
+    if (const QPageRanges ranges = printer.pageRanges(); !ranges.isEmpty())
+        std::erase_if(pages, [&](int page) { return !ranges.contains(page + 1); });
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(pages);
+    return pages;
+}
+
+/// The device paints on its whole paper. A page that is larger than that is reduced.
+[[nodiscard]] bool paintPages(QPagedPaintDevice &device, const PagedDocument &paged,
+                              const std::vector<int> &pages)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = std::min({double(device.logicalDpiX()) / twipsPerInch,
+                                   double(device.width()) / paged.pageSize.width(),
+                                   double(device.height()) / paged.pageSize.height()});
+    painter.scale(scale, scale);
+    for (bool first = true; const int page : pages) {
+        if (!std::exchange(first, false) && !device.newPage())
+            return false;
+        paged.paint(painter, page);
+    }
+    return painter.end();
+}
+
+void saveBytes(const QByteArray &bytes, const QString &path)
+{
+    writeFileSafely(path, [&](QIODevice &file) {
+        if (file.write(bytes) != bytes.size())
+            throw FileError(ENOSPC, file.errorString());
+    });
+}
+
+void writePdf(const Document &document, const PagedDocument &paged, const std::vector<int> &pages,
+              const QString &path)
+{
+    // Qt's writer does not notice a failed write, so it is given memory to write to.
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&memory);
+    QPageLayout layout = toPageLayout(document.page);
+    layout.setMargins({});
+    writer.setPageLayout(layout);
+    writer.setResolution(twipsPerInch);
+    writer.setTitle(titleOf(document));
+    writer.setCreator(gs_AppTitle);
+    if (!paintPages(writer, paged, pages))
+        throw FileError(EIO, "The PDF file could not be made.");
+    saveBytes(memory.data(), path);
+}
+
+} // namespace
+
+void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &target)
+{
+    Prompter &prompter = frame.context().prompter;
+    try {
+        if (target.gb_ExportRtf) {
+            saveRtf(document, target.gs_RtfFile);
+        } else if (target.gb_PrintToPdf) {
+            savePdf(document, target.gs_PdfFile);
+        } else if (frame.desktop().hasPrinter()) {
+            printWithDialog(frame.desktop(), document);
+        } else {
+            prompter.warn("Can't get printer information.\n\n"
+                          "Make sure that you have a printer installed and selected.",
+                          "Error");
+        }
+    } catch (const FileError &error) {
+        prompter.critical(error.description());
+    }
+}
+
+bool printWithDialog(Desktop &desktop, const Document &document)
+{
+    const PagedDocument paged = layOut(document);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, document.page);
+    printer.setDocName(titleOf(document));
+    if (!desktop.choosePrinter(printer, int(paged.pages.size())))
+        return false;
+
+    const std::vector<int> pages = chosenPages(printer, paged);
+    if (pages.empty())
+        throw FileError(EINVAL, "The document has none of the chosen pages.");
+
+    const ScopedCursor busy;
+    if (!printer.outputFileName().isEmpty()) {
+        writePdf(document, paged, pages, printer.outputFileName());
+        return true;
+    }
+    printer.setFullPage(true);
+    // The pages have been picked here; the spooler must not pick from them again.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
+    if (!printer.isValid() || !paintPages(printer, paged, pages) || printer.printerState() == QPrinter::Error)
+        throw FileError(EIO, "The document could not be sent to the printer.");
+    return true;
+}
+
+void savePdf(const Document &document, const QString &path)
+{
+    const ScopedCursor busy;
+    const PagedDocument paged = layOut(document);
+    writePdf(document, paged, allPages(paged), path);
+}
+
+void saveRtf(const Document &document, const QString &path)
+{
+    const ScopedCursor busy;
+    Typesetter typesetter;
+    const Twips available = document.page.printable().width();
+    saveBytes(toRtf(document, [&](const Table &table) { return columnWidths(typesetter, table, available); }),
+              path);
+}
+
+} // namespace ombrivel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "printing/Document.h"
+#include "widgets/ChildWindow.h"
+
+namespace ombrivel {
+
+/// Sends a document where `target` says: to an RTF file, to a PDF file, or by way of the print dialog to a
+/// printer. A failure is shown to the user, and leaves an earlier file of that name as it was.
+void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &target = {});
+
+/// Shows the print dialog and prints the chosen pages; false when the user cancels. It shows no message, and
+/// throws `FileError` when the job cannot be written.
+bool printWithDialog(Desktop &desktop, const Document &document);
+
+/// These two throw `FileError`.
+void savePdf(const Document &document, const QString &path);
+void saveRtf(const Document &document, const QString &path);
+
+} // namespace ombrivel
