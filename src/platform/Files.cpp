@@ -22,6 +22,25 @@ constexpr qint64 copyBlockSize = 1 << 20;
     throw FileError(number, file.errorString());
 }
 
+/// On a disk that fills up, Qt's write stops short without an error, and the cut file would be committed.
+class StrictSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        for (qint64 done = 0; done < size;) {
+            const qint64 written = QSaveFile::writeData(data + done, size - done);
+            if (written <= 0)
+                return -1;
+            done += written;
+        }
+        return size;
+    }
+};
+
 /// A rename survives a power cut only once its folder has been written too.
 void syncFolderOf(const QString &path)
 {
@@ -42,7 +61,7 @@ FileError::FileError(int number, const QString &description)
 
 void writeFileSafely(const QString &path, const std::function<void(QIODevice &)> &write)
 {
-    QSaveFile file(path);
+    StrictSaveFile file(path);
     // Unbuffered, because QSaveFile does not notice a failure to flush its last block.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(file);
