@@ -34,7 +34,7 @@ QByteArray escaped(const QString &text)
         else if (firstLatin1Letter <= code && code <= lastLatin1Letter)
             result += "\\'" + QByteArray::number(code, 16);
         else
-            result += word("u", qint16(code)) + " ?";
+            result += word("u", qint16(code)) + "\\'3f";
     }
     return result;
 }

@@ -66,10 +66,7 @@ std::vector<int> chosenPages(const QPrinter &printer, const PagedDocument &paged
 
 void saveBytes(const QByteArray &bytes, const QString &path)
 {
-    writeFileSafely(path, [&](QIODevice &file) {
-        if (file.write(bytes) != bytes.size())
-            throw FileError(ENOSPC, file.errorString());
-    });
+    writeFileSafely(path, [&](QIODevice &file) { file.write(bytes); });
 }
 
 void writePdf(const Document &document, const PagedDocument &paged, const std::vector<int> &pages,
