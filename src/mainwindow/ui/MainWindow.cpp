@@ -4,7 +4,10 @@
 #include "mainwindow/ui/ShutDown.h"
 #include "mainwindow/ui/StartUp.h"
 #include "mainwindow/ui/WindowCatalog.h"
+#include "mainwindow/ui/commands/DailyCommands.h"
 #include "platform/Locks.h"
+#include "schedule/ui/DateBar.h"
+#include "schedule/ui/QuickBar.h"
 #include "widgets/Controls.h"
 #include "widgets/Dialog.h"
 
@@ -26,6 +29,8 @@ MainWindow::MainWindow(Context &context, Desktop &desktop)
     , m_desktop(desktop)
     , m_commands(*this)
     , m_childArea(new ChildArea(*this))
+    , m_dateBar(new DateBar(*this))
+    , m_quickBar(new QuickBar(*this))
 {
     setObjectName("Ombrivel");
     setWindowTitle(programCaption);
@@ -35,9 +40,13 @@ MainWindow::MainWindow(Context &context, Desktop &desktop)
     m_commands.buildMenus();
     m_toolbar = addBar("Toolbar1");
     m_commands.BuildToolbar(m_toolbar);
+    m_toolbar->addSeparator();
+    m_toolbar->addWidget(m_dateBar);
     addToolBarBreak();
     m_quickBarRow = addBar("QuickBarRow");
+    m_quickBarRow->addWidget(m_quickBar);
 
+    m_commands.setEnabled("mnudailygridrightclickpaste", false);
     MenuSetupFormDeactivation();
     connect(m_childArea, &ChildArea::activeChanged, this, &MainWindow::MenuSetupFormActivation);
     connect(m_commands.menu("mnuWList"), &QMenu::aboutToShow, this, &MainWindow::listWindows);
@@ -75,9 +84,16 @@ void MainWindow::loadBars()
 {
     m_commands.applyRights();
     m_quickBarRow->setVisible(m_context.options.gb_ShowQuickBar);
+    m_dateBar->applyFormat();
+    m_dateBar->showCurrentDay();
+    commands::SetDateFormatMenuCaptions(*this);
+    attempt([this] { m_quickBar->LoadQuickBar(); });
 }
 
-void MainWindow::saveBars() {}
+void MainWindow::saveBars()
+{
+    m_quickBar->save();
+}
 
 void MainWindow::toggleToolbar()
 {
@@ -128,18 +144,27 @@ void MainWindow::mnurefresh_Click()
 void MainWindow::datechange(QDate day)
 {
     m_context.session.gdt_CurrentDate = day;
+    m_dateBar->showCurrentDay();
+    showScheduleName();
     announce(Change::Day);
 }
 
 void MainWindow::updailyflexform()
 {
+    showScheduleName();
+    announce(Change::DailyContents);
+}
+
+void MainWindow::showScheduleName()
+{
     const QString schedule = m_context.session.gs_CurrentSchedule.trimmed();
     setWindowTitle(schedule.isEmpty() ? programCaption : programCaption + " - " + schedule);
-    announce(Change::DailyContents);
 }
 
 void MainWindow::announce(Change change)
 {
+    if (change == Change::WorkplaceLists)
+        attempt([this] { m_quickBar->refreshcombo(); });
     for (ChildWindow *window : m_childArea->windows())
         attempt([&] { window->react(change); });
 }

@@ -10,6 +10,8 @@
 namespace ombrivel {
 
 class ChildArea;
+class DateBar;
+class QuickBar;
 class SeatFile;
 
 /// The window `Ombrivel`: menus and bars around the area in which the child windows live.
@@ -27,6 +29,8 @@ public:
 
     ChildArea &childArea() const { return *m_childArea; }
     CommandSet &commands() { return m_commands; }
+    DateBar &dateBar() const { return *m_dateBar; }
+    QuickBar &quickBar() const { return *m_quickBar; }
 
     /// Fills the bars and applies the rights, once the data file is open and the options are loaded.
     void loadBars();
@@ -60,6 +64,7 @@ protected:
 
 private:
     QToolBar *addBar(const QString &name);
+    void showScheduleName();
     void MenuSetupFormActivation();
     void MenuSetupFormDeactivation();
     void offerReportCommands(ChildWindow::Abilities abilities);
@@ -71,6 +76,8 @@ private:
     ChildArea *m_childArea;
     QToolBar *m_toolbar = nullptr;
     QToolBar *m_quickBarRow = nullptr;
+    DateBar *m_dateBar;
+    QuickBar *m_quickBar;
     std::unique_ptr<SeatFile> m_soleCopy;
     bool m_ended = false;
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ui/MainWindow.h"
 #include "printing/ui/ListPreview.h"
+#include "schedule/ui/DailyWindow.h"
 #include "schedule/ui/WeekView.h"
 #include "schedulefiles/ui/DeleteScheduleDialog.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
@@ -28,6 +29,8 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
     switch (form) {
     case Form::printlist:
         return std::make_unique<ListPreview>(window);
+    case Form::dailyflexgrid:
+        return std::make_unique<DailyWindow>(window, window.quickBar());
     case Form::week:
         return std::make_unique<WeekView>(
             window, [&window](const PrintTarget &target) { printUnseen(window, Form::ReportWeek, target); });

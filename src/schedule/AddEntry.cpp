@@ -1,0 +1,95 @@
+#include "schedule/AddEntry.h"
+
+#include "core/Context.h"
+#include "core/Person.h"
+#include "schedule/EntryChecks.h"
+#include "schedulefiles/Undo.h"
+
+namespace ombrivel {
+
+namespace {
+
+bool passesRules(Context &context, const Person &person, const Entry &entry)
+{
+    const EntryChecks checks(context, person, entry.sday, entry.span());
+    return !checks.CheckAddConflict() && checks.confirmShiftLength()
+           && checks.confirmDoubleShift("Double Shift Alert")
+           && checks.confirmWeekInOvertime("Overtime Alert")
+           && checks.confirmReachingOvertime("Overtime Alert")
+           && checks.confirmAvailability(Icon::Exclamation) && checks.confirmLeave(Icon::Exclamation);
+}
+
+std::optional<Person> employeeToSchedule(Context &context, qint64 personid)
+{
+    if (personid == unassignedId)
+        return Person{.personid = unassignedId, .lname = gs_Unassigned};
+    std::optional<Person> person = readPerson(context.db, personid);
+    if (!person) {
+        context.prompter.warn("No record was found for employee ID number " + QString::number(personid)
+                              + ", Unable to update the Schedule. Database is corrupt.");
+    }
+    return person;
+}
+
+Entry entryFor(const Context &context, const Person &person, const QuickEntry &values)
+{
+    const QDate day = context.session.gdt_CurrentDate;
+    const TimeSpan span = TimeSpan::onDay(day, values.start, values.end);
+    return {.personid = person.personid,
+            .lname = person.lname,
+            .fname = person.fname,
+            .sday = day,
+            .strttime = span.start,
+            .endtime = span.end,
+            .position = context.options.gb_DailyUseQuickBarPosition ? values.position : person.primpos,
+            .shift = values.shift,
+            .section = values.section,
+            .sname = context.session.gs_CurrentSchedule};
+}
+
+qint64 store(Context &context, const Entry &entry)
+{
+    try {
+        Transaction transaction(context.db);
+        ClearUndo(context);
+        const qint64 schedid = insertEntry(context.db, entry);
+        transaction.commit();
+        context.session.gb_ScheduleChanged = true;
+        return schedid;
+    } catch (const ReportedFailure &) {
+        context.prompter.show({"A system error occurred, schedule record not found. [addfromlv]"});
+        throw;
+    }
+}
+
+} // namespace
+
+bool mayAddEntries(const Context &context)
+{
+    if (!context.session.hasOpenSchedule()) {
+        context.prompter.warn("No schedule file is open.");
+        return false;
+    }
+    return context.require(Right::Schedule);
+}
+
+std::optional<Entry> addToSchedule(Context &context, qint64 personid, const QuickEntry &values)
+{
+    if (!mayAddEntries(context))
+        return std::nullopt;
+    try {
+        const std::optional<Person> person = employeeToSchedule(context, personid);
+        if (!person)
+            return std::nullopt;
+        Entry entry = entryFor(context, *person, values);
+        if (!entry.isUnassigned() && !passesRules(context, *person, entry))
+            return std::nullopt;
+        entry.schedid = store(context, entry);
+        return entry;
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Unable to add to add schedule record [addfromlv]. " + failure.description());
+        throw;
+    }
+}
+
+} // namespace ombrivel

@@ -1,0 +1,202 @@
+#include "schedule/Clipboard.h"
+
+#include "core/Context.h"
+#include "core/Person.h"
+#include "schedule/DeleteEntries.h"
+#include "schedule/Rules.h"
+#include "schedulefiles/Undo.h"
+
+#include <QSet>
+
+namespace ombrivel {
+
+namespace {
+
+const QString clipboardFields =
+    QStringLiteral("personid, lname, fname, strttime, endtime, position, shift, section, comment");
+
+void addtopastebuffer(Context &context, qint64 schedid)
+{
+    std::optional<Entry> entry;
+    try {
+        entry = readEntry(context.db, schedid);
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Error occurred adding to paste buffer. " + failure.description());
+        // No longer a `ReadFailure`, to which the command would add a message of its own.
+        throw ReportedFailure(failure.number(), failure.description());
+    }
+    if (!entry)
+        return;
+    context.db.InsertRecs("INSERT INTO schedpaste (" + clipboardFields
+                              + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          {entry->personid, SqlQuote(entry->lname), SqlQuote(entry->fname), entry->strttime,
+                           entry->endtime, SqlQuote(entry->position), SqlQuote(entry->shift),
+                           SqlQuote(entry->section), SqlQuote(entry->comment)});
+}
+
+void replaceClipboard(Context &context, std::span<const Entry> entries)
+{
+    context.db.DeleteRecs("DELETE FROM schedpaste");
+    for (const Entry &entry : entries)
+        addtopastebuffer(context, entry.schedid);
+}
+
+/// The clipboard's entries as they would lie on the current day of the open schedule.
+std::vector<Entry> readClipboard(Context &context)
+{
+    const QDate day = context.session.gdt_CurrentDate;
+    const auto entryFrom = [&](const SqlRow &row) {
+        const bool isOpenSlot = row.id(0) == unassignedId;
+        const bool passesMidnight = row.dateTime(3).date() != row.dateTime(4).date();
+        return Entry{.personid = row.id(0),
+                     .lname = isOpenSlot ? gs_Unassigned : row.NullToEmpty(1),
+                     .fname = isOpenSlot ? QString() : row.NullToEmpty(2),
+                     .sday = day,
+                     .strttime = {day, row.time(3)},
+                     .endtime = {day.addDays(passesMidnight ? 1 : 0), row.time(4)},
+                     .position = row.NullToEmpty(5),
+                     .shift = row.NullToEmpty(6),
+                     .section = row.NullToEmpty(7),
+                     .comment = row.NullToEmpty(8),
+                     .sname = context.session.gs_CurrentSchedule};
+    };
+    return context.db.OpenRecordsetSql("SELECT " + clipboardFields + " FROM schedpaste ORDER BY rowid", {},
+                                       entryFrom);
+}
+
+/// Puts the rules' objections to the user, entry by entry, before anything is written.
+class PasteReview
+{
+public:
+    explicit PasteReview(Context &context)
+        : m_prompter(context.prompter)
+        , m_copied(readClipboard(context))
+        , m_rules(context, DateRange::oneDay(context.session.gdt_CurrentDate))
+    {
+        for (const Person &person : readPersons(context.db, Staff::All))
+            m_onFile.insert(person.personid);
+    }
+
+    std::vector<Entry> acceptedEntries()
+    {
+        std::vector<Entry> accepted;
+        for (const Entry &entry : m_copied) {
+            const Verdict verdict = judge(entry);
+            if (verdict == Verdict::Stop)
+                break;
+            if (verdict == Verdict::Paste) {
+                accepted.push_back(entry);
+                m_rules.bookings.add(entry);
+            }
+        }
+        return accepted;
+    }
+
+private:
+    enum class Verdict { Paste, LeaveOut, Stop };
+
+    Verdict judge(const Entry &entry) const
+    {
+        if (entry.isUnassigned())
+            return Verdict::Paste;
+        const QString name = entry.fname.isEmpty() ? entry.lname : entry.lname + ", " + entry.fname;
+        if (m_rules.bookings.CheckPasteConflict(entry.personid, entry.sday, entry.span()))
+            return goesOnAfterOverlap(name) ? Verdict::LeaveOut : Verdict::Stop;
+        return !m_onFile.contains(entry.personid) || overridesAbsences(entry, name) ? Verdict::Paste
+                                                                                    : Verdict::Stop;
+    }
+
+    bool goesOnAfterOverlap(const QString &name) const
+    {
+        if (m_copied.size() > 1)
+            return confirm(name + " is already scheduled for that time. Continue?");
+        m_prompter.inform(name + " is already scheduled for that time.");
+        return false;
+    }
+
+    bool overridesAbsences(const Entry &entry, const QString &name) const
+    {
+        const bool available = m_rules.availability.IsAvailable(entry.personid, entry.sday,
+                                                                entry.strttime.time(), entry.endtime.time());
+        if (!available && !confirm(name + " is not available for that time. Override?"))
+            return false;
+        return !m_rules.leave.isOnLeave(entry.personid, entry.sday)
+               || confirm(name + " is scheduled for leave that day. Override?");
+    }
+
+    bool confirm(const QString &question) const { return m_prompter.confirm(question, Icon::Information); }
+
+    Prompter &m_prompter;
+    std::vector<Entry> m_copied;
+    Rules m_rules;
+    QSet<qint64> m_onFile;
+};
+
+void storePasted(Context &context, const std::vector<Entry> &entries)
+{
+    Transaction transaction(context.db);
+    saveUndoOfCurrentDay(context, "Undo Paste");
+    for (const Entry &entry : entries)
+        insertEntry(context.db, entry);
+    transaction.commit();
+    context.session.gb_ScheduleChanged = true;
+}
+
+} // namespace
+
+bool copyEntries(Context &context, std::span<const Entry> entries)
+{
+    if (entries.empty()) {
+        if (context.rights.allows(Right::Schedule))
+            ClearUndo(context);
+        return false;
+    }
+    if (!context.require(Right::Schedule))
+        return false;
+
+    Transaction transaction(context.db);
+    ClearUndo(context);
+    replaceClipboard(context, entries);
+    transaction.commit();
+    return true;
+}
+
+bool cutEntries(Context &context, std::span<const Entry> entries, CutUndo undo)
+{
+    if (entries.empty() || !context.require(Right::Schedule))
+        return false;
+    try {
+        Transaction transaction(context.db);
+        replaceClipboard(context, entries);
+        if (undo == CutUndo::Offered)
+            saveUndoOfCurrentDay(context, "Undo Cut");
+        else
+            ClearUndo(context);
+        removeFromOpenSchedule(context, entries);
+        transaction.commit();
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Error occurred cutting schedule entries. " + failure.description());
+        throw;
+    }
+    return true;
+}
+
+bool pasteEntries(Context &context)
+{
+    if (!context.session.hasOpenSchedule()) {
+        context.prompter.inform("No schedule file is open. Please open a schedule file or create a new one.");
+        return false;
+    }
+    if (!context.require(Right::Schedule))
+        return false;
+    try {
+        if (const std::vector<Entry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())
+            storePasted(context, accepted);
+    } catch (const ReadFailure &failure) {
+        context.prompter.warn("Error occurred pasting schedule entries. " + failure.description());
+        throw;
+    }
+    return true;
+}
+
+} // namespace ombrivel

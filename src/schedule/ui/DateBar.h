@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/FrameClient.h"
+
+#include <QWidget>
+
+class QDateEdit;
+class QToolButton;
+
+namespace ombrivel {
+
+/// The strip on the toolbar with which the user moves the current day.
+class DateBar : public QWidget, private FrameClient
+{
+public:
+    explicit DateBar(Frame &frame);
+
+    void showCurrentDay();
+    /// Gives the picker the format that the options name.
+    void applyFormat();
+
+private:
+    QToolButton *stepButton(const QString &name, const QString &caption, int days, int months = 0);
+    void step(int days, int months);
+
+    QDateEdit *m_picker;
+};
+
+} // namespace ombrivel
