@@ -18,7 +18,8 @@ Placement Placement::of(QRect outlineInPixels, WindowState state)
 std::optional<Placement> readPlacement(Database &db, const QString &window)
 {
     const OptionRows rows(db, window);
-    if (rows.isEmpty())
+    // A preference of the daily window begins with its name too, and is no sign that it was ever closed.
+    if (rows.isEmpty() || (rows.contains("dailyflexgridshowposition") && !rows.contains(window + 'x')))
         return std::nullopt;
 
     const auto stored = [&](const char *suffix) {
