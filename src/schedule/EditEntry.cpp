@@ -9,8 +9,6 @@ namespace ombrivel {
 
 namespace {
 
-constexpr int halfDayMinutes = minutesPerDay / 2;
-
 void reportProblem(Prompter &prompter, const QString &description)
 {
     prompter.warn("There was a problem updating the schedule record [Schedule Edit].  " + description);
@@ -25,8 +23,7 @@ bool confirmOddTimes(Prompter &prompter, TimeSpan span)
             "The start time is equal to the end time, this shift is 0 hours long, is this correct?",
             Icon::Exclamation, title);
     }
-    const QTime midnight(0, 0);
-    if (span.minutes() <= halfDayMinutes || (span.start.time() != midnight && span.end.time() != midnight))
+    if (!mayMistakeMidnightForNoon(span))
         return true;
     return prompter.confirm("Note: 12:00 AM is 12 midnight not 12 noon. You've just entered a shift longer "
                             "than 12 hours, is this correct?",

@@ -43,4 +43,11 @@ bool WithinHoursLimit(const Options &options, qint64 weekMinutes, qint64 addedMi
     return !options.gb_NoOvertime || weekMinutes + addedMinutes <= threshold;
 }
 
+bool mayMistakeMidnightForNoon(TimeSpan span)
+{
+    const QTime midnight(0, 0);
+    return span.minutes() > minutesPerDay / 2
+           && (span.start.time() == midnight || span.end.time() == midnight);
+}
+
 } // namespace ombrivel

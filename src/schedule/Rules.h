@@ -43,4 +43,8 @@ bool UnderMaxLimit(const Options &options, double hoursPerWeek, qint64 weekMinut
 /// Whether the overtime options let a week of so many minutes take a further entry.
 bool WithinHoursLimit(const Options &options, qint64 weekMinutes, qint64 addedMinutes);
 
+/// Whether the span is over twelve hours long and starts or ends at 12:00 AM, which was perhaps meant as
+/// noon.
+bool mayMistakeMidnightForNoon(TimeSpan span);
+
 } // namespace ombrivel

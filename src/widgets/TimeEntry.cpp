@@ -144,9 +144,10 @@ std::optional<Message> firstComplaint(const TimeEntry &start, const TimeEntry &e
                            noStart ? "Please enter a valid start time." : "Please enter a valid end time.",
                        .icon = icon};
     }
+    const QString title = start.variant() == Variant::Finder ? "Find Available Employees" : gs_AppTitle;
     for (const QString &text : {complaint(start, aboutStart), complaint(end, aboutEnd)}) {
         if (!text.isNull())
-            return Message{.text = text, .icon = icon};
+            return Message{text, title, icon};
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/ui/commands/FrameCommands.h"
 #include "mainwindow/ui/commands/ReportCommands.h"
 #include "mainwindow/ui/commands/ScheduleFileCommands.h"
+#include "mainwindow/ui/commands/ToolCommands.h"
 
 namespace ombrivel {
 
@@ -68,16 +69,18 @@ constexpr Command table[] = {
     {"mnuSched", "mnuSchedSep5", "-"},
     {"mnuSched", "mnuFindAvailableEmployees", "Find Available Employees...", Right::None, nullptr},
     {"mnuSched", "mnuScheduleSep7", "-"},
-    {"mnuSched", "mnuAutoSched", "Automatic Scheduler...", Right::Schedule, nullptr},
-    {"mnuSched", "mnuAutoRebuildSchedule", "Rebuild Schedule...", Right::Schedule, nullptr},
+    {"mnuSched", "mnuAutoSched", "Automatic Scheduler...", Right::Schedule, mnuAutoSched_Click},
+    {"mnuSched", "mnuAutoRebuildSchedule", "Rebuild Schedule...", Right::Schedule,
+     mnuAutoRebuildSchedule_Click},
     {"mnuSched", "mnuSchedSep9", "-"},
-    {"mnuSched", "mnuAutoSchedOptions", "Automatic Scheduler Options...", Right::Schedule, nullptr},
+    {"mnuSched", "mnuAutoSchedOptions", "Automatic Scheduler Options...", Right::Schedule,
+     showModal<Form::AutoSchedOptions>},
 
     {menuBarPlace, "mnutools", "&Tools"},
     {"mnutools", "mnusaveasdefault", "&Save as Default Schedule", Right::Schedule, mnusaveasdefault_Click},
     {"mnutools", "mnugetdefaultsched", "Get Default Schedule", Right::Schedule, mnugetdefaultsched_Click},
     {"mnutools", "mnutoolssep1", "-"},
-    {"mnutools", "mnucopyschedule1", "Copy Schedule...", Right::Schedule, nullptr},
+    {"mnutools", "mnucopyschedule1", "Copy Schedule...", Right::Schedule, mnucopyschedule1_Click},
     {"mnutools", "mnusep51", "-"},
     {"mnutools", "mnusetstaffinglevels", "&Set Staffing Levels...", Right::StaffLevels, nullptr},
     {"mnutools", "mnucheckstaffinglevels", "&Analyze Staffing Levels...", Right::None, nullptr},
@@ -193,10 +196,10 @@ constexpr Command table[] = {
     {toolbarPlace, "edit", "Edit Schedule Entry", Right::None, editEntryFromToolbar},
     {toolbarPlace, "delete", "Delete Schedule Entry", Right::None, deleteEntriesFromToolbar},
     {toolbarPlace, "", "-"},
-    {toolbarPlace, "auto", "Automatic Scheduler", Right::Schedule, nullptr},
+    {toolbarPlace, "auto", "Automatic Scheduler", Right::Schedule, mnuAutoSched_Click},
     {toolbarPlace, "", "-"},
     {toolbarPlace, "refresh", "Refresh", Right::None, refreshFromToolbar},
-    {toolbarPlace, "copy", "Copy Schedule", Right::Schedule, nullptr},
+    {toolbarPlace, "copy", "Copy Schedule", Right::Schedule, mnucopyschedule1_Click},
     {toolbarPlace, "", "-"},
     {toolbarPlace, "search", "Find Available Employees", Right::None, nullptr},
     {toolbarPlace, "", "-"},

@@ -7,6 +7,10 @@
 #include "schedulefiles/ui/DeleteScheduleDialog.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
 #include "schedulefiles/ui/ScheduleNameDialogs.h"
+#include "tools/ui/AutoSchedDialog.h"
+#include "tools/ui/AutoSchedOptions.h"
+#include "tools/ui/CopyNew.h"
+#include "tools/ui/FirstUseDialog.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialog.h"
 
@@ -50,6 +54,18 @@ std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
         return std::make_unique<SaveAsDialog>(window);
     case Form::deletesched:
         return std::make_unique<DeleteScheduleDialog>(window);
+    case Form::FirstAutoAddMsg:
+        return std::make_unique<FirstUseDialog>(window, AutoRun::Kind::Fill);
+    case Form::FirstAutoRebuildMsg:
+        return std::make_unique<FirstUseDialog>(window, AutoRun::Kind::Rebuild);
+    case Form::AutoSched:
+        return std::make_unique<AutoSchedDialog>(window, AutoRun::Kind::Fill);
+    case Form::AutoRebuildSched:
+        return std::make_unique<AutoSchedDialog>(window, AutoRun::Kind::Rebuild);
+    case Form::AutoSchedOptions:
+        return std::make_unique<AutoSchedOptions>(window);
+    case Form::CopyNew:
+        return std::make_unique<CopyNew>(window);
     default:
         return nullptr;
     }
