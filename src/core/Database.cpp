@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cerrno>
+
 namespace ombrivel {
 
 namespace {
@@ -258,7 +260,7 @@ void Database::copyTo(const QString &path)
         connection().executeScript("BEGIN; SELECT count(*) FROM sqlite_master");
         copyFileSafely(m_session.gs_DBPath, path);
     } catch (const SqlError &error) {
-        throw FileError(error.number(), error.description());
+        throw FileError(error.number() == SqlError::Locked ? EBUSY : error.number(), error.description());
     }
 }
 

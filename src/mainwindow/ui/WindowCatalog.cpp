@@ -1,5 +1,9 @@
 #include "mainwindow/ui/WindowCatalog.h"
 
+#include "admin/ui/ExportDialog.h"
+#include "admin/ui/FolderDialogs.h"
+#include "admin/ui/PasswordDialogs.h"
+#include "admin/ui/PreferencesDialog.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "printing/ui/ListPreview.h"
 #include "schedule/ui/DailyWindow.h"
@@ -66,6 +70,22 @@ std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
         return std::make_unique<AutoSchedOptions>(window);
     case Form::CopyNew:
         return std::make_unique<CopyNew>(window);
+    case Form::enterpassword:
+        return std::make_unique<EnterPasswordDialog>(window);
+    case Form::setpassword:
+        return std::make_unique<SetPasswordDialog>(window);
+    case Form::Preferences:
+        return std::make_unique<PreferencesDialog>(window);
+    case Form::backup:
+        return std::make_unique<BackupDialog>(window);
+    case Form::RestoreSchedData:
+        return std::make_unique<RestoreDialog>(window);
+    case Form::SetDataLocation:
+        return std::make_unique<ChangeDataFolderDialog>(window);
+    case Form::SetDataLocationStart:
+        return std::make_unique<SelectDataFolderDialog>(window);
+    case Form::ExportData:
+        return std::make_unique<ExportDialog>(window);
     default:
         return nullptr;
     }

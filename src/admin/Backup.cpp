@@ -1,0 +1,217 @@
+#include "admin/Backup.h"
+
+#include "core/Context.h"
+#include "core/DataFile.h"
+#include "platform/Files.h"
+#include "platform/Locks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace ombrivel {
+
+namespace {
+
+const QString folderSetting = QStringLiteral("backuplocation");
+const QString replacedFileName = QStringLiteral("Ombrivel.tmp");
+
+QString fileIn(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+/// Also a folder whose data file is only a link to the live one.
+bool holdsLiveData(const Session &session, const QString &folder)
+{
+    return isSameOnDisk(folder, session.gs_DataLocation)
+           || isSameOnDisk(fileIn(folder, dataFileName), session.gs_DBPath);
+}
+
+void copyDataTo(Context &context, const QString &folder)
+{
+    if (!QFile::exists(context.session.gs_DBPath))
+        throw FileError(ENOENT, qt_error_string(ENOENT));
+    context.db.copyTo(fileIn(folder, dataFileName));
+
+    const QString safetyCopy = fileIn(context.session.gs_DataLocation, safetyCopyName);
+    if (QFile::exists(safetyCopy))
+        copyFileSafely(safetyCopy, fileIn(folder, safetyCopyName));
+}
+
+bool resistsOverwriting(const QString &path)
+{
+    return QFileInfo::exists(path) && !(QFileInfo(path).isFile() && isWritable(path));
+}
+
+void reportFailedBackup(Prompter &prompter, const FileError &error, const QString &folder)
+{
+    if (error.number() == EBUSY) {
+        prompter.inform("Ombrivel was unable to perform the backup. Please exit any other programs that may "
+                        "be using the database.");
+    } else if (resistsOverwriting(fileIn(folder, dataFileName))
+               || resistsOverwriting(fileIn(folder, safetyCopyName))) {
+        prompter.warn(
+            "Backup operation did not complete. Make sure no other users are connected to the "
+            "Ombrivel database. You may not have permissions to overwrite existing files especially "
+            "if the existing files were created under an Admin account and you are currently "
+            "running using a limited account.",
+            "Backup Failed");
+    } else if (error.number() == EACCES || error.number() == EPERM) {
+        prompter.warn("Error: Backup operation did not complete. Make sure no other users are connected to "
+                      "the Ombrivel database.",
+                      "Backup Failed");
+    } else {
+        prompter.inform("Ombrivel is unable to complete the backup. Error:" + QString::number(error.number())
+                        + ", " + error.description()
+                        + ".  Make sure the location you are writing to is available and that you have write "
+                          "permissions.");
+    }
+}
+
+/// Whether the program could start on the file. Throws when the file cannot be read at all.
+bool isValidDataFile(const QString &path, const QString &key)
+{
+    try {
+        SqlConnection file(path, key, SqlConnection::Access::ReadOnly);
+        QStringList tables;
+        file.query("SELECT lower(name) FROM sqlite_master WHERE type = 'table'", {},
+                   [&](const SqlRow &row) { tables += row.text(0); });
+        const QStringList needed = {"options",  "sched", "schedname", "person",
+                                    "position", "shift", "section"};
+        return std::ranges::all_of(needed, [&](const QString &name) { return tables.contains(name); })
+               && file.passesQuickCheck();
+    } catch (const SqlError &error) {
+        if (!error.needsRepair())
+            throw;
+        return false;
+    }
+}
+
+/// A journal that a crashed program has left would be played back into the restored file.
+void settleJournal(const QString &dataFile, const QString &key)
+{
+    QFile journal(dataFile + "-journal");
+    if (!journal.exists())
+        return;
+    try {
+        const SqlConnection playsItBack(dataFile, key);
+    } catch (const SqlError &error) {
+        if (!error.needsRepair() && error.number() != SqlError::FileNotFound)
+            throw;
+    }
+    if (journal.exists() && !journal.remove())
+        throw FileError(journal.error(), journal.errorString());
+}
+
+void replaceDataFile(Context &context, const QString &source)
+{
+    const QString &dataFile = context.session.gs_DBPath;
+    context.db.CloseDB();
+
+    // Another program would go on writing to the file that is swapped out.
+    SeatFile seats(seatFilePath(dataFile));
+    if (seats.isUsable() && !seats.takeAllSeats())
+        throw FileError(EBUSY, qt_error_string(EBUSY));
+
+    settleJournal(dataFile, context.db.key());
+    if (QFile::exists(dataFile))
+        copyFileSafely(dataFile, fileIn(context.session.gs_DataLocation, replacedFileName));
+    copyFileSafely(source, dataFile);
+}
+
+/// The refusal of a folder from which nothing can be restored.
+std::optional<Message> objectionToRestoring(const Context &context, const QString &folder)
+{
+    const QString source = fileIn(folder, dataFileName);
+    if (folder.isEmpty()) {
+        return Message{"Use browse to search for a folder to be used for the restore", "Ombrivel backup",
+                       Icon::Information};
+    }
+    if (holdsLiveData(context.session, folder)) {
+        return Message{
+            "You cannot restore from the folder containing the live Ombrivel data, please select a "
+            "different folder.",
+            "Wrong Folder", Icon::Information};
+    }
+    if (!QFileInfo(source).isFile()) {
+        return Message{"A Ombrivel database file (Ombrivel.db) was not found in the folder you selected.",
+                       "No Ombrivel Database found", Icon::Exclamation};
+    }
+    if (!isValidDataFile(source, context.db.key()))
+        return Message{"The file " + source + " is not a valid Ombrivel file.", gs_AppTitle, Icon::Critical};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString lastBackupFolder(const Context &context)
+{
+    return context.settings.GetSetting(folderSetting);
+}
+
+bool backUpData(Context &context, const QString &folder)
+{
+    Prompter &prompter = context.prompter;
+    if (!context.require(Right::Schedule)
+        || !prompter.confirm("If you have Ombrivel data at your backup location, it will be overwritten. Are "
+                             "you sure you want to continue?",
+                             Icon::Information, "Confirm Ombrivel backup"))
+        return false;
+    if (folder.isEmpty()) {
+        prompter.inform("Use browse to search for a folder to be used for the backup", "Ombrivel backup");
+        return false;
+    }
+    if (holdsLiveData(context.session, folder)) {
+        prompter.inform("You cannot backup to the folder containing the live Ombrivel data, please select a "
+                        "different folder.",
+                        "Ombrivel Backup");
+        return false;
+    }
+
+    try {
+        copyDataTo(context, folder);
+    } catch (const FileError &error) {
+        reportFailedBackup(prompter, error, folder);
+        return false;
+    }
+    prompter.inform("Ombrivel data was backed up successfully", "Backup Ombrivel");
+    context.settings.SaveSetting(folderSetting, folder);
+    return true;
+}
+
+bool restoreData(Context &context, const QString &folder)
+{
+    Prompter &prompter = context.prompter;
+    if (!context.require(Right::Schedule)
+        || !prompter.confirm("Are you sure you want to overwrite your current Ombrivel data?",
+                             Icon::Exclamation, "Confirm Request to Restore"))
+        return false;
+
+    try {
+        if (const std::optional<Message> objection = objectionToRestoring(context, folder)) {
+            prompter.show(*objection);
+            return false;
+        }
+        replaceDataFile(context, fileIn(folder, dataFileName));
+    } catch (const std::runtime_error &) {
+        prompter.warn("Unable to restore data. Make sure no other users are connected to the Ombrivel "
+                      "database.",
+                      "Error on Restore");
+        // The run goes on, and its seat is what keeps others from replacing the file beneath it.
+        if (QFile::exists(context.session.gs_DBPath))
+            context.db.OpenDB();
+        return false;
+    }
+
+    context.session.gb_Quitting = true;
+    prompter.inform("Your data was successfully restored. Ombrivel must now shut down to finish the restore "
+                    "process. When you restart you will be using the restored data.",
+                    "Restore Complete");
+    context.settings.SaveSetting(folderSetting, folder);
+    return true;
+}
+
+} // namespace ombrivel

@@ -1,0 +1,55 @@
+#include "admin/DataFolder.h"
+
+#include "core/Context.h"
+
+namespace ombrivel {
+
+namespace {
+
+bool requireFolder(Prompter &prompter, const QString &folder)
+{
+    if (folder.isEmpty()) {
+        prompter.inform("Use browse to search for a folder to be used to set the new data location.",
+                        "Set New Data Location");
+    }
+    return !folder.isEmpty();
+}
+
+void record(Context &context, const QString &folder)
+{
+    context.session.gs_DataLocation = folder;
+    context.settings.SaveSetting("datalocation", folder);
+}
+
+} // namespace
+
+bool selectDataFolder(Context &context, const QString &folder)
+{
+    if (!requireFolder(context.prompter, folder))
+        return false;
+    context.prompter.inform("The data folder location has been set to " + folder, "Setect Data Folder");
+    record(context, folder);
+    return true;
+}
+
+bool changeDataFolder(Context &context, const QString &folder)
+{
+    Prompter &prompter = context.prompter;
+    if (!requireFolder(prompter, folder)
+        || !prompter.confirm(
+            "You are about to change the location of your Ombrivel database from: \n\n"
+                + context.session.gs_DataLocation + "\n\nto: \n\n" + folder
+                + "\n\n Are you sure you want to change the location of your schedule data? ",
+            Icon::Exclamation, "Confirm Request to Change Data Location"))
+        return false;
+
+    prompter.inform("The new data location has been set to " + folder
+                        + " Ombrivel must now shut down to finish setting the new location. When you restart "
+                          "you will be using the schedule data located at the new path.",
+                    "Set Data location Complete");
+    record(context, folder);
+    context.session.gb_Quitting = true;
+    return true;
+}
+
+} // namespace ombrivel

@@ -1,0 +1,246 @@
+#include "admin/Backup.h"
+
+#include "core/DataFile.h"
+#include "core/OptionTable.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "support/WindowTest.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace ombrivel {
+namespace {
+
+const QString backupQuestion = "If you have Ombrivel data at your backup location, it will be overwritten. "
+                               "Are you sure you want to continue?";
+const QString backedUp = "Ombrivel data was backed up successfully";
+const QString backupFailed = "Ombrivel is unable to complete the backup. Error:";
+const QString restoreQuestion = "Are you sure you want to overwrite your current Ombrivel data?";
+const QString restored = "Your data was successfully restored.";
+const QString restoreFailed =
+    "Unable to restore data. Make sure no other users are connected to the Ombrivel database.";
+
+/// While this lives, no file grows beyond the size.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(qint64 size)
+        : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit small{rlim_t(size), m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    Q_DISABLE_COPY_MOVE(SmallDisk)
+
+private:
+    void (*m_handler)(int);
+    rlimit m_limit = {};
+};
+
+class BackupTest : public WindowTest
+{
+protected:
+    BackupTest()
+    {
+        QDir().mkpath(stick);
+        addEntry(addPerson({.lname = "Lee", .fname = "Ann"}), march(9), "9:00", "17:00");
+    }
+
+    bool backUp(const QString &folder, const QString &outcome)
+    {
+        prompter.expect(backupQuestion, Answer::Yes);
+        prompter.expectStart(outcome);
+        return backUpData(context, folder);
+    }
+
+    bool restore(const QString &folder, const QString &outcome)
+    {
+        prompter.expect(restoreQuestion, Answer::Yes);
+        prompter.expectStart(outcome);
+        return restoreData(context, folder);
+    }
+
+    QString inData(const QString &name) const { return account.dataFolder() + '/' + name; }
+    QStringList filesOnStick() const { return QDir(stick).entryList(QDir::Files | QDir::Hidden); }
+
+    const QString stick = account.path("stick");
+    const QString copy = stick + "/Ombrivel.db";
+};
+
+TEST_F(BackupTest, ABackupRestoresToTheSameRowsAndTheProgramEndsWithoutSaving)
+{
+    ASSERT_TRUE(start());
+    const QStringList before = allRows();
+    dialogs.expect("backup", [&](QDialog *dialog) {
+        desktop.paths = {stick};
+        click(dialog, "BrowseButton");
+        click(dialog, "BrowseButton");
+        prompter.expect(backupQuestion, Answer::No);
+        click(dialog, "backupbutton");
+        EXPECT_THAT(filesOnStick(), IsEmpty());
+        prompter.expect(backupQuestion, Answer::Yes);
+        prompter.expect(backedUp);
+        click(dialog, "backupbutton");
+    });
+    trigger("backup");
+    EXPECT_THAT(filesOnStick(), ElementsAre("Ombrivel.bak", "Ombrivel.db"));
+
+    db.DeleteRecs("DELETE FROM sched");
+    const QByteArray replaced = fileContents(session.gs_DBPath);
+    dialogs.expect("RestoreSchedData", [&](QDialog *dialog) {
+        EXPECT_EQ(textOf(dialog, "TxtPath"), stick);
+        prompter.expect(restoreQuestion, Answer::No);
+        click(dialog, "RestoreButton");
+        prompter.expect(restoreQuestion, Answer::Yes);
+        prompter.expectStart(restored);
+        click(dialog, "RestoreButton");
+    });
+    trigger("mnuRestore");
+
+    EXPECT_TRUE(mainWindow().hasEnded());
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == fileContents(copy));
+    EXPECT_TRUE(fileContents(inData("Ombrivel.tmp")) == replaced);
+    restart();
+    EXPECT_EQ(allRows(), before);
+}
+
+TEST_F(BackupTest, TheReminderAtExitLeadsToABackup)
+{
+    SetOption(db, "nrunsincebackup", "14");
+    ASSERT_TRUE(start());
+    prompter.expectStart("Halvenor highly recommends", Answer::Yes);
+    dialogs.expect("backup", [&](QDialog *dialog) {
+        type(dialog, "TxtPath", stick);
+        prompter.expect(backupQuestion, Answer::Yes);
+        prompter.expect(backedUp);
+        click(dialog, "backupbutton");
+    });
+    trigger("mnuFExit");
+    EXPECT_TRUE(mainWindow().hasEnded());
+    EXPECT_TRUE(QFile::exists(copy));
+}
+
+TEST_F(BackupTest, TheLiveFolderIsRefusedHoweverItIsSpelled)
+{
+    QFile::link(account.dataFolder(), account.path("link"));
+    for (const QString &folder : {inData(""), inData("."), account.path("link")}) {
+        EXPECT_FALSE(backUp(folder, "You cannot backup to the folder containing the live"));
+        EXPECT_FALSE(restore(folder, "You cannot restore from the folder containing the live"));
+    }
+    EXPECT_FALSE(backUp("", "Use browse to search for a folder to be used for the backup"));
+    EXPECT_FALSE(restore("", "Use browse to search for a folder to be used for the restore"));
+    EXPECT_EQ(lastBackupFolder(context), "");
+
+    const QString otherCase = inData("../OMBRIVEL");
+    QDir().mkpath(otherCase);
+    EXPECT_TRUE(backUp(otherCase, backedUp));
+}
+
+TEST_F(BackupTest, EachFailureOfABackupHasItsMessage)
+{
+    EXPECT_FALSE(backUp(account.path("nowhere"), backupFailed + "2, "));
+
+    QDir().mkpath(account.path("blocked/Ombrivel.db"));
+    EXPECT_FALSE(backUp(account.path("blocked"), "Backup operation did not complete."));
+
+    writeFile(copy, "earlier");
+    {
+        const Unprivileged user(account);
+        QFile::setPermissions(stick, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(backUp(stick, "Error: Backup operation did not complete."));
+        QFile::setPermissions(stick, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    {
+        Colleague colleague(context);
+        colleague.context.db.connection().execute("BEGIN EXCLUSIVE");
+        db.connection().executeScript("PRAGMA busy_timeout = 0");
+        EXPECT_FALSE(backUp(stick, "Ombrivel was unable to perform the backup."));
+    }
+    QFile::remove(session.gs_DBPath);
+    EXPECT_FALSE(backUp(stick, backupFailed + "2, "));
+    EXPECT_EQ(fileContents(copy), "earlier");
+}
+
+TEST_F(BackupTest, ABackupHoldsNothingOfAColleaguesUnfinishedWork)
+{
+    const QStringList before = allRows();
+    {
+        Colleague colleague(context);
+        const Transaction unfinished(colleague.context.db);
+        colleague.context.db.DeleteRecs("DELETE FROM sched");
+        EXPECT_TRUE(backUp(stick, backedUp));
+        EXPECT_FALSE(restore(stick, restoreFailed));
+    }
+    EXPECT_EQ(GetDbUserCount(session.gs_DBPath), 1);
+    EXPECT_TRUE(restore(stick, restored));
+    EXPECT_EQ(allRows(), before);
+}
+
+TEST_F(BackupTest, ACopyThatFailsMidwayDestroysNothing)
+{
+    db.InsertRecs("INSERT INTO section VALUES (zeroblob(100000), '')");
+    ASSERT_TRUE(backUp(stick, backedUp));
+    const QByteArray earlier = fileContents(copy);
+    db.connection().executeScript("DELETE FROM section; VACUUM");
+    const QByteArray live = fileContents(session.gs_DBPath);
+    {
+        const SmallDisk full(live.size() / 2);
+        EXPECT_FALSE(backUp(stick, backupFailed));
+    }
+    {
+        const SmallDisk roomForTheLiveFileOnly(live.size());
+        EXPECT_FALSE(restore(stick, restoreFailed));
+    }
+    EXPECT_TRUE(fileContents(copy) == earlier);
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == live);
+    EXPECT_THAT(filesOnStick(), ElementsAre("Ombrivel.db"));
+    EXPECT_FALSE(session.gb_Quitting);
+}
+
+TEST_F(BackupTest, OnlyASoundDataFileIsRestored)
+{
+    const QByteArray live = fileContents(session.gs_DBPath);
+    EXPECT_FALSE(restore(stick, "A Ombrivel database file (Ombrivel.db) was not found"));
+
+    writeFile(copy, {});
+    SqlConnection(copy, db.key()).executeScript("CREATE TABLE recipes (name)");
+    const QByteArray foreign = fileContents(copy);
+    const QByteArray damaged = QByteArray(live).replace(live.size() - 6000, 100, QByteArray(100, 'x'));
+    for (const QByteArray &contents :
+         {QByteArray(), QByteArray("A letter"), foreign, damaged, live.left(live.size() / 2)}) {
+        writeFile(copy, contents);
+        EXPECT_FALSE(restore(stick, "The file " + copy + " is not a valid Ombrivel file."));
+    }
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == live);
+    EXPECT_FALSE(QFile::exists(inData("Ombrivel.tmp")));
+}
+
+TEST_F(BackupTest, ACrashedProgramsJournalIsNotPlayedIntoTheRestoredFile)
+{
+    const QStringList before = allRows();
+    ASSERT_TRUE(backUp(stick, backedUp));
+    addSection("Later");
+
+    const QString journal = session.gs_DBPath + "-journal";
+    db.connection().executeScript("BEGIN; DELETE FROM section");
+    const QByteArray leftBehind = fileContents(journal);
+    ASSERT_FALSE(leftBehind.isEmpty());
+    db.CloseDB();
+    writeFile(journal, leftBehind);
+
+    EXPECT_TRUE(restore(stick, restored));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(allRows(), before);
+}
+
+} // namespace
+} // namespace ombrivel

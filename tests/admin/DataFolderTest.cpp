@@ -1,0 +1,88 @@
+#include "core/OptionTable.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "support/WindowTest.h"
+
+#include <QDir>
+
+namespace ombrivel {
+namespace {
+
+const QString folderNeeded = "Use browse to search for a folder to be used to set the new data location.";
+
+class DataFolderTest : public WindowTest
+{
+protected:
+    /// A later start whose folder has gone, on a system where no default folder can be made.
+    void loseAllFolders()
+    {
+        db.CloseDB();
+        QDir().rename(account.dataFolder(), moved);
+        writeFile(account.dataFolder(), "in the way");
+        prompter.expectStart("The path ", Answer::Yes);
+    }
+
+    const QString moved = account.path("moved");
+};
+
+TEST_F(DataFolderTest, ControlSixInPreferencesChangesTheFolderAndEndsTheProgram)
+{
+    ASSERT_TRUE(start());
+    const QString question = "You are about to change the location of your Ombrivel database from: \n\n"
+                             + account.dataFolder() + "\n\nto: \n\n" + moved
+                             + "\n\n Are you sure you want to change the location of your schedule data? ";
+    const auto changeFolder = [&](QDialog *dialog) {
+        type(dialog, "TxtPath", "");
+        prompter.expect(folderNeeded);
+        click(dialog, "SetLocationButton");
+        click(dialog, "DefaultButton");
+        EXPECT_EQ(textOf(dialog, "TxtPath"), account.dataFolder());
+
+        type(dialog, "TxtPath", moved);
+        prompter.expect(question, Answer::No);
+        click(dialog, "SetLocationButton");
+        EXPECT_EQ(context.settings.GetSetting("datalocation"), account.dataFolder());
+        prompter.expect(question, Answer::Yes);
+        prompter.expectStart("The new data location has been set to " + moved + " Ombrivel must now");
+        click(dialog, "SetLocationButton");
+    };
+    dialogs.expect("Preferences", [&](QDialog *dialog) {
+        QWidget *box = find(dialog, "overtimethreshold");
+        press(box, Qt::Key_6, Qt::ControlModifier | Qt::ShiftModifier);
+        press(box, Qt::Key_6, Qt::ControlModifier | Qt::KeypadModifier);
+        dialogs.expect("SetDataLocation", changeFolder);
+        press(box, Qt::Key_6, Qt::ControlModifier);
+    });
+    trigger("mnupreferences");
+
+    EXPECT_TRUE(mainWindow().hasEnded());
+    EXPECT_EQ(context.settings.GetSetting("datalocation"), moved);
+    EXPECT_EQ(GetOption(db, "gd_OvertimeFactor"), "") << "The exit has saved the options";
+}
+
+TEST_F(DataFolderTest, AStartWithoutAFolderGoesOnInTheOneThatIsChosen)
+{
+    loseAllFolders();
+    dialogs.expect("SetDataLocationStart", [&](QDialog *dialog) {
+        prompter.expect(folderNeeded);
+        click(dialog, "SetLocationButton");
+        type(dialog, "TxtPath", moved);
+        prompter.expect("The data folder location has been set to " + moved);
+        click(dialog, "SetLocationButton");
+    });
+    EXPECT_TRUE(start());
+    EXPECT_EQ(session.gs_DBPath, moved + "/Ombrivel.db");
+}
+
+TEST_F(DataFolderTest, AStartEndsWhenNoFolderIsChosen)
+{
+    loseAllFolders();
+    dialogs.expect("SetDataLocationStart", [&](QDialog *dialog) {
+        type(dialog, "TxtPath", moved);
+        click(dialog, "CancelButton");
+    });
+    prompter.expect("No data folder was selected. Ombrivel will exit.");
+    EXPECT_FALSE(start());
+}
+
+} // namespace
+} // namespace ombrivel
