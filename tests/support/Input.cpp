@@ -27,7 +27,8 @@ QPoint centreOf(QAbstractItemView *view, int row, int column)
 void activate(QWidget *window)
 {
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    // To qWaitForWindowActive a dialog is active as soon as its owner is, before any control has the focus.
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); }));
 }
 
 void click(const QWidget *window, const QString &name)
