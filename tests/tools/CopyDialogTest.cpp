@@ -72,6 +72,20 @@ TEST_F(CopyDialogTest, CopiesWhatTheCalendarsShowInEachMode)
         ElementsAre("Main|16 09", "Main|17 10", "Draft|04 09", "Draft|20 10", "Draft|26 09"));
 }
 
+TEST_F(CopyDialogTest, ADailyWindowBehindAnotherShowsTheCopies)
+{
+    open("mnuChkSchedConflict");
+    dialogs.expect("CopyNew", [&](QDialog *dialog) {
+        clickDay(dialog, "FromDate", 10);
+        copy(dialog, "Copy schedule from 3/10/2026 to 3/9/2026 ?");
+        click(dialog, "Command2");
+    });
+    trigger("copy");
+    const QStringList shown = rowsOf(child(Form::dailyflexgrid), "Grid1");
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.filter("10:00").size(), 1);
+}
+
 TEST_F(CopyDialogTest, TheToolbarRefusesAUserWithoutTheScheduleRight)
 {
     becomeUser({});

@@ -23,6 +23,8 @@ protected:
 
     QStringList names() { return rows("SELECT lname FROM sched WHERE sname = 'Main' ORDER BY schedid"); }
 
+    QStringList shownDay() { return rowsOf(child(Form::dailyflexgrid), "Grid1"); }
+
     static void close(QDialog *dialog) { click(dialog, "CloseButton"); }
 };
 
@@ -44,6 +46,7 @@ TEST_F(SchedulerDialogsTest, FillRunsOnceOnTheChosenRangeAndCloses)
     });
     trigger("auto");
     EXPECT_THAT(names(), ElementsAre("Ray", "Lee", "Lee"));
+    EXPECT_EQ(shownDay().filter("Lee, Ann").size(), 1);
     EXPECT_EQ(options.gs_AutoFillDayWeek, "Week");
     EXPECT_EQ(options.gs_AutoRebuildDayWeek, "Day");
 
@@ -54,6 +57,7 @@ TEST_F(SchedulerDialogsTest, FillRunsOnceOnTheChosenRangeAndCloses)
 TEST_F(SchedulerDialogsTest, RebuildAsksFirstAndStaysOpen)
 {
     options.gs_AutoRebuildDayWeek = "day";
+    child(Form::dailyflexgrid)->closeWindow();
     dialogs.expect("AutoRebuildSched", [&](QDialog *dialog) {
         EXPECT_EQ(options.gs_AutoRebuildDayWeek, "Week");
         prompter.expect(
@@ -70,6 +74,7 @@ TEST_F(SchedulerDialogsTest, RebuildAsksFirstAndStaysOpen)
     });
     trigger("mnuAutoRebuildSchedule");
     EXPECT_THAT(names(), ElementsAre("Lee", "Ray", gs_Unassigned));
+    EXPECT_THAT(shownDay().filter(gs_Unassigned), IsEmpty());
 }
 
 TEST_F(SchedulerDialogsTest, AFailedRunGivesNoSummaryAndFreesTheDialog)

@@ -7,14 +7,17 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "printing/ui/ListPreview.h"
 #include "schedule/ui/DailyWindow.h"
+#include "schedule/ui/QuickBar.h"
 #include "schedule/ui/WeekView.h"
 #include "schedulefiles/ui/DeleteScheduleDialog.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
 #include "schedulefiles/ui/ScheduleNameDialogs.h"
 #include "tools/ui/AutoSchedDialog.h"
 #include "tools/ui/AutoSchedOptions.h"
+#include "tools/ui/CheckConflicts.h"
 #include "tools/ui/CopyNew.h"
 #include "tools/ui/FirstUseDialog.h"
+#include "tools/ui/ReportAvailable.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialog.h"
 
@@ -42,6 +45,11 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
     case Form::week:
         return std::make_unique<WeekView>(
             window, [&window](const PrintTarget &target) { printUnseen(window, Form::ReportWeek, target); });
+    case Form::CheckConflicts:
+        return std::make_unique<CheckConflicts>(window);
+    case Form::ReportAvailable:
+        return std::make_unique<ReportAvailable>(window, window.quickBar().startTime().texts(),
+                                                 window.quickBar().endTime().texts());
     default:
         return nullptr;
     }

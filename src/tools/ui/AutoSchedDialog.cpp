@@ -135,10 +135,10 @@ void AutoSchedDialog::refreshWindows(AutoResult result)
     const bool rebuilt = m_run.kind == AutoRun::Kind::Rebuild;
     if (rebuilt || result.filled > 0)
         frame().refreshAfterEntriesChanged();
-    if (rebuilt && !frame().IsFormLoaded(Form::dailyflexgrid))
-        frame().showChild(Form::dailyflexgrid);
     else if (result.foundOpenEntries())
         frame().announce(Change::Employees);
+    if (rebuilt && !frame().IsFormLoaded(Form::dailyflexgrid))
+        frame().showChild(Form::dailyflexgrid);
 }
 
 } // namespace ombrivel
