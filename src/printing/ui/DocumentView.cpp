@@ -19,6 +19,7 @@ constexpr int gap = 14;
 constexpr int shadowOffset = 2;
 constexpr int scrollStep = 30;
 constexpr int thumbnailPercent = 20;
+constexpr int leastCrispPercent = 50;
 constexpr int zoomStepPercent = 25;
 
 constexpr double scaleOf(int percent)
@@ -105,6 +106,8 @@ void DocumentView::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Window).darker(135));
 
+    // Lines of one whole pixel look even, but would darken a small page.
+    const bool crisp = zoomPercent() >= leastCrispPercent;
     const int top = verticalScrollBar()->value();
     const int first = top / rowHeight() * m_across;
     const int end = std::min(pageCount(), ((top + viewport()->height()) / rowHeight() + 1) * m_across);
@@ -116,11 +119,10 @@ void DocumentView::paintEvent(QPaintEvent *event)
         painter.save();
         painter.setClipRect(paper);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Lines stay crisp on whole pixels, unless they are so thin that they would darken the page.
-        painter.setRenderHint(QPainter::Antialiasing, zoomPercent() < 2 * zoomStepPercent);
+        painter.setRenderHint(QPainter::Antialiasing, !crisp);
         painter.translate(paper.topLeft());
         painter.scale(m_scale, m_scale);
-        m_document.paint(painter, page);
+        m_document.paint(painter, page, crisp ? 0 : ombrivel::lineWidth);
         painter.restore();
     }
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
+#include <utility>
 
 namespace ombrivel {
 
@@ -128,10 +129,8 @@ bool printWithDialog(Desktop &desktop, const Document &document)
         return true;
     }
     printer.setFullPage(true);
-    // The pages have been picked here; the spooler must not pick from them again.
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setPageRanges({});
-    if (!printer.isValid() || !paintPages(printer, paged, pages) || printer.printerState() == QPrinter::Error)
+    const std::vector<int> sent = spoolerPicksPages(printer) ? allPages(paged) : pages;
+    if (!printer.isValid() || !paintPages(printer, paged, sent) || printer.printerState() == QPrinter::Error)
         throw FileError(EIO, "The document could not be sent to the printer.");
     return true;
 }

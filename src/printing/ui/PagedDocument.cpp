@@ -4,9 +4,11 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace ombrivel {
 
-void PagedDocument::paint(QPainter &painter, int page) const
+void PagedDocument::paint(QPainter &painter, int page, Twips penWidth) const
 {
     const Page &contents = pages[page];
     for (const Page::Image &image : contents.images)
@@ -17,7 +19,7 @@ void PagedDocument::paint(QPainter &painter, int page) const
         if (box.shade)
             painter.fillRect(QRectF(box.rect), toColor(*box.shade));
     }
-    painter.setPen(QPen(toColor(gridColor), lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(toColor(gridColor), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     for (const Page::Box &box : contents.boxes)
         painter.drawRect(QRectF(box.rect));

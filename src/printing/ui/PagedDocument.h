@@ -44,8 +44,8 @@ struct PagedDocument
     std::vector<QFont> fonts; ///< One of their pixels is a twip.
     std::vector<Page> pages;
 
-    /// Draws a page with a painter whose unit is the twip.
-    void paint(QPainter &painter, int page) const;
+    /// Draws a page with a painter whose unit is the twip. A `penWidth` of 0 is one pixel.
+    void paint(QPainter &painter, int page, Twips penWidth = lineWidth) const;
 };
 
 } // namespace ombrivel

@@ -4,6 +4,7 @@
 #include "platform/ui/Desktop.h"
 #include "widgets/Frame.h"
 
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -35,7 +36,18 @@ void setUpPrinter(QPrinter &printer, const PageSetup &page)
 {
     if (!page.printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(page.printer))
         printer.setPrinterName(page.printer);
-    printer.setPageLayout(toPageLayout(page));
+    // One by one, so that margins which the printer refuses do not cost us the paper and its orientation.
+    const QPageLayout layout = toPageLayout(page);
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageMargins(layout.margins(), layout.units());
+}
+
+bool spoolerPicksPages(const QPrinter &printer)
+{
+    // Qt keeps the options for the spooler under this key, and has no public name for it.
+    const auto spoolerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    return printer.printEngine()->property(spoolerOptions).toStringList().contains("page-ranges");
 }
 
 bool choosePageSetup(Frame &frame)
