@@ -7,114 +7,175 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QTest>
 
 #include <array>
-#include <map>
 
 namespace ombrivel {
 namespace {
 
+const QString noViewOfEmployees = "You do not have permissions to view employee information.";
+
 /// One way in which a user may try to reach what a right guards.
 struct Route
 {
+    Right right;
     QString name;
+    /// Starts from the daily window, in which an employee and an entry are selected.
     std::function<void()> take;
-    /// Opens the route's window and selects what the route acts on.
-    std::function<void()> approach = [] {};
-    /// False for a route that is closed without a word, as by a disabled control.
-    bool refusesAloud = true;
+    /// How the refusal begins; "" for a route that is closed without a word, as by a disabled control.
+    QString refusal = noPermission;
 };
 
 /// A user who has every right but the parameter.
 class RightsTest : public WindowTest, public testing::WithParamInterface<Right>
 {
 protected:
+    using enum Right;
+
     void SetUp() override
     {
         addPosition("Cook", 12);
         addShift("Day", "9:00", "17:00");
         addSection("Grill");
-        ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
-        addEntry(ann, march(9), "9:00", "17:00");
+        addEntry(addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"}), march(9), "9:00", "17:00");
 
-        const auto unlessTested = [](Right right) { return right == GetParam() ? Right::None : right; };
-        using enum Right;
+        const auto unlessTested = [](Right right) { return right == GetParam() ? None : right; };
         becomeUser({unlessTested(Schedule), unlessTested(EmployeeView), unlessTested(Employee),
                     unlessTested(Positions), unlessTested(Shifts), unlessTested(Sections),
                     unlessTested(Payroll), unlessTested(StaffLevels)});
         ASSERT_TRUE(start());
     }
 
-    /// The table. A new way to a guarded command is one more line here.
-    std::multimap<Right, Route> routes()
+    /// The table. A new way to something guarded is one more line here.
+    std::vector<Route> routes()
     {
-        std::multimap<Right, Route> table;
-        const auto add = [&](Right right, std::initializer_list<Route> some) {
-            for (const Route &route : some)
-                table.emplace(right, route);
+        return {
+            menuItem(Schedule, "mnunew"),
+            menuItem(Schedule, "mnusaveas"),
+            menuItem(Schedule, "mnudeleteschedule"),
+            menuItem(Schedule, "mnupreferences"),
+            menuItem(Schedule, "mnudelete"),
+            menuItem(Schedule, "mnudeleteday"),
+            menuItem(Schedule, "mnuAutoSched"),
+            menuItem(Schedule, "mnuAutoRebuildSchedule"),
+            menuItem(Schedule, "mnuAutoSchedOptions"),
+            menuItem(Schedule, "mnusaveasdefault"),
+            menuItem(Schedule, "mnugetdefaultsched"),
+            menuItem(Schedule, "mnucopyschedule1"),
+            menuItem(Schedule, "mnubackup"),
+            menuItem(Schedule, "mnuRestore"),
+            menuItem(Schedule, "mnuaddtoschedulelistview"),
+            menuItem(Schedule, "mnudailygridrightclickedit"),
+            menuItem(Schedule, "mnudailygridrightclickcut"),
+            menuItem(Schedule, "mnudailygridrightclickcopy"),
+            menuItem(Schedule, "mnudailygridrightclickpaste"),
+            menuItem(Schedule, "mnudailygridrightclickremove"),
+            enabledCommand(Schedule, "mnuScheduleEdit"),
+            enabledCommand(Schedule, "new"),
+            enabledCommand(Schedule, "edit"),
+            enabledCommand(Schedule, "delete"),
+            enabledCommand(Schedule, "auto"),
+            enabledCommand(Schedule, "copy"),
+            enabledCommand(Schedule, "backup"),
+            windowButton(Schedule, Form::dailyflexgrid, "addfromlv"),
+            windowButton(Schedule, Form::dailyflexgrid, "Command2"),
+            windowButton(Schedule, Form::dailyflexgrid, "Command3"),
+            dialogButton(Schedule, Form::Openfrm, "Command1"),
+            {Schedule, "Delete", [this] { press(grid(), Qt::Key_Delete); }},
+            {Schedule, "Ctrl+X", [this] { press(grid(), Qt::Key_X, Qt::ControlModifier); }},
+            {Schedule, "Ctrl+C", [this] { press(grid(), Qt::Key_C, Qt::ControlModifier); }},
+            {Schedule, "Ctrl+V", [this] { press(grid(), Qt::Key_V, Qt::ControlModifier); }},
+            {Schedule, "double click on an entry", [this] { doubleClickRow(grid(), 0); }},
+            {Schedule, "drop", [this] { dropEmployeeOnGrid(); }},
+            {Schedule, "backing up", [this] { EXPECT_FALSE(backUpData(context, account.path())); }},
+            {Schedule, "restoring", [this] { EXPECT_FALSE(restoreData(context, account.path())); }},
+            {Schedule, "preferences", [this] { EXPECT_FALSE(savePreferences(context, {})); }},
+
+            menuItem(EmployeeView, "mnuEmployeeEdit"),
+            menuItem(EmployeeView, "mnudailygridlistviewedit"),
+            menuItem(EmployeeView, "mnuemployeefullreport"),
+            {EmployeeView, "double click", [this] { doubleClickRow(employees(), annsRow); },
+             noViewOfEmployees},
+
+            menuItem(Employee, "mnuAddEmployee"),
+            menuItem(Employee, "mnuEmployeeDelete"),
+            menuItem(Employee, "mnudailygridlistviewaddnewemployee"),
+            menuItem(Employee, "mnudailygridlistviewdeleteemployee"),
+
+            menuItem(Payroll, "mnupayrollestimator"),
+            menuItem(Payroll, "MnuPayrollwithSales"),
+            menuItem(Payroll, "mnuPayrollwithOvertime"),
+            menuItem(Payroll, "mnuweeklypayroll"),
+            hiddenControl(Payroll, Form::dailyflexgrid, "LaborEstimate"),
+
+            menuItem(StaffLevels, "mnusetstaffinglevels"),
+
+            menuItem(Owner, "mnusetpassword"),
+            {Owner, "passwords", [this] { EXPECT_FALSE(savePasswordSettings(context, {})); }},
         };
-        add(Right::Schedule, {menuItem("mnunew"),
-                              menuItem("mnusaveas"),
-                              menuItem("mnudeleteschedule"),
-                              menuItem("mnupreferences"),
-                              menuItem("mnudelete"),
-                              menuItem("mnudeleteday"),
-                              menuItem("mnuAutoSched"),
-                              menuItem("mnuAutoRebuildSchedule"),
-                              menuItem("mnuAutoSchedOptions"),
-                              menuItem("mnusaveasdefault"),
-                              menuItem("mnugetdefaultsched"),
-                              menuItem("mnucopyschedule1"),
-                              menuItem("mnubackup"),
-                              menuItem("mnuRestore"),
-                              menuItem("mnuaddtoschedulelistview"),
-                              menuItem("mnudailygridrightclickedit"),
-                              menuItem("mnudailygridrightclickcut"),
-                              menuItem("mnudailygridrightclickcopy"),
-                              menuItem("mnudailygridrightclickpaste"),
-                              menuItem("mnudailygridrightclickremove")});
-        add(Right::Schedule,
-            {toolButton("new"), toolButton("auto"), toolButton("copy"), toolButton("backup")});
-        add(Right::Schedule, {{"backing up", [this] { EXPECT_FALSE(backUpData(context, account.path())); }},
-                              {"restoring", [this] { EXPECT_FALSE(restoreData(context, account.path())); }},
-                              {"saving preferences", [this] {
-                                   EXPECT_FALSE(savePreferences(context, {options, "1", "1"}));
-                               }}});
-        add(Right::EmployeeView, {menuItem("mnuEmployeeEdit"), menuItem("mnudailygridlistviewedit"),
-                                  menuItem("mnuemployeefullreport")});
-        add(Right::Employee,
-            {menuItem("mnuAddEmployee"), menuItem("mnuEmployeeDelete"),
-             menuItem("mnudailygridlistviewaddnewemployee"), menuItem("mnudailygridlistviewdeleteemployee")});
-        add(Right::Payroll, {menuItem("mnupayrollestimator"), menuItem("MnuPayrollwithSales"),
-                             menuItem("mnuPayrollwithOvertime"), menuItem("mnuweeklypayroll")});
-        add(Right::StaffLevels, {menuItem("mnusetstaffinglevels")});
-        add(Right::Owner, {menuItem("mnusetpassword"), {"saving passwords", [this] {
-                                                            EXPECT_FALSE(savePasswordSettings(context, {}));
-                                                        }}});
-        return table;
     }
 
     /// An item of a menu or a pop-up stays disabled whatever the state, and its command refuses all the same.
-    Route menuItem(const QString &name)
+    Route menuItem(Right right, const QString &name)
     {
-        const auto take = [this, name] {
+        const auto take = [=, this] {
             frame().setCommandEnabled(name, true);
             EXPECT_FALSE(isEnabled(name));
             frame().runCommand(name);
         };
-        return {.name = name, .take = take, .refusesAloud = hasHandler(name)};
-    }
-
-    Route toolButton(const QString &name)
-    {
-        const auto take = [this, name] { find<QAction>(window(), name)->trigger(); };
-        return {.name = name, .take = take, .refusesAloud = hasHandler(name)};
-    }
-
-    static bool hasHandler(const QString &name)
-    {
-        return std::ranges::any_of(
+        const bool hasHandler = std::ranges::any_of(
             commandTable(), [&](const Command &command) { return command.handler && name == command.name; });
+        return {right, name, take, hasHandler ? noPermission : QString()};
+    }
+
+    /// A toolbar button or a menu item that can be chosen, and then refuses.
+    Route enabledCommand(Right right, const QString &name)
+    {
+        return {right, name, [=, this] { trigger(name); }};
+    }
+
+    Route windowButton(Right right, Form form, const QString &name)
+    {
+        return {right, name, [=, this] { click(child(form), name); }};
+    }
+
+    Route hiddenControl(Right right, Form form, const QString &name)
+    {
+        return {right, name, [=, this] { EXPECT_FALSE(find(child(form), name)->isVisible()); }, ""};
+    }
+
+    Route dialogButton(Right right, Form form, const QString &name)
+    {
+        const auto take = [=, this] {
+            dialogs.expect(formName(form), [&](QDialog *dialog) {
+                click(dialog, name);
+                dialog->reject();
+            });
+            frame().showModal(form);
+        };
+        return {right, name, take};
+    }
+
+    QAbstractItemView *grid() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "Grid1"); }
+    QAbstractItemView *employees() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "lstlist"); }
+
+    void selectInDailyWindow()
+    {
+        activate(window());
+        frame().showChild(Form::dailyflexgrid);
+        clickRow(employees(), annsRow);
+        clickRow(grid(), 0);
+        grid()->setFocus();
+    }
+
+    void dropEmployeeOnGrid()
+    {
+        QWidget *list = employees()->viewport();
+        const QPoint from = employees()->visualRect(employees()->currentIndex()).center();
+        const QPoint to = list->mapFromGlobal(grid()->mapToGlobal(grid()->rect().center()));
+        QTest::mousePress(list, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(list, Qt::LeftButton, {}, to);
     }
 
     /// The rows, and the windows that the user can see. A dialog that appears fails the test by itself.
@@ -126,22 +187,22 @@ protected:
         return state;
     }
 
-    qint64 ann = 0;
+    static constexpr int annsRow = 1;
 };
 
 TEST_P(RightsTest, NoRouteChangesOrShowsWhatTheMissingRightGuards)
 {
-    for (const auto &[right, route] : routes()) {
-        if (right != GetParam())
+    for (const Route &route : routes()) {
+        if (route.right != GetParam())
             continue;
         SCOPED_TRACE(route.name);
-        route.approach();
+        selectInDailyWindow();
         const QStringList before = everything();
-        bool refused = false;
-        if (route.refusesAloud)
-            prompter.expect(noPermission).meanwhile([&] { refused = true; });
+        bool awaitsRefusal = !route.refusal.isEmpty();
+        if (awaitsRefusal)
+            prompter.expectStart(route.refusal).meanwhile([&] { awaitsRefusal = false; });
         route.take();
-        ASSERT_EQ(refused, route.refusesAloud);
+        ASSERT_FALSE(awaitsRefusal);
         EXPECT_EQ(everything(), before);
     }
 }

@@ -13,6 +13,7 @@ using namespace layouts;
 namespace {
 
 constexpr int employeeCharacters = 36;
+constexpr int sectionGap = 8;
 
 } // namespace
 
@@ -26,13 +27,16 @@ ExportDialog::ExportDialog(Frame &frame)
     m_sort->setEditable(true);
     m_sort->setInsertPolicy(QComboBox::NoInsert);
 
+    QFormLayout *choices =
+        form({{"Start Date", m_start}, {"End Date", m_end}, {"Employee", m_employee}, {"Sort by", m_sort}});
+    choices->setContentsMargins(0, sectionGap, 0, sectionGap);
     QPushButton *save = defaultButton("SaveButton", "Export Data", [this] { exportData(); });
     setLayout(column({
         label("Label5", "Schedule data, for the dates specified is exported to a text file. "),
         paragraph("Label6", "The fields exported are EmpID, Last Name, First Name, Position, Day, StartTime, "
                             "EndTime, Section"),
         label("Label7", "The fields are separated by a comma."),
-        form({{"Start Date", m_start}, {"End Date", m_end}, {"Employee", m_employee}, {"Sort by", m_sort}}),
+        choices,
         stretch,
         row({stretch, save, cancelButton("CancelButton", "Close")}),
     }));

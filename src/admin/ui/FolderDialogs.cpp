@@ -14,6 +14,7 @@ using namespace layouts;
 namespace {
 
 constexpr int folderBoxCharacters = 62;
+constexpr int sectionGap = 8;
 
 } // namespace
 
@@ -23,6 +24,15 @@ FolderDialog::FolderDialog(Frame &frame, const QString &name, const QString &cap
     , m_browse(button("BrowseButton", "Browse...", [this] { browse(); }))
 {
     m_folder->setMinimumWidth(folderBoxCharacters * fontMetrics().averageCharWidth());
+}
+
+void FolderDialog::layOut(std::initializer_list<Item> sections)
+{
+    QVBoxLayout *page = column(sections);
+    page->insertStretch(page->count() - 1);
+    for (int section = int(sections.size()) - 1; section > 0; --section)
+        page->insertSpacing(section, sectionGap);
+    setLayout(page);
 }
 
 QString FolderDialog::folder() const
@@ -63,15 +73,14 @@ BackupDialog::BackupDialog(Frame &frame)
     : FolderDialog(frame, "backup", "Ombrivel Backup", lastBackupFolder(frame.context()))
 {
     QPushButton *start = defaultButton("backupbutton", "Backup", [this] { backUp(); });
-    setLayout(column({
+    layOut({
         paragraph("Label3", "You are about to backup your Ombrivel data \"Ombrivel.db\". This data will "
                             "replace any data already at the backup location."),
         folderPicker("Backup Location"),
         paragraph("Label2", "If backing up to a removable media device, make sure the device is ready before "
                             "clicking Backup button."),
-        stretch,
         row({stretch, start, cancelButton("CancelButton")}),
-    }));
+    });
     start->setFocus();
 }
 
@@ -85,7 +94,7 @@ void BackupDialog::backUp()
 RestoreDialog::RestoreDialog(Frame &frame)
     : FolderDialog(frame, "RestoreSchedData", "Ombrivel Restore", lastBackupFolder(frame.context()))
 {
-    setLayout(column({
+    layOut({
         paragraph("Label3", "You are about to restore Ombrivel data (employee and schedule data) from the "
                             "folder selected below. The Ombrivel.db database file found in the folder "
                             "selected below will be used to replace (overwrite) the shedule data currently "
@@ -95,10 +104,9 @@ RestoreDialog::RestoreDialog(Frame &frame)
         paragraph("Label2",
                   "If restoring from a removable media device, make sure the device is ready before "
                   "clicking Restore button."),
-        stretch,
         row({stretch, button("RestoreButton", "Restore", [this] { restore(); }),
              cancelButton("CancelButton")}),
-    }));
+    });
     browseButton()->setFocus();
 }
 
@@ -114,15 +122,14 @@ void RestoreDialog::restore()
 ChangeDataFolderDialog::ChangeDataFolderDialog(Frame &frame)
     : FolderDialog(frame, "SetDataLocation", "Set Data Location", frame.context().session.gs_DataLocation)
 {
-    setLayout(column({
+    layOut({
         heading("Label1", "Set Data Location"),
         paragraph("Label3", "Use the browse button to select a path to the Ombrivel.db data."),
         folderPicker(),
-        stretch,
         row({defaultFolderButton(), stretch,
              defaultButton("SetLocationButton", "Set Location", [this] { change(); }),
              cancelButton("CancelButton")}),
-    }));
+    });
     folderBox()->setFocus();
 }
 
@@ -139,13 +146,12 @@ SelectDataFolderDialog::SelectDataFolderDialog(Frame &frame)
                    frame.context().session.gs_DataLocation)
 {
     QPushButton *toDefault = defaultFolderButton();
-    setLayout(column({
+    layOut({
         paragraph("Label3", "Use the browse button to select a path for the Ombrivel data."),
         folderPicker(),
-        stretch,
         row({toDefault, stretch, defaultButton("SetLocationButton", "OK", [this] { select(); }),
              button("CancelButton", "Cancel", [this] { giveUp(); })}),
-    }));
+    });
     toDefault->setFocus();
 }
 

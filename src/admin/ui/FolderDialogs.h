@@ -1,8 +1,8 @@
 #pragma once
 
 #include "widgets/Dialog.h"
+#include "widgets/Layouts.h"
 
-class QLayout;
 class QLineEdit;
 
 namespace ombrivel {
@@ -12,6 +12,9 @@ class FolderDialog : public Dialog
 {
 protected:
     FolderDialog(Frame &frame, const QString &name, const QString &caption, const QString &folder);
+
+    /// Stacks the sections with some room between them. The last one, with the buttons, stays at the bottom.
+    void layOut(std::initializer_list<layouts::Item> sections);
 
     QString folder() const;
     void setFolder(const QString &folder);
