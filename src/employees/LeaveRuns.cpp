@@ -30,9 +30,9 @@ std::vector<LeaveRun> leaveRuns(std::span<const LeaveRow> rows)
         if (!row.sday.isValid())
             continue;
         if (runs.empty() || !continues(runs.back(), row))
-            runs.push_back({row.personid, DateRange::oneDay(row.sday), row.typeofleave, {}});
-        runs.back().days.last = row.sday;
-        runs.back().ids.push_back(row.id);
+            runs.push_back({row.personid, DateRange::oneDay(row.sday), row.typeofleave});
+        else
+            runs.back().days.last = row.sday;
     }
     return runs;
 }

@@ -10,7 +10,6 @@ namespace ombrivel {
 /// One day of one employee's leave.
 struct LeaveRow
 {
-    qint64 id = 0;
     qint64 personid = 0;
     QDate sday;
     QString typeofleave;
@@ -22,7 +21,6 @@ struct LeaveRun
     qint64 personid = 0;
     DateRange days;
     QString typeofleave;
-    std::vector<qint64> ids; ///< The keys of its rows.
 
     /// "Mar 03, 2026", or "Mar 03, 2026 - Mar 07, 2026" for several days.
     QString dateText() const;

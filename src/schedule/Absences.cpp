@@ -9,22 +9,10 @@ namespace ombrivel {
 
 namespace {
 
-constexpr int hoursPerDay = minutesPerDay / minutesPerHour;
-
 /// The bits of the hours from `first` up to, but not including, `end`.
 quint32 hourBits(int first, int end)
 {
     return ((1U << end) - 1) & ~((1U << first) - 1);
-}
-
-quint32 hoursMarkedNo(QStringView houravail)
-{
-    quint32 bits = 0;
-    for (int hour = 0; hour < std::min<qsizetype>(houravail.size(), hoursPerDay); ++hour) {
-        if (houravail[hour] == u'N')
-            bits |= 1U << hour;
-    }
-    return bits;
 }
 
 int minuteOfDay(QTime time)
@@ -42,6 +30,16 @@ QString andOfPerson(std::optional<qint64> personid, SqlValues &values)
 }
 
 } // namespace
+
+quint32 hoursMarkedNo(QStringView houravail)
+{
+    quint32 bits = 0;
+    for (int hour = 0; hour < std::min<qsizetype>(houravail.size(), hoursPerDay); ++hour) {
+        if (houravail[hour] == u'N')
+            bits |= 1U << hour;
+    }
+    return bits;
+}
 
 AvailableHours::AvailableHours(Database &db, DateRange days, std::optional<qint64> personid)
 {

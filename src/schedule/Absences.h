@@ -12,6 +12,11 @@ namespace ombrivel {
 
 class Database;
 
+inline constexpr int hoursPerDay = 24;
+
+/// The hours that a stored `houravail` rules out; bit k stands for the hour that begins at k o'clock.
+quint32 hoursMarkedNo(QStringView houravail);
+
 /// The hours of the week in which employees cannot work.
 class AvailableHours
 {
@@ -26,7 +31,7 @@ public:
 private:
     quint32 blockedHours(qint64 personid, QDate day) const;
 
-    /// By employee and weekday number; bit k stands for the hour that begins at k o'clock.
+    /// By employee and weekday number.
     QHash<std::pair<qint64, int>, quint32> m_blocked;
 };
 

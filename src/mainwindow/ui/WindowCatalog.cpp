@@ -4,6 +4,8 @@
 #include "admin/ui/FolderDialogs.h"
 #include "admin/ui/PasswordDialogs.h"
 #include "admin/ui/PreferencesDialog.h"
+#include "employees/ui/EmployeeEditor.h"
+#include "employees/ui/NewEmployeeWizard.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "printing/ui/ListPreview.h"
 #include "schedule/ui/DailyWindow.h"
@@ -94,6 +96,10 @@ std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
         return std::make_unique<SelectDataFolderDialog>(window);
     case Form::ExportData:
         return std::make_unique<ExportDialog>(window);
+    case Form::EditStaff:
+        return std::make_unique<EmployeeEditor>(window);
+    case Form::EditStaffnew:
+        return std::make_unique<NewEmployeeWizard>(window);
     default:
         return nullptr;
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "employees/EmployeeRecord.h"
+#include "employees/WeekAvailability.h"
+
+namespace ombrivel {
+
+struct Context;
+
+/// What the user has touched since the record was loaded or saved. Only that is written, so a colleague's
+/// change to the rest stands.
+struct EmployeeChanges
+{
+    bool lb_NameChanged = false;
+    bool lb_DatesChanged = false;
+    bool lb_OtherChanged = false;
+    bool lb_AvailChanged = false;
+
+    bool any() const { return lb_NameChanged || lb_DatesChanged || lb_OtherChanged || lb_AvailChanged; }
+};
+
+/// A stored employee as edited.
+struct EmployeeEdit
+{
+    EmployeeRecord record;
+    WeekAvailability availability;
+    EmployeeChanges changes;
+    QString ls_LoadedLName;
+    QString ls_LoadedFName;
+};
+
+/// Checks the edit, asks before a rename, and then stores all of it or nothing. A new name is carried into
+/// the open schedule, but into no other.
+SaveResult saveEmployee(Context &context, const EmployeeEdit &edit);
+
+/// Stores the path of the employee's picture, "" for none. False, after a message, when that was refused.
+bool storePicturePath(Context &context, qint64 personid, const QString &path);
+
+/// Says that the employee whom the editor was to load or save is not in the data file.
+void reportMissingEmployee(const Context &context);
+
+} // namespace ombrivel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "widgets/Dialog.h"
+
+#include <QTimer>
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace ombrivel {
+
+class EmployeePages;
+struct EmployeeRecord;
+
+/// `EditStaff`: edits the employee `gi_CurrentPersonId`, and whichever other one is chosen in its list.
+class EmployeeEditor : public Dialog
+{
+public:
+    explicit EmployeeEditor(Frame &frame);
+
+protected:
+    bool load() override;
+    void unload() override;
+
+private:
+    void upemployeelist();
+    QListWidgetItem *currentEmployeeItem() const;
+    void selectCurrentInList();
+    void followList();
+    void loademployee();
+    void showNoEmployee();
+    void setEditable(bool editable);
+    void takeName(const EmployeeRecord &record);
+    bool save();
+    /// Offers to save what has been changed. False when the editor has to stay with this employee.
+    bool settleChanges();
+
+    QListWidget *m_list;
+    EmployeePages *m_pages;
+    QPushButton *m_save;
+    QTimer m_listSettled;
+    QString ls_LoadedLName;
+    QString ls_LoadedFName;
+};
+
+} // namespace ombrivel
