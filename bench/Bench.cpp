@@ -66,9 +66,8 @@ Bench::Bench()
 void Bench::report(const QString &name, const Measurement &measured, const Target &target,
                    std::optional<Measurement> floor)
 {
-    const std::optional<double> floorTime = floor ? std::optional(floor->milliseconds) : std::nullopt;
-    const std::optional<double> ratio =
-        floor ? std::optional(measured.milliseconds / floor->milliseconds) : std::nullopt;
+    const double floorTime = floor ? floor->milliseconds : 0;
+    const double ratio = floor ? measured.milliseconds / floorTime : std::numeric_limits<double>::max();
 
     bool met = true;
     QStringList limits;
@@ -78,16 +77,16 @@ void Bench::report(const QString &name, const Measurement &measured, const Targe
             met &= value <= *most;
         }
     };
-    limit("ratio", target.ratio, ratio.value_or(std::numeric_limits<double>::max()));
+    limit("ratio", target.ratio, ratio);
     limit("statements", target.statements, measured.counters.statements());
     limit("reads", target.reads, measured.counters.reads);
     limit("commits", target.commits, measured.counters.commits);
     if (target.aimMilliseconds)
         limits += QString("aim %1 ms").arg(*target.aimMilliseconds);
 
-    print({name, figure(measured.milliseconds, " ms"), figure(floorTime, " ms"), figure(ratio),
-           QString::number(measured.counters.statements()), QString::number(measured.counters.commits),
-           limits.join(", ")},
+    print({name, figure(measured.milliseconds, " ms"), floor ? figure(floorTime, " ms") : "-",
+           floor ? figure(ratio) : "-", QString::number(measured.counters.statements()),
+           QString::number(measured.counters.commits), limits.join(", ")},
           met);
 }
 

@@ -20,8 +20,14 @@ std::vector<qint64> takeSnapshot(Database &db, DateRange days, Snapshot way, con
         copyEntriesInto(db, undoScheduleName, withinSnapshotRange + " ORDER BY schedid",
                         {sname, days.first, days.last});
     }
-    return db.OpenRecordsetSql("SELECT schedid FROM sched WHERE sname = ? ORDER BY schedid",
-                               {undoScheduleName}, [](const SqlRow &row) { return row.id(0); });
+    std::vector<qint64> keys =
+        db.OpenRecordsetSql("SELECT schedid FROM sched WHERE sname = ? ORDER BY schedid", {undoScheduleName},
+                            [](const SqlRow &row) { return row.id(0); });
+    // A colleague's edit discards our snapshot by deleting its rows, so an empty one needs a row without a
+    // day.
+    if (keys.empty())
+        keys.push_back(insertEntry(db, {.sname = undoScheduleName}));
+    return keys;
 }
 
 /// False, with nothing changed, when one of the snapshot's rows is gone.
@@ -36,6 +42,7 @@ bool putBack(Database &db, const UndoSnapshot &snapshot)
         if (found == 0)
             return false;
     }
+    db.DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sday IS NULL", {snapshot.schedids.at(0)});
     transaction.commit();
     return true;
 }

@@ -86,16 +86,21 @@ TEST_F(UndoTest, ChangesNothingOnceAColleagueHasTouchedTheSnapshot)
     }
 }
 
-TEST_F(UndoTest, AnEmptySnapshotClearsItsRangeAndLeavesAColleaguesSnapshotAlone)
+TEST_F(UndoTest, AnEmptySnapshotClearsItsRangeUnlessAColleagueHasWorkedSince)
 {
+    const QStringList before = allRows();
     SaveUndo(context, DateRange::oneDay(march(20)), "Ours", Snapshot::Move, "Main");
     addEntry(unassignedId, march(20), "10:00", "11:00");
-    Colleague colleague(context);
-    SaveUndo(colleague.context, twoDays, "Theirs", Snapshot::Move, "Other");
-
     EXPECT_TRUE(RestoreUndo(context));
-    EXPECT_TRUE(RestoreUndo(colleague.context));
-    EXPECT_THAT(keysAndSchedules(), ElementsAre("1|Main", "2|Main", "3|Main", "4|Other"));
+    EXPECT_EQ(allRows(), before);
+
+    SaveUndo(context, DateRange::oneDay(march(20)), "Ours", Snapshot::Move, "Main");
+    Colleague colleague(context);
+    ClearUndo(colleague.context);
+    const qint64 theirs = addEntry(unassignedId, march(20), "10:00", "11:00");
+    prompter.expect(tooLate);
+    EXPECT_FALSE(RestoreUndo(context));
+    EXPECT_TRUE(readEntry(db, theirs).has_value());
 }
 
 TEST_F(UndoTest, ARolledBackCommandLeavesTheEarlierSnapshotOnOffer)
