@@ -59,6 +59,15 @@ TEST_F(DataFolderTest, ControlSixInPreferencesChangesTheFolderAndEndsTheProgram)
     EXPECT_EQ(GetOption(db, "gd_OvertimeFactor"), "") << "The exit has saved the options";
 }
 
+TEST_F(DataFolderTest, CancellingFromTheDailyWindowGoesOnEvenInARunThatWillSaveNothing)
+{
+    ASSERT_TRUE(start());
+    session.gb_Quitting = true;
+    dialogs.expect("SetDataLocation", [](QDialog *dialog) { click(dialog, "CancelButton"); });
+    press(find(child(Form::dailyflexgrid), "Grid1"), Qt::Key_6, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow().hasEnded());
+}
+
 TEST_F(DataFolderTest, AStartWithoutAFolderGoesOnInTheOneThatIsChosen)
 {
     loseAllFolders();

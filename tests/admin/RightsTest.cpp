@@ -7,6 +7,7 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QTest>
 
 #include <array>
@@ -15,6 +16,12 @@ namespace ombrivel {
 namespace {
 
 const QString noViewOfEmployees = "You do not have permissions to view employee information.";
+const QString noChangeOfEmployees = "You do not have permission to change employee records.";
+const QString noViewOfPay = "You do not have permissions to view employee payroll ";
+
+constexpr int additionalTab = 1;
+constexpr int leaveTab = 3;
+constexpr int pictureTab = 4;
 
 /// One way in which a user may try to reach what a right guards.
 struct Route
@@ -81,7 +88,7 @@ protected:
             windowButton(Schedule, Form::dailyflexgrid, "addfromlv"),
             windowButton(Schedule, Form::dailyflexgrid, "Command2"),
             windowButton(Schedule, Form::dailyflexgrid, "Command3"),
-            dialogButton(Schedule, Form::Openfrm, "Command1"),
+            inDialog(Schedule, Form::Openfrm, {}, "Command1", noPermission),
             {Schedule, "Delete", [this] { press(grid(), Qt::Key_Delete); }},
             {Schedule, "Ctrl+X", [this] { press(grid(), Qt::Key_X, Qt::ControlModifier); }},
             {Schedule, "Ctrl+C", [this] { press(grid(), Qt::Key_C, Qt::ControlModifier); }},
@@ -97,17 +104,29 @@ protected:
             menuItem(EmployeeView, "mnuemployeefullreport"),
             {EmployeeView, "double click", [this] { doubleClickRow(employees(), annsRow); },
              noViewOfEmployees},
+            closedDialog(EmployeeView, Form::EditStaff, noViewOfEmployees),
 
             menuItem(Employee, "mnuAddEmployee"),
             menuItem(Employee, "mnuEmployeeDelete"),
             menuItem(Employee, "mnudailygridlistviewaddnewemployee"),
             menuItem(Employee, "mnudailygridlistviewdeleteemployee"),
+            closedDialog(Employee, Form::EditStaffnew, noPermission),
+            inDialog(Employee, Form::EditStaff, {}, "Command1", noChangeOfEmployees),
+            inDialog(Employee, Form::EditStaff, pictureTab, "Command6", noChangeOfEmployees),
+            inDialog(Employee, Form::EditStaff, pictureTab, "clearbutton", noChangeOfEmployees),
+            inDialog(Employee, Form::EditStaff, additionalTab, "addqualificationbutton", ""),
+            inDialog(Employee, Form::EditStaff, additionalTab, "adddesiredshiftbutton", ""),
+            inDialog(Employee, Form::EditStaff, leaveTab, "addleavebutton", ""),
+
+            inDialog(Positions, Form::EditStaffnew, additionalTab, "", noViewOfPay),
 
             menuItem(Payroll, "mnupayrollestimator"),
             menuItem(Payroll, "MnuPayrollwithSales"),
             menuItem(Payroll, "mnuPayrollwithOvertime"),
             menuItem(Payroll, "mnuweeklypayroll"),
             hiddenControl(Payroll, Form::dailyflexgrid, "LaborEstimate"),
+            inDialog(Payroll, Form::EditStaff, additionalTab, "", noViewOfPay),
+            inDialog(Payroll, Form::EditStaffnew, additionalTab, "", noViewOfPay),
 
             menuItem(StaffLevels, "mnusetstaffinglevels"),
 
@@ -145,16 +164,32 @@ protected:
         return {right, name, [=, this] { EXPECT_FALSE(find(child(form), name)->isVisible()); }, ""};
     }
 
-    Route dialogButton(Right right, Form form, const QString &name)
+    /// A dialog that refuses to open, whoever asks for it.
+    Route closedDialog(Right right, Form form, const QString &refusal)
     {
+        return {right, formName(form), [=, this] { frame().showModal(form); }, refusal};
+    }
+
+    /// Shows a tab of the dialog, clicks a button, or both. A disabled button has no refusal.
+    Route inDialog(Right right, Form form, std::optional<int> tab, const QString &button,
+                   const QString &refusal)
+    {
+        const auto script = [=](QDialog *dialog) {
+            if (tab)
+                find<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(*tab);
+            if (button.isEmpty())
+                EXPECT_NE(find<QTabWidget>(dialog, "SSTab1")->currentIndex(), tab);
+            else if (refusal.isEmpty())
+                EXPECT_FALSE(find(dialog, button)->isEnabled());
+            else
+                click(dialog, button);
+            dialog->reject();
+        };
         const auto take = [=, this] {
-            dialogs.expect(formName(form), [&](QDialog *dialog) {
-                click(dialog, name);
-                dialog->reject();
-            });
+            dialogs.expect(formName(form), script);
             frame().showModal(form);
         };
-        return {right, name, take};
+        return {right, formName(form) + ' ' + button, take, refusal};
     }
 
     QAbstractItemView *grid() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "Grid1"); }
@@ -181,7 +216,8 @@ protected:
     /// The rows, and the windows that the user can see. A dialog that appears fails the test by itself.
     QStringList everything()
     {
-        QStringList state = allRows() + rows("SELECT * FROM options");
+        // A dialog may note where it stood.
+        QStringList state = allRows() + rows("SELECT * FROM options WHERE optionname NOT LIKE 'EditStaff%'");
         for (const ChildWindow *open : mainWindow().childArea().windows())
             state += open->objectName();
         return state;

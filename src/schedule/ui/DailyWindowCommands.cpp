@@ -136,8 +136,6 @@ void DailyWindow::openEmployeeByDoubleClick()
 void DailyWindow::changeDataLocation()
 {
     frame().showModal(Form::SetDataLocation);
-    if (session().gb_Quitting)
-        throw ProgramEnd();
 }
 
 } // namespace ombrivel
