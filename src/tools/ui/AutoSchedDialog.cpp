@@ -58,6 +58,7 @@ AutoSchedDialog::AutoSchedDialog(Frame &frame, AutoRun::Kind kind)
     ranges->addRow(m_weekOption, m_weekLabel);
     m_rangeBox = group("Frame2", variant.rangeCaption, ranges);
     m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(fontMetrics().height() / 2); // At full height it looks like an empty text box.
     m_progress->setValue(0);
     m_runButton = defaultButton(variant.buttonName, variant.buttonCaption, [this] { runScheduler(); });
     m_closeButton = cancelButton("CloseButton", "Close");
