@@ -58,11 +58,11 @@ TEST_F(SchedulerTest, TheFewestHoursWinAndTiesGoToTheLowerKey)
     work(cook("Zoe"), 16);
     work(cook("Max"), 8);
     work(cook("Abe"), 8);
-    slot(10, "09:00", "17:00"); // Max, before Abe.
+    slot(10, "09:00", "17:00"); // Max before Abe; he now has 16.
     slot(9, "09:00", "13:00");  // Abe, who now has 12.
-    slot(8, "09:00", "13:00");  // Abe again: all have 16, but...
-    slot(8, "14:00", "15:00");  // ...Zoe has the lowest key.
-    slot(9, "10:00", "11:00");  // Max, as Abe is at work and Zoe has 17.
+    slot(8, "09:00", "13:00");  // Abe again.
+    slot(8, "14:00", "15:00");  // All have 16, and Zoe has the lowest key.
+    slot(9, "10:00", "11:00");  // Max, as Zoe has 17.
     EXPECT_EQ(outcome(), "Max Abe Abe Zoe Max");
 }
 

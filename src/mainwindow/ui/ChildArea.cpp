@@ -47,7 +47,10 @@ ChildWindow *ChildArea::add(std::unique_ptr<ChildWindow> window)
         return nullptr;
 
     ChildWindow *added = window.release();
-    addSubWindow(added)->setWindowIcon(icon("ombrivel"));
+    // A window that chooses its title-bar buttons passes the choice on to its border.
+    const Qt::WindowFlags hints = added->windowFlags() & ~Qt::WindowType_Mask;
+    addSubWindow(added, hints.testFlag(Qt::CustomizeWindowHint) ? hints : Qt::WindowFlags())
+        ->setWindowIcon(icon("ombrivel"));
     m_windows.append(added);
     place(added, designedSize);
     added->show();

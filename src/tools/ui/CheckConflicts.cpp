@@ -66,6 +66,8 @@ CheckConflicts::CheckConflicts(Frame &frame)
     buttons->setRowStretch(2, 1);
 
     setLayout(column({row({m_period, stretch, buttons}), row({m_title, stretch, m_count}), grow(m_grid)}));
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
 }
 
 bool CheckConflicts::load()
