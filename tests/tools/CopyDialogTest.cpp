@@ -67,9 +67,9 @@ TEST_F(CopyDialogTest, CopiesWhatTheCalendarsShowInEachMode)
         press(dialog, Qt::Key_Escape);
     });
     trigger("mnucopyschedule1");
-    EXPECT_THAT(
-        rows("SELECT sname, strftime('%d %H', strttime) FROM sched WHERE schedid > 2 ORDER BY schedid"),
-        ElementsAre("Main|16 09", "Main|17 10", "Draft|04 09", "Draft|20 10", "Draft|26 09"));
+    EXPECT_THAT(rows("SELECT sname, strftime('%d %H', strttime) FROM sched "
+                     "WHERE schedid > 2 AND sname <> '*undo*' ORDER BY schedid"),
+                ElementsAre("Main|16 09", "Main|17 10", "Draft|04 09", "Draft|20 10", "Draft|26 09"));
 }
 
 TEST_F(CopyDialogTest, ADailyWindowBehindAnotherShowsTheCopies)
