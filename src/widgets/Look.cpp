@@ -11,6 +11,11 @@ QIcon icon(const QString &name)
     return QIcon(":/icons/" + name + ".svg");
 }
 
+QIcon artwork(const QString &name)
+{
+    return QIcon(":/artwork/" + name + ".svg");
+}
+
 QColor toColor(StoredColor color)
 {
     return {color.red(), color.green(), color.blue()};

@@ -10,6 +10,8 @@ namespace ombrivel {
 
 /// One of the pictures in resources/icons, by its name without the extension.
 QIcon icon(const QString &name);
+/// The same for the larger ones in resources/artwork.
+QIcon artwork(const QString &name);
 
 /// A size given in twips, in pixels.
 constexpr QSize fromTwips(int width, int height)

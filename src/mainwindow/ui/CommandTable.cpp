@@ -127,7 +127,7 @@ constexpr Command table[] = {
     {"mnuHelp", "mnuombrivelhelp", "Ombrivel &Help", Right::None, mnuombrivelhelp_Click},
     {"mnuHelp", "mnuhalvenorwebsite", "Halvenor Online...", Right::None, mnuhalvenorwebsite_Click},
     {"mnuHelp", "mnusephelp2", "-"},
-    {"mnuHelp", "mnuabout", "&About Ombrivel...", Right::None, nullptr},
+    {"mnuHelp", "mnuabout", "&About Ombrivel...", Right::None, showModal<Form::testabout>},
 
     {popUpPlace, "mnudailgridrightclick", "DailyGridRightClick"},
     {"mnudailgridrightclick", "mnudailygridrightclickedit", "&Edit Schedule Entry...", Right::Schedule,

@@ -6,7 +6,9 @@
 #include "admin/ui/PreferencesDialog.h"
 #include "employees/ui/EmployeeEditor.h"
 #include "employees/ui/NewEmployeeWizard.h"
+#include "mainwindow/ui/ArtworkDialogs.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/Welcome.h"
 #include "printing/ui/ListPreview.h"
 #include "schedule/ui/DailyWindow.h"
 #include "schedule/ui/QuickBar.h"
@@ -60,6 +62,12 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
 std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
 {
     switch (form) {
+    case Form::testsplash:
+        return std::make_unique<Splash>(window);
+    case Form::testabout:
+        return std::make_unique<AboutBox>(window);
+    case Form::firstrun:
+        return std::make_unique<Welcome>(window);
     case Form::Openfrm:
         return std::make_unique<OpenScheduleDialog>(window);
     case Form::opennew:
