@@ -46,6 +46,27 @@ public:
     }
 };
 
+/// Indents the headings as the cells are.
+class PaddedHeadings : public QHeaderView
+{
+public:
+    explicit PaddedHeadings(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int column) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, column);
+        option->text = ' ' + option->text + ' ';
+    }
+
+    QSize sectionSizeFromContents(int column) const override
+    {
+        return QHeaderView::sectionSizeFromContents(column) + QSize(2 * cellPadding, cellPadding);
+    }
+};
+
 int sum(const std::vector<int> &widths)
 {
     return std::reduce(widths.begin(), widths.end());
@@ -57,6 +78,7 @@ RowGrid::RowGrid(std::vector<TableColumn> columns, QWidget *parent)
     : QTableView(parent)
     , m_table(new TableModel(this))
 {
+    setHorizontalHeader(new PaddedHeadings(this));
     setModel(m_table);
     setItemDelegate(new PaddedCells(this));
     setSelectionBehavior(SelectRows);
@@ -69,8 +91,6 @@ RowGrid::RowGrid(std::vector<TableColumn> columns, QWidget *parent)
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { m_resizedByUser |= !m_fitting; });
     setColumns(std::move(columns));

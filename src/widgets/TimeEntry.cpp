@@ -309,7 +309,7 @@ bool TimeEntry::filterKey(QLineEdit *box, const QKeyEvent &key)
     default:
         break;
     }
-    if (key.text().isEmpty())
+    if (key.text().isEmpty() || key.matches(QKeySequence::SelectAll))
         return false;
     const QChar typed = key.text().at(0).toUpper();
     if (box != m_amPm)
