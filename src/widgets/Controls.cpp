@@ -6,6 +6,7 @@
 #include "platform/Locale.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace ombrivel {
 
@@ -35,6 +36,28 @@ protected:
 
 private:
     bool m_focusedByPress = false;
+};
+
+/// A date box moves on by itself after "12", so the "/" typed next would skip the following field.
+class SpareSeparatorFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->text().isEmpty())
+            return false;
+        const QChar typed = static_cast<QKeyEvent *>(event)->text().at(0);
+        const int field = static_cast<QDateEdit *>(watched)->currentSectionIndex();
+        const bool movedOn = m_fieldOfLastDigit && m_fieldOfLastDigit != field;
+        m_fieldOfLastDigit = typed.isDigit() ? std::optional(field) : std::nullopt;
+        return movedOn && typed.isPunct();
+    }
+
+private:
+    std::optional<int> m_fieldOfLastDigit;
 };
 
 } // namespace
@@ -83,6 +106,7 @@ QDateEdit *datePicker(const QString &name)
     picker->setCalendarPopup(true);
     picker->setKeyboardTracking(false);
     picker->setDisplayFormat(shortDatePickerFormat());
+    picker->installEventFilter(new SpareSeparatorFilter(picker));
     return picker;
 }
 
