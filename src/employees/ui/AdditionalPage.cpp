@@ -15,6 +15,8 @@ using namespace layouts;
 
 namespace {
 
+constexpr int sectionGap = 12;
+
 struct Wording
 {
     const char *qualificationsTitle;
@@ -68,7 +70,9 @@ AdditionalPage::AdditionalPage(Frame &frame, Host host, const EmployeeLists &lis
     m_qualifications->setColumns(
         {{"Position"}, {"Skill Level", 0, Qt::AlignRight}, {"Hourly Rate", 0, Qt::AlignRight}});
     m_desiredShifts->setColumns({{"Day"}, {"Shift"}, {"Position"}});
-    setLayout(column({payFields(), grow(listPanels())}));
+    QVBoxLayout *page = column({payFields(), grow(listPanels())});
+    page->insertSpacing(1, sectionGap);
+    setLayout(page);
 
     connect(m_position, &QComboBox::activated, this, &AdditionalPage::positionChosen);
     connect(m_position, &QComboBox::activated, this, &AdditionalPage::detailChanged);

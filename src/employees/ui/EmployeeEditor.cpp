@@ -37,6 +37,7 @@ EmployeeEditor::EmployeeEditor(Frame &frame)
 {
     using namespace layouts;
     m_list->setUniformItemSizes(true);
+    m_list->setSpacing(2);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFixedWidth(listCharacters * fontMetrics().averageCharWidth());
     QPushButton *close = button("Command2", "&Close", [this] {
@@ -44,7 +45,7 @@ EmployeeEditor::EmployeeEditor(Frame &frame)
             accept();
     });
     setLayout(row({m_list, grow(column({row({stretch, m_save, close}), grow(m_pages)}))}));
-    resize(900, 560);
+    resize(900, 520);
 
     // A move may be called off, and the list cannot be set back while it still handles the click or key.
     m_listSettled.setSingleShot(true);

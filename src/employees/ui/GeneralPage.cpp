@@ -117,6 +117,7 @@ QLayout *GeneralPage::dateLine(const QString &name, const QString &buttonName, T
     auto *calendar = named<QToolButton>(buttonName);
     calendar->setIcon(icon("calendar"));
     calendar->setAccessibleName("Calendar");
+    calendar->setFixedHeight(box->sizeHint().height());
     on(calendar, &QToolButton::clicked, [this, box] { pickDate(box); });
     return row({grow(box), calendar});
 }

@@ -24,7 +24,7 @@ NewEmployeeWizard::NewEmployeeWizard(Frame &frame)
             button("Command2", "&Close", [this] { offerToSaveAndClose(); }),
         }),
     }));
-    resize(720, 560);
+    resize(740, 520);
 }
 
 bool NewEmployeeWizard::load()
