@@ -9,6 +9,21 @@
 
 namespace ombrivel {
 
+namespace {
+
+/// A dialog learns of its default button only when that is made the default from within it.
+void adoptDefaultButton(const QDialog &dialog)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->isDefault()) {
+            button->setDefault(false);
+            button->setDefault(true);
+        }
+    }
+}
+
+} // namespace
+
 Dialog::Dialog(Frame &frame, const QString &name, const QString &caption)
     : QDialog(topmostWindow())
     , FrameClient(frame)
@@ -21,6 +36,7 @@ bool Dialog::run()
 {
     if (!load())
         return false;
+    adoptDefaultButton(*this);
     place();
 
     const ScopedCursor normalPointer(Qt::ArrowCursor, ScopedCursor::OnlyWhileOverridden);
@@ -43,7 +59,7 @@ void Dialog::done(int result)
 QPushButton *Dialog::defaultButton(const QString &name, const QString &caption, std::function<void()> command)
 {
     QPushButton *made = button(name, caption, std::move(command));
-    made->setParent(this);
+    // It gets its parent from the layout: one given here would put it first in the tab order.
     made->setDefault(true);
     return made;
 }

@@ -64,7 +64,11 @@ protected:
         dialogs.expect(dialogName, [=](QDialog *dialog) {
             choose(dialog, "PositionCombo", position);
             type(dialog, "hourlyrate", "12.5");
-            click(dialog, "OKButton");
+            for (const char *next : {"skill", "skillslider", "OKButton"}) {
+                press(dialog->focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(dialog->focusWidget()->objectName(), next);
+            }
+            press(dialog->focusWidget(), Qt::Key_Return);
         });
         click(window, button);
     }
