@@ -3,6 +3,7 @@
 #include "printing/ui/DocumentView.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/Look.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -14,14 +15,15 @@ using namespace layouts;
 PreviewBar::PreviewBar(DocumentView &view, QWidget *parent)
     : QWidget(parent)
     , m_view(view)
-    , m_first(toolButton("firstPageButton", "«", "First Page", [this] { m_view.showPage(0); }))
-    , m_previous(toolButton("previousPageButton", "‹", "Previous Page", [this] { m_view.turnPages(-1); }))
-    , m_next(toolButton("nextPageButton", "›", "Next Page", [this] { m_view.turnPages(1); }))
-    , m_last(
-          toolButton("lastPageButton", "»", "Last Page", [this] { m_view.showPage(m_view.pageCount() - 1); }))
+    , m_first(toolButton("firstPageButton", "first", "First Page", [this] { m_view.showPage(0); }))
+    , m_previous(
+          toolButton("previousPageButton", "previous", "Previous Page", [this] { m_view.turnPages(-1); }))
+    , m_next(toolButton("nextPageButton", "next", "Next Page", [this] { m_view.turnPages(1); }))
+    , m_last(toolButton("lastPageButton", "last", "Last Page",
+                        [this] { m_view.showPage(m_view.pageCount() - 1); }))
     , m_page(label("pageLabel"))
-    , m_zoomOut(toolButton("zoomOutButton", "−", "Zoom Out", [this] { m_view.zoomBy(-1); }))
-    , m_zoomIn(toolButton("zoomInButton", "+", "Zoom In", [this] { m_view.zoomBy(1); }))
+    , m_zoomOut(toolButton("zoomOutButton", "zoom-out", "Zoom Out", [this] { m_view.zoomBy(-1); }))
+    , m_zoomIn(toolButton("zoomInButton", "zoom-in", "Zoom In", [this] { m_view.zoomBy(1); }))
     , m_zoom(named<QComboBox>("zoomCombo"))
 {
     // In the order of `DocumentView::Zoom`. A percentage shows as the placeholder.
@@ -38,11 +40,11 @@ PreviewBar::PreviewBar(DocumentView &view, QWidget *parent)
     follow();
 }
 
-QToolButton *PreviewBar::toolButton(const QString &name, const QString &sign, const QString &tip,
+QToolButton *PreviewBar::toolButton(const QString &name, const QString &picture, const QString &tip,
                                     const std::function<void()> &action)
 {
     auto *made = named<QToolButton>(name);
-    made->setText(sign);
+    made->setIcon(icon(picture));
     made->setToolTip(tip);
     made->setAccessibleName(tip);
     made->setMinimumWidth(2 * fontMetrics().height());

@@ -19,7 +19,7 @@ public:
     explicit PreviewBar(DocumentView &view, QWidget *parent = nullptr);
 
 private:
-    QToolButton *toolButton(const QString &name, const QString &sign, const QString &tip,
+    QToolButton *toolButton(const QString &name, const QString &picture, const QString &tip,
                             const std::function<void()> &action);
     void follow();
 
