@@ -1,6 +1,9 @@
 #include "schedule/ui/DailyWindow.h"
 
 #include "platform/DateFormat.h"
+#include "printing/DailyPrintout.h"
+#include "printing/ui/ListPrinting.h"
+#include "printing/ui/Output.h"
 #include "schedule/DayFigures.h"
 #include "schedule/Rules.h"
 #include "schedule/ui/DailyGrid.h"
@@ -24,7 +27,7 @@ constexpr int figureSpacing = 24;
 } // namespace
 
 DailyWindow::DailyWindow(Frame &frame, QuickBar &quickBar)
-    : ChildWindow(frame, Form::dailyflexgrid, "Daily Schedule", Preview)
+    : ChildWindow(frame, Form::dailyflexgrid, "Daily Schedule", Print | Preview | Rtf)
     , m_quickBar(quickBar)
     , m_grid(named<DailyGrid>("Grid1", context()))
     , m_employees(named<EmployeeList>("lstlist", context(), *m_grid))
@@ -58,6 +61,8 @@ void DailyWindow::layOut()
         button("Command3", "Delete", [this] { Command3_Click(); }),
         button("Command4", "Refresh", [this] { upschedgrid(); }),
         stretch,
+        button("PreviewButton", "Preview", [this] { previewList(frame(), *m_grid, printTitle()); }),
+        button("printbutton", "Print", [this] { printList(frame(), *m_grid, printTitle()); }),
     });
     setLayout(row({employeeFrame, grow(column({m_date, grow(m_grid), figures, buttons}))}));
 
@@ -157,6 +162,11 @@ void DailyWindow::react(Change change)
 void DailyWindow::refresh()
 {
     frame().updailyflexform();
+}
+
+void DailyWindow::print(const PrintTarget &target)
+{
+    PrintOrPdf(frame(), PrintDailySchedule(context()), target);
 }
 
 void DailyWindow::preview()

@@ -24,6 +24,7 @@ public:
     void deactivated() override;
     void react(Change change) override;
     void refresh() override;
+    void print(const PrintTarget &target) override;
     void preview() override;
 
     /// Rebuilds the grid and the figures below it.
