@@ -72,7 +72,11 @@ Wages &Wages::operator+=(Wages other)
 
 QString formatCurrency(Fraction amount)
 {
-    return formatNumber(amount, QString(LoadRegionalNumberFormat().gs_CurrencySymbol + "0.00"));
+    // Rounded here, exactly: the locale only groups the digits and places the symbol and the sign.
+    constexpr int centsPerUnit = 100;
+    amount.numerator *= centsPerUnit;
+    const Fraction shown{roundHalfAwayFromZero(amount), centsPerUnit};
+    return userLocale().toCurrencyString(shown.toDouble(), LoadRegionalNumberFormat().gs_CurrencySymbol, 2);
 }
 
 } // namespace ombrivel

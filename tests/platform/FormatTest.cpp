@@ -93,6 +93,7 @@ TEST_F(FormatTest, WagesAreExactUntilTheyAreShown)
     EXPECT_EQ(formatCurrency((Wages(20, money(10)) + Wages(20, money(10)) + Wages(20, money(10))).exact()),
               "$10.00");
     EXPECT_EQ(formatCurrency(Wages(60, money(10.01), 1.5).exact()), "$15.02");
+    EXPECT_EQ(formatCurrency(money(1234567.005).exact()), "$1,234,567.01");
 }
 
 TEST_F(FormatTest, ReadsTypedAmountsAndRefusesDoubtfulOnes)
