@@ -9,6 +9,10 @@
 #include "mainwindow/ui/ArtworkDialogs.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/Welcome.h"
+#include "payroll/ui/EstimatorWindow.h"
+#include "payroll/ui/OvertimeWindow.h"
+#include "payroll/ui/SalesWindow.h"
+#include "payroll/ui/WeeklyPayrollWindow.h"
 #include "printing/ui/ListPreview.h"
 #include "schedule/ui/DailyWindow.h"
 #include "schedule/ui/QuickBar.h"
@@ -42,6 +46,14 @@ void printUnseen(MainWindow &window, Form form, const PrintTarget &target)
 std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
 {
     switch (form) {
+    case Form::payrollestimator:
+        return std::make_unique<EstimatorWindow>(window);
+    case Form::PayrollwithSales:
+        return std::make_unique<SalesWindow>(window);
+    case Form::PayrollwithOvertime:
+        return std::make_unique<OvertimeWindow>(window);
+    case Form::ReportWeeklyPayroll:
+        return std::make_unique<WeeklyPayrollWindow>(window);
     case Form::printlist:
         return std::make_unique<ListPreview>(window);
     case Form::dailyflexgrid:

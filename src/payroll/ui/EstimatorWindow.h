@@ -1,0 +1,39 @@
+#pragma once
+
+#include "payroll/Estimates.h"
+#include "payroll/ui/WagesWindow.h"
+
+class QRadioButton;
+
+namespace ombrivel {
+
+class PeriodBox;
+class RatesBox;
+
+/// What a period of the open schedule costs in wages, by employee or by position.
+class EstimatorWindow : public WagesWindow
+{
+public:
+    explicit EstimatorWindow(Frame &frame);
+
+    bool load() override;
+    void unload() override;
+
+protected:
+    void refreshbutton_Click() override;
+    QString printedTitle() const override;
+
+private:
+    void uppersoncombo();
+    EstimateRequest request() const;
+    /// Titles the list as the answer to that request.
+    void SetPayHeading(const EstimateRequest &answered);
+
+    PeriodBox *m_period;
+    QRadioButton *m_byPosition;
+    RatesBox *m_rates;
+    QComboBox *m_shift;
+    bool m_shownAtBaseRates = false;
+};
+
+} // namespace ombrivel
