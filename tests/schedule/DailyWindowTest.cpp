@@ -1,11 +1,10 @@
 #include "DailyFixture.h"
-#include "core/OptionTable.h"
 #include "schedulefiles/Undo.h"
 #include "support/Documents.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPrinter>
 #include <QTest>
 
@@ -359,6 +358,49 @@ TEST_F(DailyWindowTest, TheSortOrderShowsInBothMenusAndIsKept)
     restart();
     EXPECT_THAT(namesIn(grid()), ElementsAre("Lee, Ann", "Zed", "Orr, Bob"));
     EXPECT_TRUE(find<QAction>(window(), "mnudailyflexsortshift")->isChecked());
+}
+
+TEST_F(DailyWindowTest, EachRouteToTheEditorOpensTheHighlightedEmployee)
+{
+    ASSERT_TRUE(start());
+    const auto renameBob = [this](const QString &lname) {
+        dialogs.expect("EditStaff", [this, lname](QDialog *dialog) {
+            EXPECT_EQ(session.gi_CurrentPersonId, bob);
+            dialog->reject();
+            db.UdateRecs("UPDATE person SET lname = ? WHERE personid = ?", {lname, bob});
+            session.gb_EmployeesChanged = true;
+        });
+    };
+    doubleClickRow(list(), UnassignedRow);
+    renameBob("Abel");
+    doubleClickRow(list(), BobRow);
+    EXPECT_EQ(list()->text(list()->currentRow(), 0), "Abel, Bob");
+
+    session.gi_CurrentPersonId = ann;
+    renameBob("Zorn");
+    trigger("mnudailygridlistviewedit");
+    EXPECT_EQ(list()->text(list()->currentRow(), 0), "Zorn, Bob");
+
+    session.gi_CurrentPersonId = ann;
+    renameBob("Orr");
+    trigger("mnuEmployeeEdit");
+}
+
+TEST_F(DailyWindowTest, WelcomesOnceInTheFirstRun)
+{
+    db.DeleteRecs("DELETE FROM options WHERE optionname = 'nrun'");
+    dialogs.expect("firstrun", &QDialog::accept);
+    ASSERT_TRUE(start());
+    daily()->closeWindow();
+    trigger("mnudailyschedule");
+    restart();
+}
+
+TEST_F(DailyWindowTest, Ctrl6OpensTheDataFolderDialog)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("SetDataLocation", &QDialog::reject);
+    key(Qt::Key_6, Qt::ControlModifier);
 }
 
 TEST_F(DailyWindowTest, DeletingAnEmployeeKeepsTheEntries)

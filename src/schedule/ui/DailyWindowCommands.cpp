@@ -10,8 +10,6 @@
 #include "schedule/ui/QuickBar.h"
 #include "schedulefiles/Undo.h"
 
-#include <algorithm>
-
 namespace ombrivel {
 
 namespace {

@@ -17,6 +17,7 @@ namespace {
 /// Not a calendar year, so that the weekday stays the same.
 constexpr int daysPerYearStep = 52 * daysPerWeek;
 constexpr int controlSpacing = 2;
+constexpr int spareCharacters = 3;
 
 QString pickerFormat(const Options &options)
 {
@@ -66,6 +67,9 @@ void DateBar::applyFormat()
 {
     const QSignalBlocker quiet(m_picker);
     m_picker->setDisplayFormat(pickerFormat(options()));
+    // Qt measures its first and last day only, and other days have longer names.
+    m_picker->setMinimumWidth(m_picker->sizeHint().width()
+                              + spareCharacters * fontMetrics().averageCharWidth());
 }
 
 QToolButton *DateBar::stepButton(const QString &name, const QString &caption, int days, int months)
