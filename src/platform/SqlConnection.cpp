@@ -12,6 +12,10 @@ namespace ombrivel {
 
 namespace {
 
+constexpr const char *workingCache = "PRAGMA cache_size = -16000";
+/// A check reads every page once, and would fill the working cache with pages that nobody needs again.
+constexpr const char *checkingCache = "PRAGMA cache_size = -1000";
+
 constexpr int lockWaitMilliseconds = 5000;
 constexpr std::size_t mostCachedStatements = 256;
 
@@ -110,8 +114,8 @@ SqlConnection::SqlConnection(const QString &path, const QString &key, Access acc
         PRAGMA cipher_page_size = 4096;
         PRAGMA synchronous = FULL;
         PRAGMA temp_store = MEMORY;
-        PRAGMA cache_size = -16000;
         SELECT count(*) FROM sqlite_master;)");
+    executeScript(workingCache);
 }
 
 SqlConnection::~SqlConnection() = default;
@@ -151,7 +155,9 @@ bool SqlConnection::passesQuickCheck()
 {
     QString verdict;
     try {
+        executeScript(checkingCache);
         query("PRAGMA quick_check(1)", {}, [&](const SqlRow &row) { verdict = row.text(0); });
+        executeScript(workingCache);
     } catch (const SqlError &error) {
         if (!error.needsRepair())
             throw;
