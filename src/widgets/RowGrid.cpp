@@ -16,7 +16,7 @@ namespace {
 constexpr int rowPadding = 8;
 constexpr int cellPadding = 4;
 constexpr int rowsInSizeHint = 8;
-/// A long table is measured by its first rows and its last.
+/// A long table is measured by so many rows, spread evenly, and by its last.
 constexpr int measuredRows = 200;
 /// No single long text pushes the other columns out of view.
 constexpr int widestCellInCharacters = 36;
@@ -219,7 +219,7 @@ int RowGrid::widthOfCells(int column) const
         return itemDelegate()->sizeHint(option, m_table->index(row, column)).width();
     };
     int widest = rowCount() > 0 ? widthOf(rowCount() - 1) : 0;
-    for (int row = 0; row < std::min(rowCount(), measuredRows); ++row)
+    for (int row = 0; row < rowCount(); row += 1 + rowCount() / measuredRows)
         widest = std::max(widest, widthOf(row));
     return std::min(widest, widestCellInCharacters * fontMetrics().averageCharWidth());
 }
