@@ -20,7 +20,7 @@ OvertimeWindow::OvertimeWindow(Frame &frame)
 {
     SetDatePickerFormat(m_day, options());
     m_day->setDate(session().gdt_CurrentDate);
-    m_factor->setMaximumWidth(m_factor->fontMetrics().horizontalAdvance("0000.00"));
+    m_factor->setFixedWidth(m_factor->fontMetrics().horizontalAdvance("0000.00"));
     SelectAllText(m_factor);
 
     arrangeWithTotal(

@@ -15,6 +15,8 @@ PayrollListWindow::PayrollListWindow(Frame &frame, Form form, const QString &cap
     , m_list(named<ListView>("paylistview", std::move(columns)))
 {
     m_heading->setWordWrap(true);
+    // Whatever the font, there is room for a week with its total, and for the long figures of a year.
+    m_list->setMinimumSize(m_list->sizeHint() + QSize(m_list->fontMetrics().horizontalAdvance("000,000"), 0));
 }
 
 void PayrollListWindow::print(const PrintTarget &target)
