@@ -31,7 +31,8 @@ Table calendarTable(const PageSetup &page, const ReportFont &font, QDate day,
         if (index % daysPerWeek == 0)
             table.rows.push_back({.minimumHeight = twipsPerInch});
         const QDate shown = days.first.addDays(index);
-        table.rows.back().cells.push_back({QString::number(shown.day()) + '\n' + textOf(shown)});
+        const QString number = QString::number(shown.day());
+        table.rows.back().cells.push_back({.text = number + '\n' + textOf(shown), .repeated = number});
     }
     return table;
 }

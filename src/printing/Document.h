@@ -41,6 +41,7 @@ struct Cell
     std::optional<Align> align;
     std::optional<ReportFont> font;
     Shade shade;
+    QString repeated; ///< Heads the cell on each further page when its row has to be split.
 };
 
 struct Row

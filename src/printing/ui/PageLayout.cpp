@@ -238,6 +238,7 @@ void PageFiller::addRow(MeasuredRow row, const std::optional<MeasuredRow> &headi
         if (std::ranges::all_of(row.cells, &QStringList::isEmpty, &MeasuredCell::lines))
             return;
         turnPage();
+        row.repeatHeads(room());
     }
     place(row);
 }

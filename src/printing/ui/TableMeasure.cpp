@@ -13,6 +13,7 @@ namespace {
 constexpr Twips fittingAllowance = 300;
 /// A narrow column gives no more than this part of its width to each inset.
 constexpr int narrowInsetDivisor = 12;
+constexpr int repeatedHeadDivisor = 4;
 
 qint64 sumOf(const std::vector<Twips> &widths)
 {
@@ -68,11 +69,24 @@ MeasuredRow measureRow(Typesetter &typesetter, const Row &row, const std::vector
         const Cell &cell = row.cells[column];
         const Twips width = widths[column];
         const Twips inset = std::min(Table::sideInset, width / narrowInsetDivisor);
+        // A line takes half of an inset before it wraps.
+        const Twips room = width - inset - inset / 2;
         const int font = typesetter.fontNumber(*cell.font);
         measured.cells.push_back({width, inset, font, typesetter.lineHeight(font), *cell.align, cell.shade,
-                                  typesetter.wrap(font, cell.text, width - 2 * inset)});
+                                  typesetter.wrap(font, cell.text, room)});
+        if (!cell.repeated.isEmpty())
+            measured.cells.back().repeated = typesetter.wrap(font, cell.repeated, room);
     }
     return measured;
+}
+
+/// How many lines stay on a page that has room for `fitting`: always more than half of those.
+qsizetype linesBeforeCut(const QStringList &lines, qsizetype fitting)
+{
+    if (lines.size() <= fitting)
+        return lines.size();
+    const qsizetype gap = lines.lastIndexOf(QString(), fitting);
+    return gap > fitting / 2 ? gap : fitting;
 }
 
 } // namespace
@@ -90,7 +104,7 @@ Twips MeasuredRow::leastHeight() const
     Twips line = 0;
     for (const MeasuredCell &cell : cells)
         line = std::max(line, cell.lineHeight);
-    return line + 2 * inset;
+    return std::max(line + 2 * inset, std::min(height(), twipsPerInch));
 }
 
 MeasuredRow MeasuredRow::takeTop(Twips room)
@@ -100,10 +114,22 @@ MeasuredRow MeasuredRow::takeTop(Twips room)
     for (std::size_t column = 0; column < cells.size(); ++column) {
         MeasuredCell &cell = cells[column];
         const int fitting = std::max(1, (room - 2 * inset) / cell.lineHeight);
-        top.cells[column].lines = cell.lines.mid(0, fitting);
-        cell.lines = cell.lines.mid(fitting);
+        const qsizetype taken = linesBeforeCut(cell.lines, fitting);
+        top.cells[column].lines = cell.lines.first(taken);
+        cell.lines.remove(0, taken);
+        if (!cell.lines.isEmpty() && cell.lines.front().isEmpty())
+            cell.lines.removeFirst();
     }
     return top;
+}
+
+void MeasuredRow::repeatHeads(Twips room)
+{
+    for (MeasuredCell &cell : cells) {
+        // Less than `takeTop` takes, so the row still gets shorter with every page.
+        if (cell.repeated.size() * cell.lineHeight < (room - 2 * inset) / repeatedHeadDivisor)
+            cell.lines = cell.repeated + cell.lines;
+    }
 }
 
 Twips MeasuredTable::height() const

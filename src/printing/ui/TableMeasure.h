@@ -18,6 +18,7 @@ struct MeasuredCell
     Align align = Align::Left;
     Shade shade;
     QStringList lines;
+    QStringList repeated;
 };
 
 struct MeasuredRow
@@ -28,10 +29,13 @@ struct MeasuredRow
     bool framed = true;
 
     Twips height() const;
-    /// The height with a single line in every cell.
+    /// The least of a row that is worth beginning at the foot of a page.
     Twips leastHeight() const;
-    /// Moves the lines that fit into `room`, at least one of each cell, into a row of their own.
+    /// Moves the lines that fit into `room`, at least one of each cell, into a row of their own. A cell
+    /// is cut at an empty line where one is near.
     MeasuredRow takeTop(Twips room);
+    /// Heads what is left of each cell with its repeated lines, unless they would take much of `room`.
+    void repeatHeads(Twips room);
 };
 
 struct MeasuredTable

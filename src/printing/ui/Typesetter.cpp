@@ -87,25 +87,56 @@ Twips Typesetter::widthOfText(int font, const QString &text)
 QStringList Typesetter::wrap(int font, const QString &text, Twips width)
 {
     QStringList lines;
-    for (const QString &line : linesOf(text)) {
-        if (widthOfLine(font, line) <= width)
-            lines.append(line);
-        else
-            breakLine(font, line, width, lines);
-    }
+    for (const QString &line : linesOf(text))
+        breakLine(font, line, width, lines);
     return lines;
 }
 
-void Typesetter::breakLine(int font, const QString &line, Twips width, QStringList &lines) const
+/// The length of the longest start of the line that fits and ends in one of `breakAfter`; 0 when none does.
+qsizetype Typesetter::lengthThatFits(int font, const QString &line, Twips width, QStringView breakAfter)
+{
+    qsizetype fitting = 0;
+    for (qsizetype length = 1; length <= line.size(); ++length) {
+        if (!breakAfter.contains(line[length - 1]))
+            continue;
+        if (widthOfLine(font, line.first(length).trimmed()) > width)
+            break;
+        fitting = length;
+    }
+    return fitting;
+}
+
+// The Unicode rules alone would cut "9:00am-5:00pm" after a colon, and never after its hyphen.
+void Typesetter::breakLine(int font, QString line, Twips width, QStringList &lines)
+{
+    while (widthOfLine(font, line) > width) {
+        line = line.trimmed();
+        qsizetype length = lengthThatFits(font, line + ' ', width, u" ");
+        if (length == 0)
+            length = lengthThatFits(font, line, width, u"-@");
+        if (length > 0) {
+            lines.append(line.left(length).trimmed());
+        } else {
+            length = (line + ' ').indexOf(' ');
+            breakWord(font, line.first(length), width, lines);
+        }
+        line = line.mid(length).trimmed();
+        if (line.isEmpty())
+            return;
+    }
+    lines.append(line);
+}
+
+void Typesetter::breakWord(int font, const QString &word, Twips width, QStringList &lines) const
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(line, m_faces[font].font);
+    QTextLayout layout(word, m_faces[font].font);
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
         part.setLineWidth(std::max(1, width));
-        lines.append(line.mid(part.textStart(), part.textLength()).trimmed());
+        lines.append(word.mid(part.textStart(), part.textLength()).trimmed());
     }
     layout.endLayout();
 }

@@ -28,7 +28,7 @@ public:
     Twips widthOfText(int font, const QString &text);
 
     /// The text's lines, broken between words where they are too wide, and within a word that is too wide
-    /// alone.
+    /// alone: after a hyphen or an "@" if it has one.
     QStringList wrap(int font, const QString &text, Twips width);
 
 private:
@@ -42,7 +42,9 @@ private:
         std::vector<double> advances; ///< Of the Latin characters, each found when it is first needed.
     };
 
-    void breakLine(int font, const QString &line, Twips width, QStringList &lines) const;
+    qsizetype lengthThatFits(int font, const QString &line, Twips width, QStringView breakAfter);
+    void breakLine(int font, QString line, Twips width, QStringList &lines);
+    void breakWord(int font, const QString &word, Twips width, QStringList &lines) const;
 
     std::vector<Face> m_faces;
 };
