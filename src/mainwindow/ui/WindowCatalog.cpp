@@ -14,6 +14,10 @@
 #include "payroll/ui/SalesWindow.h"
 #include "payroll/ui/WeeklyPayrollWindow.h"
 #include "printing/ui/ListPreview.h"
+#include "reports/ui/DailyReportWindow.h"
+#include "reports/ui/HoursAndShiftsWindow.h"
+#include "reports/ui/ScheduleReportWindows.h"
+#include "reports/ui/StaffReportWindows.h"
 #include "schedule/ui/DailyWindow.h"
 #include "schedule/ui/QuickBar.h"
 #include "schedule/ui/WeekView.h"
@@ -37,7 +41,7 @@ namespace {
 void printUnseen(MainWindow &window, Form form, const PrintTarget &target)
 {
     const std::unique_ptr<ChildWindow> report = makeChild(window, form);
-    if (report && report->load())
+    if (report->load())
         report->print(target);
 }
 
@@ -66,6 +70,22 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
     case Form::ReportAvailable:
         return std::make_unique<ReportAvailable>(window, window.quickBar().startTime().texts(),
                                                  window.quickBar().endTime().texts());
+    case Form::ReportDaily:
+        return std::make_unique<DailyReportWindow>(window);
+    case Form::ReportWeek:
+        return std::make_unique<WeeklyByEmployeeWindow>(window);
+    case Form::ReportWeekShift:
+        return std::make_unique<WeeklyByShiftWindow>(window);
+    case Form::ReportWeekPosition:
+        return std::make_unique<WeeklyByPositionWindow>(window);
+    case Form::ReportMonth:
+        return std::make_unique<MonthlyReportWindow>(window);
+    case Form::ReportEmployee:
+        return std::make_unique<EmployeeReportWindow>(window);
+    case Form::ReportEmpList:
+        return std::make_unique<PhoneListWindow>(window);
+    case Form::hoursshifts:
+        return std::make_unique<HoursAndShiftsWindow>(window);
     default:
         return nullptr;
     }
