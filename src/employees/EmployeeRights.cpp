@@ -30,4 +30,18 @@ bool requireChangeEmployees(const Context &context)
                    "Ombrivel and enter the owner password.");
 }
 
+bool requireEditFromList(const Context &context)
+{
+    return require(context, Right::EmployeeView,
+                   "You do not have permissions to view or change employee information. To view employee "
+                   "data, restart Ombrivel and enter the owner password.");
+}
+
+bool requireDeleteFromList(const Context &context)
+{
+    return require(context, Right::Employee,
+                   "You do not have permissions to change employee information. To view employee data, "
+                   "restart Ombrivel and enter the owner password.");
+}
+
 } // namespace ombrivel

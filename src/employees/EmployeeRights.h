@@ -9,4 +9,8 @@ struct Context;
 [[nodiscard]] bool requireViewEmployees(const Context &context);
 [[nodiscard]] bool requireChangeEmployees(const Context &context);
 
+// The same two rights in the words of the employee list's Edit and Delete.
+[[nodiscard]] bool requireEditFromList(const Context &context);
+[[nodiscard]] bool requireDeleteFromList(const Context &context);
+
 } // namespace ombrivel

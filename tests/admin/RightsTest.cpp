@@ -104,12 +104,19 @@ protected:
             menuItem(EmployeeView, "mnuemployeefullreport"),
             {EmployeeView, "double click", [this] { doubleClickRow(employees(), annsRow); },
              noViewOfEmployees},
+            inDialog(EmployeeView, Form::PersonListFrm, {}, "addbutton", ""),
+            inDialog(EmployeeView, Form::PersonListFrm, {}, "editbutton", ""),
+            inDialog(EmployeeView, Form::PersonListFrm, {}, "deletebutton", ""),
+            {EmployeeView, "double click in the employee list", [this] { doubleClickInEmployeeList(); },
+             "You do not have permissions to view or change employee information."},
             closedDialog(EmployeeView, Form::EditStaff, noViewOfEmployees),
 
             menuItem(Employee, "mnuAddEmployee"),
             menuItem(Employee, "mnuEmployeeDelete"),
             menuItem(Employee, "mnudailygridlistviewaddnewemployee"),
             menuItem(Employee, "mnudailygridlistviewdeleteemployee"),
+            inDialog(Employee, Form::PersonListFrm, {}, "addbutton", ""),
+            inDialog(Employee, Form::PersonListFrm, {}, "deletebutton", ""),
             closedDialog(Employee, Form::EditStaffnew, noPermission),
             inDialog(Employee, Form::EditStaff, {}, "Command1", noChangeOfEmployees),
             inDialog(Employee, Form::EditStaff, pictureTab, "Command6", noChangeOfEmployees),
@@ -204,6 +211,15 @@ protected:
         grid()->setFocus();
     }
 
+    void doubleClickInEmployeeList()
+    {
+        dialogs.expect("PersonListFrm", [](QDialog *list) {
+            doubleClickRow(find<QAbstractItemView>(list, "Grid1"), 0);
+            list->reject();
+        });
+        trigger("people");
+    }
+
     void dropEmployeeOnGrid()
     {
         QWidget *list = employees()->viewport();
@@ -217,7 +233,9 @@ protected:
     QStringList everything()
     {
         // A dialog may note where it stood.
-        QStringList state = allRows() + rows("SELECT * FROM options WHERE optionname NOT LIKE 'EditStaff%'");
+        QStringList state = allRows()
+                            + rows("SELECT * FROM options WHERE optionname NOT LIKE 'EditStaff%' AND "
+                                   "optionname NOT LIKE 'PersonListFrm%'");
         for (const ChildWindow *open : mainWindow().childArea().windows())
             state += open->objectName();
         return state;

@@ -5,6 +5,10 @@
 #include "admin/ui/PasswordDialogs.h"
 #include "admin/ui/PreferencesDialog.h"
 #include "employees/ui/EmployeeEditor.h"
+#include "employees/ui/EmployeeListDialog.h"
+#include "employees/ui/EntrySearchWindow.h"
+#include "employees/ui/LeaveListWindow.h"
+#include "employees/ui/LeaveMonthWindow.h"
 #include "employees/ui/NewEmployeeWizard.h"
 #include "mainwindow/ui/ArtworkDialogs.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -65,6 +69,12 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
     case Form::week:
         return std::make_unique<WeekView>(
             window, [&window](const PrintTarget &target) { printUnseen(window, Form::ReportWeek, target); });
+    case Form::queryemployee:
+        return std::make_unique<EntrySearchWindow>(window);
+    case Form::leavelist:
+        return std::make_unique<LeaveListWindow>(window);
+    case Form::leavemonth:
+        return std::make_unique<LeaveMonthWindow>(window);
     case Form::CheckConflicts:
         return std::make_unique<CheckConflicts>(window);
     case Form::ReportAvailable:
@@ -136,6 +146,8 @@ std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
         return std::make_unique<SelectDataFolderDialog>(window);
     case Form::ExportData:
         return std::make_unique<ExportDialog>(window);
+    case Form::PersonListFrm:
+        return std::make_unique<EmployeeListDialog>(window);
     case Form::EditStaff:
         return std::make_unique<EmployeeEditor>(window);
     case Form::EditStaffnew:

@@ -1,0 +1,48 @@
+#include "Bench.h"
+#include "Program.h"
+#include "widgets/ChildWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QTimer>
+
+namespace ombrivel {
+
+namespace {
+
+constexpr Target fewStatements{.statements = 6};
+
+void employeeLists(Bench &bench)
+{
+    Program program(DataSet::Large);
+    MainWindow &window = program.start();
+    const Database *db = &program.context.db;
+
+    const auto showEmployees = [&] {
+        QTimer::singleShot(0, &window, [] {
+            paint();
+            QApplication::activeModalWidget()->close();
+        });
+        window.showModal(Form::PersonListFrm);
+    };
+    bench.report("Open and close the employee list", measure(db, showEmployees), fewStatements);
+
+    const auto refresh = [&] {
+        window.mnurefresh_Click();
+        paint();
+    };
+    const ChildWindow *list = window.showChild(Form::leavelist);
+    list->findChild<QDateEdit *>("startdate")->setDate(benchYear.first);
+    list->findChild<QAbstractButton *>("yearoption")->click();
+    bench.report("Leave list of a year", measure(db, refresh), fewStatements);
+
+    window.showChild(Form::leavemonth);
+    bench.report("Leave month", measure(db, refresh), fewStatements);
+}
+
+const BenchGroup group("lists", employeeLists);
+
+} // namespace
+
+} // namespace ombrivel
