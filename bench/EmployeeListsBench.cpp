@@ -19,14 +19,21 @@ void employeeLists(Bench &bench)
     MainWindow &window = program.start();
     const Database *db = &program.context.db;
 
-    const auto showEmployees = [&] {
-        QTimer::singleShot(0, &window, [] {
+    // The statements are those of opening. Closing stores the window's place, as it does for any window.
+    Database::Counters opening;
+    Measurement employees = measure(nullptr, [&] {
+        const Database::Counters before = db->counters();
+        QTimer::singleShot(0, &window, [&] {
             paint();
+            const Database::Counters shown = db->counters();
+            opening = {shown.reads - before.reads, shown.writes - before.writes,
+                       shown.commits - before.commits};
             QApplication::activeModalWidget()->close();
         });
         window.showModal(Form::PersonListFrm);
-    };
-    bench.report("Open and close the employee list", measure(db, showEmployees), fewStatements);
+    });
+    employees.counters = opening;
+    bench.report("Open the employee list", employees, fewStatements);
 
     const auto refresh = [&] {
         window.mnurefresh_Click();
