@@ -88,6 +88,12 @@ void TableModel::setRows(std::vector<TableRow> rows, std::optional<TableRow> tot
     endResetModel();
 }
 
+void TableModel::setText(int row, int column, const QString &text)
+{
+    m_rows.at(m_order.at(row)).cells.at(column).text = text;
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+}
+
 void TableModel::setPicture(int row, int column, const QIcon &picture, int meaning)
 {
     TableCell &changed = m_rows.at(m_order.at(row)).cells.at(column);

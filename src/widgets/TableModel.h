@@ -57,6 +57,7 @@ public:
     /// Removes all rows too.
     void setColumns(std::vector<TableColumn> columns);
     void setRows(std::vector<TableRow> rows, std::optional<TableRow> total);
+    void setText(int row, int column, const QString &text);
     void setPicture(int row, int column, const QIcon &picture, int meaning);
 
     /// By their places as now sorted.

@@ -1,8 +1,8 @@
 #include "employees/ui/CommentDialog.h"
 
-#include "employees/ui/NoteBox.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/NoteBox.h"
 
 namespace ombrivel {
 

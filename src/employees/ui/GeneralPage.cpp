@@ -1,12 +1,12 @@
 #include "employees/ui/GeneralPage.h"
 
 #include "employees/ui/CommentDialog.h"
-#include "employees/ui/NoteBox.h"
 #include "employees/ui/StateBox.h"
 #include "widgets/CalendarDialog.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 #include "widgets/Look.h"
+#include "widgets/NoteBox.h"
 
 #include <QCheckBox>
 #include <QToolButton>

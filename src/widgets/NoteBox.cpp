@@ -1,4 +1,4 @@
-#include "employees/ui/NoteBox.h"
+#include "widgets/NoteBox.h"
 
 #include "core/Database.h"
 
