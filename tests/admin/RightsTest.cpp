@@ -4,6 +4,8 @@
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/CommandTable.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "setup/StaffingLevels.h"
+#include "setup/WorkplaceItems.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
@@ -126,6 +128,17 @@ protected:
             inDialog(Employee, Form::EditStaff, leaveTab, "addleavebutton", ""),
 
             inDialog(Positions, Form::EditStaffnew, additionalTab, "", noViewOfPay),
+            settingsList(Positions, "mnupositions", "position"),
+            {Positions, "saving", [this] { savePosition(context, {"Chef"}, "Cook"); }},
+            {Positions, "deleting", [this] { deleteItem(context, ItemKind::Position, "Cook"); }},
+
+            settingsList(Shifts, "mnushifts", "shift"),
+            {Shifts, "saving", [this] { saveShift(context, {"Late"}); }},
+            {Shifts, "deleting", [this] { deleteItem(context, ItemKind::Shift, "Day"); }},
+
+            settingsList(Sections, "mnusections", "group"),
+            {Sections, "saving", [this] { saveSection(context, {"Bar"}); }},
+            {Sections, "deleting", [this] { deleteItem(context, ItemKind::Section, "Grill"); }},
 
             menuItem(Payroll, "mnupayrollestimator"),
             menuItem(Payroll, "MnuPayrollwithSales"),
@@ -136,6 +149,11 @@ protected:
             inDialog(Payroll, Form::EditStaffnew, additionalTab, "", noViewOfPay),
 
             menuItem(StaffLevels, "mnusetstaffinglevels"),
+            {StaffLevels, "saving",
+             [this] {
+                 savestaffingrow(context, {"Main", 1}, {"Day", "Cook", 2});
+             }},
+            {StaffLevels, "gathering", [this] { gatherLevels(context); }},
 
             menuItem(Owner, "mnusetpassword"),
             {Owner, "passwords", [this] { EXPECT_FALSE(savePasswordSettings(context, {})); }},
@@ -199,6 +217,22 @@ protected:
         return {right, formName(form) + ' ' + button, take, refusal};
     }
 
+    /// Every way to change a list of the settings window, whose controls' names begin with `prefix`.
+    Route settingsList(Right right, const QString &command, const QString &prefix)
+    {
+        const auto take = [=, this] {
+            ChildWindow *settings = open(command);
+            for (const char *button : {"addbutton", "editbutton", "deletebutton"})
+                EXPECT_FALSE(find(settings, prefix + button)->isEnabled());
+            auto *list = find<QAbstractItemView>(settings, prefix + "grid");
+            press(list, Qt::Key_Return);
+            prompter.expectStart("You do not have permissions to edit " + settings->windowTitle().toLower());
+            doubleClickRow(list, 0);
+            settings->closeWindow();
+        };
+        return {right, command, take};
+    }
+
     QAbstractItemView *grid() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "Grid1"); }
     QAbstractItemView *employees() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "lstlist"); }
 
@@ -232,10 +266,11 @@ protected:
     /// The rows, and the windows that the user can see. A dialog that appears fails the test by itself.
     QStringList everything()
     {
-        // A dialog may note where it stood.
-        QStringList state = allRows()
-                            + rows("SELECT * FROM options WHERE optionname NOT LIKE 'EditStaff%' AND "
-                                   "optionname NOT LIKE 'PersonListFrm%'");
+        // A window may note where it stood.
+        QStringList state =
+            allRows()
+            + rows("SELECT * FROM options WHERE optionname NOT LIKE 'EditStaff%' AND "
+                   "optionname NOT LIKE 'PersonListFrm%' AND optionname NOT LIKE 'settings%'");
         for (const ChildWindow *open : mainWindow().childArea().windows())
             state += open->objectName();
         return state;

@@ -4,6 +4,7 @@
 #include "mainwindow/ui/commands/FrameCommands.h"
 #include "mainwindow/ui/commands/ReportCommands.h"
 #include "mainwindow/ui/commands/ScheduleFileCommands.h"
+#include "mainwindow/ui/commands/SetupCommands.h"
 #include "mainwindow/ui/commands/ToolCommands.h"
 
 namespace ombrivel {
@@ -60,9 +61,9 @@ constexpr Command table[] = {
 
     {menuBarPlace, "mnuSched", "&Schedule"},
     {"mnuSched", "mnuEmployeeS", "&Employees...", Right::None, showModal<Form::PersonListFrm>},
-    {"mnuSched", "mnushifts", "&Shifts...", Right::None, nullptr},
-    {"mnuSched", "mnupositions", "&Positions...", Right::None, nullptr},
-    {"mnuSched", "mnusections", "Se&ctions...", Right::None, nullptr},
+    {"mnuSched", "mnushifts", "&Shifts...", Right::None, showSettings<ItemKind::Shift>},
+    {"mnuSched", "mnupositions", "&Positions...", Right::None, showSettings<ItemKind::Position>},
+    {"mnuSched", "mnusections", "Se&ctions...", Right::None, showSettings<ItemKind::Section>},
     {"mnuSched", "mnuScheduleSep4", "-"},
     {"mnuSched", "mnuChkSchedConflict", "Find Schedule Conflicts...", Right::None,
      showChild<Form::CheckConflicts>},
@@ -85,12 +86,15 @@ constexpr Command table[] = {
     {"mnutools", "mnutoolssep1", "-"},
     {"mnutools", "mnucopyschedule1", "Copy Schedule...", Right::Schedule, mnucopyschedule1_Click},
     {"mnutools", "mnusep51", "-"},
-    {"mnutools", "mnusetstaffinglevels", "&Set Staffing Levels...", Right::StaffLevels, nullptr},
-    {"mnutools", "mnucheckstaffinglevels", "&Analyze Staffing Levels...", Right::None, nullptr},
+    {"mnutools", "mnusetstaffinglevels", "&Set Staffing Levels...", Right::StaffLevels,
+     showChild<Form::staffing>},
+    {"mnutools", "mnucheckstaffinglevels", "&Analyze Staffing Levels...", Right::None,
+     showScheduleChild<Form::analyzelevels>},
     {"mnutools", "mnusep52", "-"},
     {"mnutools", "mnubackup", "&Backup...", Right::Schedule, showModal<Form::backup>},
     {"mnutools", "mnuRestore", "Restore...", Right::Schedule, showModal<Form::RestoreSchedData>},
-    {"mnutools", "mnuRepairScheduleEntries", "Repair Schedule Entries...", Right::None, nullptr},
+    {"mnutools", "mnuRepairScheduleEntries", "Repair Schedule Entries...", Right::None,
+     showModal<Form::RepairEndtimes>},
     {"mnutools", "mnutoolssep6", "-"},
     {"mnutools", "mnusetpassword", "Set &Password...", Right::Owner, showModal<Form::setpassword>},
 
@@ -202,8 +206,8 @@ constexpr Command table[] = {
     {toolbarPlace, "open", "Open Schedule", Right::None, showModal<Form::Openfrm>},
     {toolbarPlace, "", "-"},
     {toolbarPlace, "people", "Employees", Right::None, showModal<Form::PersonListFrm>},
-    {toolbarPlace, "position", "Positions", Right::None, nullptr},
-    {toolbarPlace, "shift", "Shifts", Right::None, nullptr},
+    {toolbarPlace, "position", "Positions", Right::None, showSettings<ItemKind::Position>},
+    {toolbarPlace, "shift", "Shifts", Right::None, showSettings<ItemKind::Shift>},
     {toolbarPlace, "", "-"},
     {toolbarPlace, "edit", "Edit Schedule Entry", Right::None, editEntryFromToolbar},
     {toolbarPlace, "delete", "Delete Schedule Entry", Right::None, deleteEntriesFromToolbar},

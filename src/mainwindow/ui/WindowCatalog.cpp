@@ -28,6 +28,10 @@
 #include "schedulefiles/ui/DeleteScheduleDialog.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
 #include "schedulefiles/ui/ScheduleNameDialogs.h"
+#include "setup/ui/AnalysisWindow.h"
+#include "setup/ui/RepairDialog.h"
+#include "setup/ui/SettingsWindow.h"
+#include "setup/ui/StaffingWindow.h"
 #include "tools/ui/AutoSchedDialog.h"
 #include "tools/ui/AutoSchedOptions.h"
 #include "tools/ui/CheckConflicts.h"
@@ -69,6 +73,12 @@ std::unique_ptr<ChildWindow> makeChild(MainWindow &window, Form form)
     case Form::week:
         return std::make_unique<WeekView>(
             window, [&window](const PrintTarget &target) { printUnseen(window, Form::ReportWeek, target); });
+    case Form::settings:
+        return std::make_unique<SettingsWindow>(window);
+    case Form::staffing:
+        return std::make_unique<StaffingWindow>(window);
+    case Form::analyzelevels:
+        return std::make_unique<AnalysisWindow>(window);
     case Form::queryemployee:
         return std::make_unique<EntrySearchWindow>(window);
     case Form::leavelist:
@@ -118,6 +128,8 @@ std::unique_ptr<Dialog> makeDialog(MainWindow &window, Form form)
         return std::make_unique<SaveAsDialog>(window);
     case Form::deletesched:
         return std::make_unique<DeleteScheduleDialog>(window);
+    case Form::RepairEndtimes:
+        return std::make_unique<RepairDialog>(window);
     case Form::FirstAutoAddMsg:
         return std::make_unique<FirstUseDialog>(window, AutoRun::Kind::Fill);
     case Form::FirstAutoRebuildMsg:

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ombrivel {
+
+class Database;
+struct Context;
+
+/// One weekday of one schedule, for which levels are kept.
+struct StaffingDay
+{
+    QString sname;
+    int sday = 1; ///< 1 = Sunday.
+};
+
+/// How many employees one shift needs in one position.
+struct Level
+{
+    QString shift;
+    QString position;
+    std::optional<int> numreq;
+};
+
+/// Narrows the pairs of shift and position to one shift, one position or both.
+struct PairFilter
+{
+    std::optional<QString> shift;
+    std::optional<QString> position;
+};
+
+/// The shifts by their times and the positions by title: each of the first makes a pair with each of the
+/// second.
+struct Pairs
+{
+    QStringList shifts;
+    QStringList positions;
+
+    /// The sentence that says what is lacking; "" when there is a pair.
+    QString lack() const;
+};
+
+Pairs readPairs(Database &db, const PairFilter &filter = {});
+
+/// Just the rows that are stored, by the names of shift and position.
+std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const PairFilter &filter = {});
+/// A level for every pair, with 0 where no number is stored.
+std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFilter &filter = {});
+
+/// False when the right is missing.
+bool savestaffingrow(Context &context, const StaffingDay &day, const Level &level);
+
+/// Gives every pair a row on that day, and rids the whole schedule of rows whose shift or position is gone.
+void addmissingstaffing(Context &context, const StaffingDay &day);
+
+/// In all schedules. A missing row means the same.
+void deleteZeroLevels(Database &db);
+
+/// Is told of each step, with the file locked: it may paint but not wait.
+using GatheringProgress = std::function<void(int done, int total)>;
+
+/// Asks, then replaces the open schedule's levels by the numbers of its entries in the current week, open
+/// slots included. True when it did.
+bool gatherLevels(Context &context, const GatheringProgress &progress = {});
+
+} // namespace ombrivel

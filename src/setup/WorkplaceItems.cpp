@@ -1,0 +1,253 @@
+#include "setup/WorkplaceItems.h"
+
+#include "core/Context.h"
+#include "platform/TextOrder.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ombrivel {
+
+namespace {
+
+/// A column that holds an item's name.
+struct NameColumn
+{
+    enum OnDelete { KeepRows, DeleteRows };
+
+    QString table;
+    QString field;
+    OnDelete onDelete = KeepRows;
+};
+
+/// "%1" stands for the name.
+struct NameComplaints
+{
+    QString missing;
+    QString taken;
+};
+
+struct KindRules
+{
+    Right right;
+    NameColumn own;
+    std::vector<NameColumn> copies;
+    NameComplaints adding;
+    NameComplaints editing;
+    QString deleteQuestion;
+};
+
+const KindRules &rulesOf(ItemKind kind)
+{
+    using enum NameColumn::OnDelete;
+    static const std::array<KindRules, 3> rules = {{
+        {Right::Positions,
+         {"position", "title"},
+         {{"sched", "position"},
+          {"scheddefault", "position"},
+          {"qualifications", "position", DeleteRows},
+          {"staffing", "position", DeleteRows},
+          {"desiredshift", "position", DeleteRows},
+          {"person", "primpos"}},
+         {"No Position Title was entered", "Position %1 already exists."},
+         {"No position name was entered", "Position %1 already exists."},
+         "Are you sure you want to delete the position %1 ?"},
+        {Right::Shifts,
+         {"shift", "name"},
+         {{"sched", "shift"},
+          {"scheddefault", "shift"},
+          {"staffing", "shift", DeleteRows},
+          {"desiredshift", "shift", DeleteRows}},
+         {"No shift name was entered", "Shift name '%1' already exists."},
+         {"You need to enter a shift name.", "Shift %1 already exists."},
+         "Are you sure you want to delete the shift %1 ?"},
+        {Right::Sections,
+         {"section", "name"},
+         {{"sched", "section"}, {"scheddefault", "section"}},
+         {"No section name was entered", "The section '%1' already exists."},
+         {"No section name was entered", "Section %1 already exists."},
+         "Are you sure you want to delete the section '%1 ' ?"},
+    }};
+    return rules.at(size_t(kind));
+}
+
+/// The fields of an item's row besides its name.
+struct Details
+{
+    QStringList fields;
+    SqlValues values;
+};
+
+void reportVanished(Prompter &prompter, ItemKind kind, const QString &name)
+{
+    if (kind == ItemKind::Position)
+        prompter.warn("An error occurred loading PositionEdit.");
+    else if (kind == ItemKind::Shift)
+        prompter.show({"No shifts were found by the name " + name});
+    else
+        prompter.show({"No sections were found by the name " + name});
+}
+
+template <typename Item>
+std::optional<Item> itemToEdit(Prompter &prompter, ItemKind kind, const std::vector<Item> &items,
+                               QString Item::*nameOf, const QString &name)
+{
+    const auto found =
+        std::ranges::find_if(items, [&](const Item &item) { return sameText(item.*nameOf, name); });
+    if (found != items.end())
+        return *found;
+    reportVanished(prompter, kind, name);
+    return std::nullopt;
+}
+
+/// What is wrong with the name; "" when nothing is.
+QString complaintAbout(Database &db, const KindRules &rules, const QString &typedName, const OldName &oldName)
+{
+    const NameComplaints &complaints = oldName ? rules.editing : rules.adding;
+    const QString name = SqlQuote(typedName);
+    if (name.isEmpty())
+        return complaints.missing;
+    if (oldName && sameText(name, *oldName))
+        return {};
+    const QString count =
+        QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(rules.own.table, rules.own.field);
+    return db.readNumber(count, {name}) > 0 ? complaints.taken.arg(oldName ? name : typedName) : QString();
+}
+
+void insertItem(Database &db, const NameColumn &own, const QString &name, Details details)
+{
+    details.values.emplace_back(name);
+    db.InsertRecs(QString("INSERT INTO %1 (%2, %3) VALUES (%4?)")
+                      .arg(own.table, details.fields.join(", "), own.field,
+                           QString("?, ").repeated(details.fields.size())),
+                  details.values);
+}
+
+/// False when there is no item of the old name.
+bool updateItem(Database &db, const KindRules &rules, const QString &name, Details details,
+                const QString &oldName)
+{
+    details.values.insert(details.values.end(), {name, oldName});
+    const QString update = QString("UPDATE %1 SET %2 = ?, %3 = ? WHERE %3 = ?")
+                               .arg(rules.own.table, details.fields.join(" = ?, "), rules.own.field);
+    if (db.UdateRecs(update, details.values) == 0)
+        return false;
+    if (name != oldName) {
+        for (const NameColumn &copy : rules.copies)
+            db.UdateRecs(QString("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(copy.table, copy.field),
+                         {name, oldName});
+    }
+    return true;
+}
+
+SaveOutcome saveItem(Context &context, ItemKind kind, const QString &typedName, const Details &details,
+                     const OldName &oldName)
+{
+    const KindRules &rules = rulesOf(kind);
+    if (!context.require(rules.right))
+        return SaveOutcome::Refused;
+
+    QString complaint;
+    bool found = true;
+    {
+        // The name is tested under the write lock, so that two computers cannot both take it.
+        Transaction transaction(context.db);
+        complaint = complaintAbout(context.db, rules, typedName, oldName);
+        if (complaint.isEmpty() && oldName)
+            found = updateItem(context.db, rules, SqlQuote(typedName), details, SqlQuote(*oldName));
+        else if (complaint.isEmpty())
+            insertItem(context.db, rules.own, SqlQuote(typedName), details);
+        transaction.commit();
+    }
+
+    if (!complaint.isEmpty()) {
+        context.prompter.inform(complaint);
+        return SaveOutcome::Refused;
+    }
+    if (!found)
+        reportVanished(context.prompter, kind, oldName.value_or(QString()));
+    return found ? SaveOutcome::Saved : SaveOutcome::Vanished;
+}
+
+void deleteRowsNaming(Database &db, const NameColumn &column, const QString &name)
+{
+    db.DeleteRecs(QString("DELETE FROM %1 WHERE %2 = ?").arg(column.table, column.field), {SqlQuote(name)});
+}
+
+} // namespace
+
+Right rightToChange(ItemKind kind)
+{
+    return rulesOf(kind).right;
+}
+
+std::optional<Position> positionToEdit(Context &context, const QString &title)
+{
+    try {
+        return itemToEdit(context.prompter, ItemKind::Position, readPositions(context.db), &Position::title,
+                          title);
+    } catch (const ReadFailure &) {
+        reportVanished(context.prompter, ItemKind::Position, title);
+        return std::nullopt;
+    }
+}
+
+std::optional<Shift> shiftToEdit(Context &context, const QString &name)
+{
+    return itemToEdit(context.prompter, ItemKind::Shift, readShifts(context.db), &Shift::name, name);
+}
+
+std::optional<Section> sectionToEdit(Context &context, const QString &name)
+{
+    return itemToEdit(context.prompter, ItemKind::Section, readSections(context.db), &Section::name, name);
+}
+
+bool acceptsNewName(Context &context, ItemKind kind, const QString &typedName)
+{
+    const QString complaint = complaintAbout(context.db, rulesOf(kind), typedName, std::nullopt);
+    if (!complaint.isEmpty())
+        context.prompter.inform(complaint);
+    return complaint.isEmpty();
+}
+
+SaveOutcome savePosition(Context &context, const Position &position, const OldName &oldTitle)
+{
+    return saveItem(context, ItemKind::Position, position.title,
+                    {{"description", "baserate", "color"},
+                     {SqlQuote(position.description), position.baserate.value_or(Money()),
+                      position.color.value_or(defaultPositionColor).value}},
+                    oldTitle);
+}
+
+SaveOutcome saveShift(Context &context, const Shift &shift, const OldName &oldName)
+{
+    return saveItem(context, ItemKind::Shift, shift.name,
+                    {{"description", "strttime", "endtime"},
+                     {SqlQuote(shift.description), shift.strttime, shift.endtime}},
+                    oldName);
+}
+
+SaveOutcome saveSection(Context &context, const Section &section, const OldName &oldName)
+{
+    return saveItem(context, ItemKind::Section, section.name,
+                    {{"description"}, {SqlQuote(section.description)}}, oldName);
+}
+
+bool deleteItem(Context &context, ItemKind kind, const QString &name)
+{
+    const KindRules &rules = rulesOf(kind);
+    if (!context.require(rules.right)
+        || !context.prompter.confirm(rules.deleteQuestion.arg(name), Icon::Exclamation))
+        return false;
+
+    Transaction transaction(context.db);
+    deleteRowsNaming(context.db, rules.own, name);
+    for (const NameColumn &copy : rules.copies) {
+        if (copy.onDelete == NameColumn::DeleteRows)
+            deleteRowsNaming(context.db, copy, name);
+    }
+    transaction.commit();
+    return true;
+}
+
+} // namespace ombrivel

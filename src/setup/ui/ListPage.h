@@ -1,0 +1,43 @@
+#pragma once
+
+#include "setup/ui/ItemLists.h"
+#include "widgets/ChildWindow.h"
+
+namespace ombrivel {
+
+class RowGrid;
+
+/// One tab of the settings window: the positions, the shifts or the sections, with their buttons.
+class ListPage : public QWidget, private FrameClient
+{
+public:
+    ListPage(Frame &frame, const ItemList &list, std::function<void()> closeWindow);
+
+    const QString &title() const { return m_list.title; }
+
+    /// Selects the first row. An empty list shows one blank row.
+    void reload();
+    void print(const PrintTarget &target);
+    void preview() { m_previewButton->click(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool mayChange() const;
+    /// The selected name; without one, says that there is nothing to be, say, "edited".
+    std::optional<QString> nameToBe(const QString &treated);
+    bool requireRowsToPrint();
+
+    void showDialog(const OldName &oldName);
+    void edit();
+    void remove();
+    void showPreview();
+
+    const ItemList &m_list;
+    RowGrid *m_grid;
+    QPushButton *m_previewButton;
+    bool m_empty = true;
+};
+
+} // namespace ombrivel

@@ -1,0 +1,187 @@
+#include "support/Documents.h"
+#include "support/WindowTest.h"
+
+namespace ombrivel {
+namespace {
+
+class SettingsWindowTest : public WindowTest
+{
+protected:
+    ChildWindow *settings() { return child(Form::settings); }
+    QAbstractItemView *list(const QString &name) { return find<QAbstractItemView>(settings(), name); }
+
+    static void typeTime(QDialog *dialog, const QString &entry, const QString &hour, const QString &amOrPm)
+    {
+        type(find(dialog, entry), "TETxtHr", hour);
+        type(find(dialog, entry), "TEAmPm", amOrPm);
+    }
+};
+
+TEST_F(SettingsWindowTest, EmptyListsHaveNothingToEditDeleteOrPrint)
+{
+    start();
+    open("shift");
+    EXPECT_EQ(settings()->windowTitle(), "Shifts");
+    EXPECT_THAT(rowsOf(settings(), "shiftgrid"), ElementsAre("||||"));
+    prompter.expect("There are no shifts to be edited.");
+    click(settings(), "shifteditbutton");
+
+    open("mnusections");
+    EXPECT_EQ(settings()->windowTitle(), "Sections");
+    prompter.expect("There are no sections to be deleted.");
+    click(settings(), "groupdeletebutton");
+    prompter.expect("There is nothing to print.");
+    trigger("mnuPrintPreview");
+
+    press(list("groupgrid"), Qt::Key_Escape);
+    EXPECT_FALSE(frame().IsFormLoaded(Form::settings));
+}
+
+TEST_F(SettingsWindowTest, APositionIsAddedEditedAndPrinted)
+{
+    db.InsertRecs("INSERT INTO position (title, baserate) VALUES ('Host', 1234.565)");
+    start();
+    open("mnupositions");
+    dialogs.expect("positionadd", [&](QDialog *dialog) {
+        prompter.expect("No Position Title was entered");
+        click(dialog, "Command1");
+        type(dialog, "title", "Cook");
+        press(find(dialog, "title"), Qt::Key_Return);
+    });
+    click(settings(), "positionaddbutton");
+    EXPECT_THAT(rowsOf(settings(), "positiongrid"), ElementsAre("Cook|$0.00|", "Host|$1,234.57|"));
+
+    // Missing fields do not keep the others from being loaded.
+    dialogs.expect("positionedit", [&](QDialog *dialog) {
+        type(dialog, "title", "HOST");
+        click(dialog, "Command1");
+    });
+    doubleClickRow(list("positiongrid"), 1);
+
+    dialogs.expect("positionedit", [&](QDialog *dialog) {
+        type(dialog, "baserate", "12.5");
+        type(dialog, "description", "Hot line");
+        desktop.color = QColor(1, 2, 0);
+        click(dialog, "ColorButton");
+        desktop.color.reset();
+        click(dialog, "ColorButton");
+        click(dialog, "Command1");
+    });
+    press(list("positiongrid"), Qt::Key_Return);
+    EXPECT_THAT(rows("SELECT * FROM position ORDER BY title"),
+                ElementsAre("Cook|Hot line|12.5|513", "HOST||1234.565|16777215"));
+
+    const QString path = account.path() + "/positions.pdf";
+    desktop.paths = {path};
+    trigger("mnuSaveToPDF");
+    EXPECT_THAT(pdfLines(path),
+                testing::IsSupersetOf({"Positions", "Title Baserate Comment", "Cook $12.50 Hot line"}));
+    trigger("mnuPrintPreview");
+    EXPECT_TRUE(frame().IsFormLoaded(Form::printlist));
+}
+
+TEST_F(SettingsWindowTest, ANewShiftsNameIsTestedFirstAndAnEditedOnesLast)
+{
+    start();
+    open("mnushifts");
+    dialogs.expect("shiftadd", [&](QDialog *dialog) {
+        prompter.expect("No shift name was entered");
+        click(dialog, "OKButton");
+        type(dialog, "shiftname", "Night");
+        prompter.expect("Hour value must be between 1 and 12.");
+        click(dialog, "OKButton");
+        typeTime(dialog, "TEFrame(0)", "10", "p");
+        typeTime(dialog, "TEFrame(1)", "6", "a");
+        type(dialog, "description", "Closing");
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            prompter.expectStart("The start time is greater than the endtime.", answer);
+            click(dialog, "OKButton");
+        }
+    });
+    click(settings(), "shiftaddbutton");
+    EXPECT_THAT(rowsOf(settings(), "shiftgrid"), ElementsAre("Night|10:00 PM|06:00 AM|8h 00m|Closing"));
+
+    dialogs.expect("EditShift", [&](QDialog *dialog) {
+        type(dialog, "shiftname", "");
+        typeTime(dialog, "TEFrame(1)", "0", "p");
+        prompter.expect("Hour value for End Time must be between 1 and 12.");
+        click(dialog, "Command1");
+        type(dialog, "shiftname", "Late");
+        typeTime(dialog, "TEFrame(1)", "11", "p");
+        click(dialog, "Command1");
+    });
+    click(settings(), "shifteditbutton");
+    EXPECT_THAT(rows("SELECT * FROM shift"), ElementsAre("Late|22:00:00|23:00:00|Closing"));
+}
+
+TEST_F(SettingsWindowTest, TheBarLearnsOfChangesWithoutTheDailyWindow)
+{
+    addSection("Grill");
+    addSection("Patio");
+    becomeUser({Right::Sections});
+    start();
+    child(Form::dailyflexgrid)->closeWindow();
+    open("mnusections");
+
+    clickRow(list("groupgrid"), 1);
+    prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
+    click(settings(), "groupdeletebutton");
+
+    dialogs.expect("groupedit", [&](QDialog *dialog) {
+        type(dialog, "groupname", "Oven");
+        click(dialog, "Command1");
+    });
+    click(settings(), "groupeditbutton");
+
+    dialogs.expect("GroupAdd", [&](QDialog *dialog) {
+        type(dialog, "groupname", "Bar");
+        type(dialog, "groupdesc", "Upstairs");
+        refuseWrites("INSERT", "section");
+        prompter.expectStart(writeFailed);
+        click(dialog, "Command1");
+        allowWrites();
+        click(dialog, "Command1");
+    });
+    click(settings(), "groupaddbutton");
+    EXPECT_THAT(rowsOf(settings(), "groupgrid"), ElementsAre("Bar|Upstairs", "Oven|"));
+
+    click(settings(), "Command5");
+    EXPECT_THAT(itemsOf(window(), "SectionCombo"), ElementsAre(" ", "Bar", "Oven"));
+}
+
+TEST_F(SettingsWindowTest, TheDailyWindowShowsANewNameOnClosing)
+{
+    addPosition("Cook");
+    addEntry(unassignedId, march(9), "09:00", "17:00", {.position = "Cook"});
+    start();
+    open("position");
+    dialogs.expect("positionedit", [&](QDialog *dialog) {
+        type(dialog, "title", "Chef");
+        click(dialog, "Command1");
+    });
+    click(settings(), "positioneditbutton");
+    click(settings(), "Command3");
+    EXPECT_TRUE(rowsOf(child(Form::dailyflexgrid), "Grid1").value(0).contains("Chef"));
+}
+
+TEST_F(SettingsWindowTest, AnItemThatIsGoneOpensNoDialog)
+{
+    addPosition("Cook");
+    addShift("Day", "09:00", "17:00");
+    addSection("Grill");
+    start();
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"position", "positioneditbutton", "An error occurred loading PositionEdit."},
+        {"shift", "shifteditbutton", "No shifts were found by the name Day"},
+        {"section", "groupeditbutton", "No sections were found by the name Grill"},
+    };
+    for (const auto &[table, button, message] : cases) {
+        open("mnu" + table + 's');
+        db.DeleteRecs("DELETE FROM " + table);
+        prompter.expect(message);
+        click(settings(), button);
+    }
+}
+
+} // namespace
+} // namespace ombrivel

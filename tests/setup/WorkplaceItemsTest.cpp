@@ -1,0 +1,158 @@
+#include "setup/WorkplaceItems.h"
+
+#include "setup/ShiftTimes.h"
+#include "support/DataTest.h"
+
+namespace ombrivel {
+namespace {
+
+/// The position "Cook", the shift "Day" and the section "Grill" stand in every table that can name them.
+class WorkplaceItemsTest : public DataTest
+{
+protected:
+    WorkplaceItemsTest()
+    {
+        addPosition("Cook", 12);
+        addPosition("Host", 10);
+        addShift("Day", "09:00", "17:00");
+        addShift("Night", "22:00", "06:00");
+        addSection("Grill");
+        addSection("Patio");
+        const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
+        addQualification(ann, "Cook", 13);
+        addDesiredShift(ann, 2, "Day", "Cook");
+        for (const QString sname : {"Holiday", "*undo*"})
+            addEntry(ann, march(9), "09:00", "17:00",
+                     {.position = "Cook", .shift = "day", .section = "Grill", .sname = sname});
+        for (const QString table : {"scheddefault", "schedpaste"})
+            db.InsertRecs("INSERT INTO " + table
+                          + " (position, shift, section) VALUES ('Cook', 'Day', 'Grill')");
+        db.InsertRecs(
+            "INSERT INTO staffing VALUES (2, 'Day', 'Cook', 'Holiday', 3), (2, 'Night', 'Host', 'Main', 1)");
+    }
+
+    QStringList copies()
+    {
+        return rows("SELECT 'entry', position, shift, section FROM sched "
+                    "UNION ALL SELECT 'default', position, shift, section FROM scheddefault "
+                    "UNION ALL SELECT 'clipboard', position, shift, section FROM schedpaste")
+               + rows("SELECT 'level', position, shift FROM staffing "
+                      "UNION ALL SELECT 'wish', position, shift FROM desiredshift")
+               + rows("SELECT 'skill', position FROM qualifications UNION ALL SELECT 'primary', primpos FROM "
+                      "person");
+    }
+
+    static Shift shift(const QString &name) { return {name, at("09:00"), at("17:00")}; }
+};
+
+TEST_F(WorkplaceItemsTest, ANewNameReachesEveryCopyButTheClipboard)
+{
+    EXPECT_EQ(savePosition(context, {" Chef d'or "}, "Cook"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShift(context, shift("Early"), "Day"), SaveOutcome::Saved);
+    EXPECT_EQ(saveSection(context, {"GRILL"}, "Grill"), SaveOutcome::Saved);
+
+    EXPECT_THAT(copies(), ElementsAre("entry|Chef d'or|Early|GRILL", "entry|Chef d'or|Early|GRILL",
+                                      "default|Chef d'or|Early|GRILL", "clipboard|Cook|Day|Grill",
+                                      "level|Chef d'or|Early", "level|Host|Night", "wish|Chef d'or|Early",
+                                      "skill|Chef d'or", "primary|Chef d'or"));
+    EXPECT_THAT(sectionNames(db), ElementsAre("GRILL", "Patio"));
+}
+
+TEST_F(WorkplaceItemsTest, DeletingTakesLevelsWishesAndSkillsAndLeavesEntries)
+{
+    prompter.expect("Are you sure you want to delete the shift Day ?", Answer::No);
+    EXPECT_FALSE(deleteItem(context, ItemKind::Shift, "Day"));
+
+    prompter.expect("Are you sure you want to delete the position Cook ?", Answer::Yes);
+    deleteItem(context, ItemKind::Position, "Cook");
+    prompter.expect("Are you sure you want to delete the shift Night ?", Answer::Yes);
+    deleteItem(context, ItemKind::Shift, "Night");
+    prompter.expect("Are you sure you want to delete the section 'Grill ' ?", Answer::Yes);
+    deleteItem(context, ItemKind::Section, "Grill");
+
+    EXPECT_THAT(positionTitles(db) + shiftNames(db) + sectionNames(db), ElementsAre("Host", "Day", "Patio"));
+    EXPECT_THAT(copies(), ElementsAre("entry|Cook|day|Grill", "entry|Cook|day|Grill",
+                                      "default|Cook|Day|Grill", "clipboard|Cook|Day|Grill", "primary|Cook"));
+}
+
+TEST_F(WorkplaceItemsTest, ACascadeThatFailsAtItsLastTableChangesNothing)
+{
+    const QStringList before = allRows();
+    refuseWrites("UPDATE", "person");
+    prompter.expectStart(writeFailed);
+    EXPECT_THROW(savePosition(context, {"Chef"}, "Cook"), ReportedFailure);
+    allowWrites();
+
+    refuseWrites("DELETE", "desiredshift");
+    prompter.expectStart("Are you sure", Answer::Yes);
+    prompter.expectStart(writeFailed);
+    EXPECT_THROW(deleteItem(context, ItemKind::Shift, "Day"), ReportedFailure);
+    EXPECT_EQ(allRows(), before);
+}
+
+TEST_F(WorkplaceItemsTest, AnEmptyOrTakenNameIsRefused)
+{
+    const QStringList before = allRows();
+    const auto refuses = [&](const QString &message, auto save, const auto &item,
+                             const OldName &oldName = {}) {
+        prompter.expect(message);
+        EXPECT_EQ(save(context, item, oldName), SaveOutcome::Refused) << message;
+    };
+    refuses("No Position Title was entered", savePosition, Position{" "});
+    refuses("No position name was entered", savePosition, Position{" "}, "Cook");
+    refuses("Position  host  already exists.", savePosition, Position{" host "});
+    refuses("Position host already exists.", savePosition, Position{" host "}, "Cook");
+    refuses("You need to enter a shift name.", saveShift, shift(""), "Day");
+    refuses("Shift name 'NIGHT' already exists.", saveShift, shift("NIGHT"));
+    refuses("Shift Night already exists.", saveShift, shift("Night"), "Day");
+    refuses("No section name was entered", saveSection, Section{""});
+    refuses("The section 'patio ' already exists.", saveSection, Section{"patio "});
+    refuses("Section Patio already exists.", saveSection, Section{"Patio"}, "Grill");
+    EXPECT_EQ(allRows(), before);
+}
+
+TEST_F(WorkplaceItemsTest, AnItemThatVanishedDuringItsEditRenamesNothing)
+{
+    db.DeleteRecs("DELETE FROM section");
+    const QStringList before = allRows();
+    prompter.expect("No sections were found by the name Grill");
+    EXPECT_EQ(saveSection(context, {"Oven"}, "Grill"), SaveOutcome::Vanished);
+    EXPECT_EQ(allRows(), before);
+}
+
+TEST(ShiftTimesTest, OddTimesAreQuestioned)
+{
+    const QString nextDay = "The start time is greater than the endtime. Is the end time the next day?";
+    const QString noLength =
+        "The start time is equal to the end time, this shift is 0 hours long, is this correct?";
+    const QString midnight =
+        "12:00 AM is 12 midnight not 12 noon. This shift is %1 hours long, is this correct?";
+    const struct
+    {
+        const char *start;
+        const char *end;
+        QString length;
+        QStringList questions;
+    } cases[] = {
+        {"09:00", "23:30", "14h 30m", {}},
+        {"00:00", "12:55", "12h 55m", {}},
+        {"00:00", "20:15", "20h 15m", {midnight.arg(20)}},
+        {"16:00", "00:00", "8h 00m", {nextDay}},
+        {"10:30", "00:00", "13h 30m", {nextDay, midnight.arg(14)}},
+        {"00:00", "00:00", "0h 00m", {noLength}},
+    };
+    for (const auto &[start, end, length, questions] : cases) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(shiftLengthText(at(start), at(end)), length);
+        for (const Answer last : {Answer::Yes, Answer::No}) {
+            ScriptedPrompter prompter;
+            for (const QString &question : questions)
+                prompter.expect(question, question == questions.last() ? last : Answer::Yes);
+            EXPECT_EQ(confirmShiftTimes(prompter, at(start), at(end)),
+                      questions.isEmpty() || last == Answer::Yes);
+        }
+    }
+}
+
+} // namespace
+} // namespace ombrivel
