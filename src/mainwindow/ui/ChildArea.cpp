@@ -65,6 +65,9 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
     const QSize size =
         designedSize.isValid() ? designedSize.grownBy(border->contentsMargins()) : border->sizeHint();
     border->resize(size.boundedTo(viewport()->size()).expandedTo(border->minimumSizeHint()));
+    // Qt has chosen the spot before the window had this size.
+    const QSize room = (viewport()->size() - border->size()).expandedTo({0, 0});
+    border->move(std::min(border->x(), room.width()), std::min(border->y(), room.height()));
 
     m_frame.attempt([&] {
         if (!RestoreFormPosition(m_frame, *border, Border::Sizable, window->objectName()))
