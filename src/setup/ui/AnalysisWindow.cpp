@@ -62,6 +62,8 @@ QListWidget *setuplegend()
     legend->setPalette(colors);
     legend->setSelectionMode(QAbstractItemView::NoSelection);
     legend->setFocusPolicy(Qt::NoFocus);
+    const int lineHeight = legend->fontMetrics().height();
+    legend->setIconSize({lineHeight, lineHeight});
     legend->setSpacing(2);
     legend->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     legend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
