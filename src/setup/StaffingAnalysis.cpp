@@ -37,10 +37,12 @@ Staffed PairAnalysis::outcome() const
 std::vector<PairAnalysis> loadanalysis(Context &context, QDate day, const PairFilter &filter)
 {
     const Pairs pairs = readPairs(context.db, filter);
-    if (!pairs.lack().isEmpty()) {
+    if (pairs.empty()) {
         context.prompter.warn(
-            "Analyze Staffing Levels examines the number of employees needed for each position and shift. "
-                + pairs.lack(),
+            pairs.lack("Analyze Staffing Levels examines the number of employees needed for "
+                       "each position and shift. There are no shifts.",
+                       "Analyze Staffing Levels examines the number of employees needed for "
+                       "each position and shift. There are no positions entered."),
             "Analyze Staffing");
         return {};
     }

@@ -35,11 +35,11 @@ void gatherDay(Database &db, const QString &sname, QDate day)
 
 } // namespace
 
-QString Pairs::lack() const
+QString Pairs::lack(const QString &noShifts, const QString &noPositions) const
 {
     if (shifts.isEmpty())
-        return "There are no shifts.";
-    return positions.isEmpty() ? "There are no positions entered." : "";
+        return noShifts;
+    return positions.isEmpty() ? noPositions : QString();
 }
 
 Pairs readPairs(Database &db, const PairFilter &filter)
@@ -97,7 +97,7 @@ void addmissingstaffing(Context &context, const StaffingDay &day)
 {
     Database &db = context.db;
     try {
-        if (!readPairs(db).lack().isEmpty())
+        if (readPairs(db).empty())
             return;
     } catch (const ReadFailure &) {
         context.prompter.warn("There is a problem loading the staffing information.");
@@ -131,10 +131,12 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
         return false;
 
     const Pairs pairs = readPairs(context.db);
-    if (!pairs.lack().isEmpty()) {
+    if (pairs.empty()) {
         context.prompter.warn(
-            "Get Staffing Levels collects the number of employees needed for each position and shift. "
-                + pairs.lack(),
+            pairs.lack("Get Staffing Levels collects the number of employees needed for each "
+                       "position and shift. There are no shifts.",
+                       "Get Staffing Levels collects the number of employees needed for each "
+                       "position and shift. There are no positions entered."),
             "Set Staffing Levels");
         return false;
     }

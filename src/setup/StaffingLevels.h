@@ -40,8 +40,9 @@ struct Pairs
     QStringList shifts;
     QStringList positions;
 
-    /// The sentence that says what is lacking; "" when there is a pair.
-    QString lack() const;
+    bool empty() const { return shifts.isEmpty() || positions.isEmpty(); }
+    /// The one of the two sentences that says what is lacking; "" when there is a pair.
+    QString lack(const QString &noShifts, const QString &noPositions) const;
 };
 
 Pairs readPairs(Database &db, const PairFilter &filter = {});

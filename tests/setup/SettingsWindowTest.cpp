@@ -1,6 +1,8 @@
 #include "support/Documents.h"
 #include "support/WindowTest.h"
 
+#include <QTest>
+
 namespace ombrivel {
 namespace {
 
@@ -147,6 +149,34 @@ TEST_F(SettingsWindowTest, TheBarLearnsOfChangesWithoutTheDailyWindow)
 
     click(settings(), "Command5");
     EXPECT_THAT(itemsOf(window(), "SectionCombo"), ElementsAre(" ", "Bar", "Oven"));
+}
+
+TEST_F(SettingsWindowTest, AListThatMayNotBeChangedCanBeReadAndPrintedOnly)
+{
+    addPosition("Cook");
+    addPosition("Host");
+    addShift("Day", "09:00", "17:00");
+    addShift("Night", "22:00", "06:00");
+    becomeUser({Right::Shifts});
+    start();
+    open("position");
+    for (const QString button : {"positionaddbutton", "positioneditbutton", "positiondeletebutton"})
+        EXPECT_FALSE(find(settings(), button)->isEnabled()) << button;
+    prompter.expect(noPermission);
+    clickRow(list("positiongrid"), 1);
+    EXPECT_EQ(list("positiongrid")->currentIndex().row(), 0);
+    prompter.expect("You do not have permissions to edit positions. To edit positions, restart Ombrivel and "
+                    "enter the owner password.");
+    QTest::mouseDClick(list("positiongrid")->viewport(), Qt::LeftButton);
+    trigger("mnuPrintPreview");
+    EXPECT_TRUE(frame().IsFormLoaded(Form::printlist));
+
+    // The shifts' own right is enough to pick a row, without the right to change the schedule.
+    open("shift");
+    clickRow(list("shiftgrid"), 1);
+    prompter.expect("Are you sure you want to delete the shift Night ?", Answer::Yes);
+    click(settings(), "shiftdeletebutton");
+    EXPECT_THAT(shiftNames(db), ElementsAre("Day"));
 }
 
 TEST_F(SettingsWindowTest, TheDailyWindowShowsANewNameOnClosing)

@@ -55,6 +55,8 @@ const std::vector<ItemList> &itemLists()
          "Positions",
          "You do not have permissions to edit positions. To edit positions, restart Ombrivel and enter the "
          "owner password.",
+         "There are no positions to be edited.",
+         "There are no positions to be deleted.",
          {"positiongrid", "positionaddbutton", "positioneditbutton", "positiondeletebutton",
           "positionprintbutton", "PositionPreviewButton", "Command3"},
          {{"Title", 100}, {"Baserate", 80}, {"Comment", 240}},
@@ -65,6 +67,8 @@ const std::vector<ItemList> &itemLists()
          "Shifts",
          "You do not have permissions to edit shifts. To edit shifts, restart Ombrivel and enter the owner "
          "password.",
+         "There are no shifts to be edited.",
+         "There are no shifts to be deleted.",
          {"shiftgrid", "shiftaddbutton", "shifteditbutton", "shiftdeletebutton", "shiftprintbutton",
           "ShiftPreviewButton", "Command2"},
          {{"Shift", 113},
@@ -79,6 +83,8 @@ const std::vector<ItemList> &itemLists()
          "Sections",
          "You do not have permissions to edit sections. To edit section data, restart Ombrivel and enter the "
          "owner password.",
+         "There are no sections to be edited.",
+         "There are no sections to be deleted.",
          {"groupgrid", "groupaddbutton", "groupeditbutton", "groupdeletebutton", "sectionprintbutton",
           "SectionPreviewButton", "Command5"},
          {{"Section Name", 140}, {"Description", 280}},

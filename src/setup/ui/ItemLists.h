@@ -25,6 +25,8 @@ struct ItemList
     QString tabCaption;
     QString title; ///< Of the window and of the printout.
     QString editRefusal;
+    QString nothingToEdit;
+    QString nothingToDelete;
     ControlNames names;
     std::vector<TableColumn> columns;
     /// The first cell of each row is the item's name.

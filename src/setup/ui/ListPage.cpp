@@ -74,11 +74,11 @@ bool ListPage::mayChange() const
     return context().rights.allows(rightToChange(m_list.kind));
 }
 
-std::optional<QString> ListPage::nameToBe(const QString &treated)
+std::optional<QString> ListPage::selectedName(const QString &nothingSelectable)
 {
     if (!m_empty)
         return m_grid->text(m_grid->currentRow(), 0);
-    prompter().inform(QString("There are no %1 to be %2.").arg(m_list.title.toLower(), treated));
+    prompter().inform(nothingSelectable);
     return std::nullopt;
 }
 
@@ -97,13 +97,13 @@ void ListPage::showDialog(const OldName &oldName)
 
 void ListPage::edit()
 {
-    if (const std::optional<QString> name = nameToBe("edited"))
+    if (const std::optional<QString> name = selectedName(m_list.nothingToEdit))
         showDialog(name);
 }
 
 void ListPage::remove()
 {
-    if (const std::optional<QString> name = nameToBe("deleted");
+    if (const std::optional<QString> name = selectedName(m_list.nothingToDelete);
         name && deleteItem(context(), m_list.kind, *name))
         reload();
 }

@@ -25,8 +25,8 @@ protected:
 
 private:
     bool mayChange() const;
-    /// The selected name; without one, says that there is nothing to be, say, "edited".
-    std::optional<QString> nameToBe(const QString &treated);
+    /// The selected name; without one, shows the message.
+    std::optional<QString> selectedName(const QString &nothingSelectable);
     bool requireRowsToPrint();
 
     void showDialog(const OldName &oldName);
