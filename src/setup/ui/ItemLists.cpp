@@ -59,7 +59,7 @@ const std::vector<ItemList> &itemLists()
          "There are no positions to be deleted.",
          {"positiongrid", "positionaddbutton", "positioneditbutton", "positiondeletebutton",
           "positionprintbutton", "PositionPreviewButton", "Command3"},
-         {{"Title", 100}, {"Baserate", 80}, {"Comment", 240}},
+         {{"Title", 100}, {"Baserate", 80, Qt::AlignRight}, {"Comment", 240}},
          uppositiongrid,
          show<PositionDialog>},
         {ItemKind::Shift,
