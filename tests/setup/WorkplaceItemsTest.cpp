@@ -58,6 +58,16 @@ TEST_F(WorkplaceItemsTest, ANewNameReachesEveryCopyButTheClipboard)
     EXPECT_THAT(sectionNames(db), ElementsAre("GRILL", "Patio"));
 }
 
+TEST_F(WorkplaceItemsTest, AChangeOfLetterCaseAloneIsSavedAndFollowed)
+{
+    EXPECT_EQ(saveShift(context, shift("DAY"), "Day"), SaveOutcome::Saved);
+    EXPECT_EQ(savePosition(context, {"cook"}, "Cook"), SaveOutcome::Saved);
+    EXPECT_THAT(shiftNames(db), ElementsAre("DAY", "Night"));
+    EXPECT_THAT(rows("SELECT shift, position FROM sched UNION ALL SELECT shift, position FROM staffing "
+                     "WHERE sname = 'Holiday'"),
+                testing::Each("DAY|cook"));
+}
+
 TEST_F(WorkplaceItemsTest, DeletingTakesLevelsWishesAndSkillsAndLeavesEntries)
 {
     prompter.expect("Are you sure you want to delete the shift Day ?", Answer::No);
