@@ -23,8 +23,9 @@ Table listTable(const PrintedList &list, const ReportFont &font)
         Column &column = table.columns.emplace_back(Column{heading, 0});
         if (index < list.ga_PrintColWidths.size())
             column.width = list.ga_PrintColWidths[index];
+        // A heading stands over its figures, as in the list on the screen.
         if (index < list.ga_PrintColAlign.size())
-            column.align = list.ga_PrintColAlign[index];
+            column.align = column.headingAlign = list.ga_PrintColAlign[index];
     }
     table.rows.reserve(list.ga_PrintCells.size());
     for (std::size_t row = 1; row < list.ga_PrintCells.size(); ++row)

@@ -69,6 +69,8 @@ TEST_F(PreviewTest, AListIsPrintedAsItIsShownWithItsTotalLast)
     const PrintedList copy = GridToPrintBuffer(view, {});
     EXPECT_EQ(copy.ga_PrintColWidths[0], 1800);
     EXPECT_THAT(copy.ga_PrintColAlign, ElementsAre(Align::Left, Align::Right));
+    const Table &table = std::get<Table>(shown().chapters.front().blocks.back());
+    EXPECT_EQ(table.columns[1].headingAlign, Align::Right);
 
     prompter.expect("Error creating daily report.");
     previewList(frame(), PrintedList{});
