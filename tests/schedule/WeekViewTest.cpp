@@ -1,12 +1,16 @@
 #include "schedule/ui/WeekView.h"
 
+#include "support/Documents.h"
 #include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QPrinter>
 #include <QTableView>
 
 namespace ombrivel {
 namespace {
+
+using testing::HasSubstr;
 
 class WeekViewTest : public WindowTest
 {
@@ -102,6 +106,28 @@ TEST_F(WeekViewTest, PrintGoesToTheWeeklyReportAndShowHoursOnlySwitchesItsTotals
         click(&week, "hourscheck");
     }
     EXPECT_THAT(printedWithHours, ElementsAre(false, true, true));
+}
+
+TEST_F(WeekViewTest, EachPrintIsOfTheWeekShownAtThatMoment)
+{
+    addEntry(ann, march(9), "08:00", "12:00");
+    addEntry(ann, march(16), "13:00", "17:00");
+    openWeek();
+    const QString pdf = account.path("week.pdf");
+    desktop.printerInstalled = true;
+    desktop.printerDialog = [&](QPrinter &printer) {
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+
+    trigger("mnuprintreport");
+    EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Main - 3/8/2026 to 3/14/2026"));
+    EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Lee, Ann 8:00am-12:00pm"));
+
+    frame().datechange(march(16));
+    trigger("mnuprintreport");
+    EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Main - 3/15/2026 to 3/21/2026"));
+    EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Lee, Ann 1:00pm-5:00pm"));
 }
 
 } // namespace
