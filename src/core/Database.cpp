@@ -22,6 +22,9 @@ constexpr auto notWritableText =
 
 constexpr auto transactionProcedure = "UdateRecs";
 
+/// How often one read may find the connection lost before it gives up.
+constexpr int mostReadAttempts = 3;
+
 } // namespace
 
 QString SqlQuote(const QString &text)
@@ -146,10 +149,52 @@ qint64 Database::readNumber(const QString &sql, const SqlValues &values)
 
 bool Database::OpenRecordsetChecked(const QString &sql, const SqlConnection::RowVisitor &visit)
 {
+    ++m_counters.reads;
     try {
-        forEachRow(sql, {}, visit);
+        connection().query(sql, {}, visit);
         return true;
     } catch (const ReportedFailure &) {
+        return false;
+    } catch (const SqlError &error) {
+        rollBack();
+        return failStartUpRead(error, sql, visit);
+    }
+}
+
+bool Database::failStartUpRead(const SqlError &error, const QString &sql,
+                               const SqlConnection::RowVisitor &visit)
+{
+    switch (error.number()) {
+    case SqlError::FileNotFound:
+        m_prompter.critical("The file Ombrivel.db was not found. This file contains all of the schedule "
+                            "information. Either locate the file and place it in the same directory with "
+                            "Ombrivel.exe or reinstall Ombrivel.");
+        return false;
+    case SqlError::NotWritable:
+        m_prompter.warn(
+            "Ombrivel is unable to write to the database. It is either locked in exclusive mode by "
+            "another application, or it is on an unwriteable media such as CD-ROM.");
+        return false;
+    case SqlError::NotADatabase:
+    case SqlError::MissingTable:
+        m_prompter.critical("The file " + m_session.gs_DBPath + " is not a valid Ombrivel file.");
+        return false;
+    case SqlError::Damaged:
+        m_prompter.critical(
+            "The Ombrivel database has become corrupt. This can happen if your machine crashes "
+            "while running Ombrivel. Ombrivel will attempt to repair your database.");
+        repairOrEnd();
+        m_prompter.warn("Database repaired successfully");
+        try {
+            forEachRow(sql, {}, visit);
+            return !m_session.gb_Quitting;
+        } catch (const ReportedFailure &) {
+            return false;
+        }
+    default:
+        m_prompter.critical("Error occurred opening the Ombrivel database " + m_session.gs_DBPath
+                            + ". (Error number" + QString::number(error.number()) + ") "
+                            + error.description());
         return false;
     }
 }
@@ -158,28 +203,55 @@ void Database::read(const QString &sql, const SqlValues &values, const SqlConnec
                     const std::function<void()> &startAgain)
 {
     ++m_counters.reads;
-    try {
-        connection().query(sql, values, visit);
+    bool repaired = false;
+    for (int attempt = 1;; ++attempt) {
+        bool rowsSeen = false;
+        try {
+            if (attempt > 1 && startAgain)
+                startAgain();
+            connection().query(sql, values, [&](const SqlRow &row) {
+                rowsSeen = true;
+                visit(row);
+            });
+            return;
+        } catch (const SqlError &error) {
+            rollBack();
+            // Neither a transaction nor a visitor that has seen some rows can take up where it was.
+            const bool canStartAgain = m_openTransactions == 0 && (startAgain || !rowsSeen);
+            if (error.number() == SqlError::ConnectionLost) {
+                reconnect(error, canStartAgain && attempt < mostReadAttempts);
+                continue;
+            }
+            if (!error.needsRepair() || repaired)
+                failRead(error);
+            m_prompter.critical(
+                "The Ombrivel database has become corrupt. This can sometimes happen if your machine "
+                "crashes while running Ombrivel. Ombrivel will attempt to repair your database.");
+            repairOrEnd();
+            m_prompter.warn("Database repaired successfully.");
+            repaired = true;
+            if (!canStartAgain)
+                throw ReadFailure(error.number(), error.description());
+        }
+    }
+}
+
+void Database::reconnect(const SqlError &error, bool mayTryAgain)
+{
+    CloseDB();
+    if (!OpenDB()) {
+        m_prompter.warn("Unable to establish connection to database. Error: "
+                            + QString::number(error.number()),
+                        "Unable to read database");
+    } else if (!mayTryAgain) {
+        m_prompter.warn("Unable to read data from the Ombrivel database. Error number "
+                            + QString::number(error.number()) + ", " + error.description(),
+                        "Error reading data");
+    } else {
         return;
-    } catch (const SqlError &error) {
-        rollBack();
-        if (!error.needsRepair())
-            failRead(error);
-        m_prompter.critical(
-            "The Ombrivel database has become corrupt. This can sometimes happen if your machine "
-            "crashes while running Ombrivel. Ombrivel will attempt to repair your database.");
-        repairOrEnd();
-        m_prompter.warn("Database repaired successfully.");
-        // Neither a transaction nor a visitor that has seen some rows can take up where it was.
-        if (m_openTransactions > 0 || !startAgain)
-            throw ReadFailure(error.number(), error.description());
     }
-    try {
-        startAgain();
-        connection().query(sql, values, visit);
-    } catch (const SqlError &error) {
-        failRead(error);
-    }
+    m_session.gb_Quitting = true;
+    throw ReadFailure(error.number(), error.description());
 }
 
 void Database::failRead(const SqlError &error)

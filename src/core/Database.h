@@ -71,7 +71,8 @@ public:
     /// The first column of the first row, such as a count; 0 when there is none.
     qint64 readNumber(const QString &sql, const SqlValues &values = {});
 
-    /// The start-up's form of a read, which answers a reported failure with false.
+    /// The start-up's form of a read, which tells of a failure in its own words and then answers false.
+    /// A damaged file is repaired and read again.
     [[nodiscard]] bool OpenRecordsetChecked(const QString &sql, const SqlConnection::RowVisitor &visit);
 
     /// Returns the key of the last row inserted.
@@ -105,6 +106,9 @@ private:
     void read(const QString &sql, const SqlValues &values, const SqlConnection::RowVisitor &visit,
               const std::function<void()> &startAgain);
     [[noreturn]] void failRead(const SqlError &error);
+    /// Opens the file again after the connection was lost, or tells why it cannot and throws.
+    void reconnect(const SqlError &error, bool mayTryAgain);
+    bool failStartUpRead(const SqlError &error, const QString &sql, const SqlConnection::RowVisitor &visit);
     qint64 write(const char *procedure, const QString &sql, const SqlValues &values);
     qint64 execute(const char *procedure, const QString &sql, const SqlValues &values = {});
     void rollBack() noexcept;

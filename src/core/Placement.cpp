@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/OptionTable.h"
+#include "core/Prompter.h"
 
 namespace ombrivel {
 
@@ -33,23 +34,34 @@ std::optional<Placement> readPlacement(Database &db, const QString &window)
     return placement;
 }
 
-void CreateFormPositionRows(Database &db, const QString &window)
+void CreateFormPositionRows(Database &db, Prompter &prompter, const QString &window)
 {
-    for (const char *suffix : {"x", "y", "width", "height", "state"}) {
-        db.InsertRecs("INSERT INTO options (optionname) SELECT ?1 "
-                      "WHERE NOT EXISTS (SELECT 1 FROM options WHERE optionname = ?1)",
-                      {window + suffix});
+    QStringList names;
+    for (const char *suffix : {"x", "y", "width", "height", "state"})
+        names += window + suffix;
+    QStringList existing;
+    try {
+        existing = db.readTexts("SELECT optionname FROM options WHERE optionname IN (?, ?, ?, ?, ?) "
+                                "ORDER BY optionname, rowid",
+                                {names[0], names[1], names[2], names[3], names[4]});
+    } catch (const ReadFailure &) {
+        prompter.inform("Error creating form location data.");
+        throw;
+    }
+    for (const QString &name : names) {
+        if (!existing.contains(name, Qt::CaseInsensitive))
+            db.InsertRecs("INSERT INTO options (optionname) VALUES (?)", {name});
     }
 }
 
-void writePlacement(Database &db, const QString &window, const Placement &placement)
+void writePlacement(Database &db, Prompter &prompter, const QString &window, const Placement &placement)
 {
     const auto store = [&](const char *suffix, auto value) {
         if (value)
             UpdateOption(db, window + suffix, QString::number(int(*value)));
     };
     Transaction transaction(db);
-    CreateFormPositionRows(db, window);
+    CreateFormPositionRows(db, prompter, window);
     store("x", placement.x);
     store("y", placement.y);
     store("height", placement.height);

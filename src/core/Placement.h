@@ -8,6 +8,7 @@
 namespace ombrivel {
 
 class Database;
+class Prompter;
 
 inline constexpr int twipsPerPixel = 15;
 
@@ -33,11 +34,12 @@ struct Placement
 /// Nothing when no window whose name begins so has ever been closed.
 std::optional<Placement> readPlacement(Database &db, const QString &window);
 
-/// Adds whichever of the window's five rows is missing.
-void CreateFormPositionRows(Database &db, const QString &window);
+/// Adds whichever of the window's five rows is missing. When it cannot tell which, it says so after the
+/// read's own message and throws.
+void CreateFormPositionRows(Database &db, Prompter &prompter, const QString &window);
 
 /// Stores the placement in one commit.
-void writePlacement(Database &db, const QString &window, const Placement &placement);
+void writePlacement(Database &db, Prompter &prompter, const QString &window, const Placement &placement);
 
 /// What a stored placement has to fit into, in twips.
 struct Surroundings

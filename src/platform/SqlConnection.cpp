@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace ombrivel {
 
 namespace {
@@ -19,15 +21,19 @@ constexpr const char *checkingCache = "PRAGMA cache_size = -1000";
 constexpr int lockWaitMilliseconds = 5000;
 constexpr std::size_t mostCachedStatements = 256;
 
-int errorNumber(int result)
+int errorNumber(int result, const char *description)
 {
     switch (result & 0xff) {
+    case SQLITE_ERROR:
+        return std::string_view(description).starts_with("no such table") ? SqlError::MissingTable : result;
     case SQLITE_BUSY:
         return SqlError::Locked;
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
         return SqlError::NotWritable;
+    case SQLITE_IOERR:
+        return SqlError::ConnectionLost;
     case SQLITE_NOTADB:
         return SqlError::NotADatabase;
     case SQLITE_CORRUPT:
@@ -219,8 +225,10 @@ bool SqlConnection::step(sqlite3_stmt *statement)
 
 void SqlConnection::check(int result) const
 {
-    if (result != SQLITE_OK)
-        throw SqlError(errorNumber(result), QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
+    if (result == SQLITE_OK)
+        return;
+    const char *description = sqlite3_errmsg(m_connection.get());
+    throw SqlError(errorNumber(result, description), QString::fromUtf8(description));
 }
 
 } // namespace ombrivel

@@ -20,8 +20,10 @@ public:
     enum Number {
         Locked = 5, ///< Another program held the file for longer than we wait.
         FileNotFound = 3024,
+        MissingTable = 3078, ///< The file is sound but is not ours, or is missing a part of ours.
         NotWritable = 3051,
-        NotADatabase = 3343, ///< Also a file with another key.
+        NotADatabase = 3343,   ///< Also a file with another key.
+        ConnectionLost = 3420, ///< The disk failed to give what it holds, as a share whose server has gone.
         Damaged = 3428,
     };
 

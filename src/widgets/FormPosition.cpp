@@ -43,8 +43,10 @@ bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QSt
 
 void SaveFormPosition(Frame &frame, const QWidget &window, const QString &name)
 {
-    if (!frame.context().session.gb_Quitting)
-        writePlacement(frame.context().db, name.isEmpty() ? window.objectName() : name, placementOf(window));
+    Context &context = frame.context();
+    if (!context.session.gb_Quitting)
+        writePlacement(context.db, context.prompter, name.isEmpty() ? window.objectName() : name,
+                       placementOf(window));
 }
 
 } // namespace ombrivel

@@ -1,6 +1,7 @@
 #include "core/DataFile.h"
 #include "core/Workplace.h"
 #include "support/DataTest.h"
+#include "support/FailingDisk.h"
 
 namespace ombrivel {
 namespace {
@@ -8,10 +9,15 @@ namespace {
 class DatabaseTest : public DataTest
 {
 protected:
+    qint64 rootPage(const QString &name)
+    {
+        return db.readNumber("SELECT rootpage FROM sqlite_master WHERE name = ?", {name});
+    }
+
     /// Overwrites some bytes in the first page of a table or index.
     void damage(const QString &name)
     {
-        const qint64 page = db.readNumber("SELECT rootpage FROM sqlite_master WHERE name = ?", {name});
+        const qint64 page = rootPage(name);
         db.CloseDB();
         writeFile(session.gs_DBPath,
                   fileContents(session.gs_DBPath).replace((page - 1) * 4096 + 100, 8, "damaged!"));
@@ -75,6 +81,68 @@ TEST_F(DatabaseTest, AHeldLockEndsInAMessageAndTheRunGoesOn)
     colleague.context.db.CloseDB();
     EXPECT_EQ(GetDbUserCount(session.gs_DBPath), 1);
     addSection("Patio");
+}
+
+TEST_F(DatabaseTest, ALostConnectionIsOpenedAgainForTwoMoreTries)
+{
+    addSection("Patio");
+    const qint64 page = rootPage("section");
+    FailingDisk disk;
+    db.CloseDB();
+
+    disk.failReads(page, 2);
+    EXPECT_THAT(sectionNames(db), ElementsAre("Patio"));
+    EXPECT_FALSE(session.gb_Quitting);
+
+    db.CloseDB();
+    disk.failReads(page, 3);
+    prompter.expect("Unable to read data from the Ombrivel database. Error number 3420, disk I/O error");
+    EXPECT_THROW(sectionNames(db), ReadFailure);
+    EXPECT_EQ(prompter.last().title, "Error reading data");
+    EXPECT_TRUE(session.gb_Quitting);
+}
+
+TEST_F(DatabaseTest, ALostConnectionThatCannotBeOpenedAgainEndsTheRead)
+{
+    const qint64 page = rootPage("section");
+    FailingDisk disk;
+    db.CloseDB();
+    ASSERT_TRUE(db.OpenDB());
+
+    const Unprivileged user(account);
+    QFile::setPermissions(session.gs_DBPath, QFile::ReadOwner);
+    disk.failReads(page, 1);
+    prompter.expectStart("Ombrivel is unable to write to the database.");
+    prompter.expect("Unable to establish connection to database. Error: 3420");
+    EXPECT_THROW(sectionNames(db), ReadFailure);
+    EXPECT_EQ(prompter.last().title, "Unable to read database");
+    EXPECT_TRUE(session.gb_Quitting);
+    QFile::setPermissions(session.gs_DBPath, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(DatabaseTest, TheStartsFirstReadTellsOfFailuresInItsOwnWords)
+{
+    const auto firstRead = [&] {
+        return db.OpenRecordsetChecked("SELECT optionvalue FROM options WHERE optionname = 'passwordowner'",
+                                       [](const SqlRow &) {});
+    };
+
+    damage("options_optionname");
+    prompter.expectStart("The Ombrivel database has become corrupt. This can happen if your machine crashes");
+    prompter.expect("Database repaired successfully");
+    EXPECT_TRUE(firstRead());
+
+    db.connection().executeScript("PRAGMA busy_timeout = 20");
+    Colleague colleague(context);
+    colleague.context.db.connection().executeScript("BEGIN EXCLUSIVE");
+    prompter.expect("Error occurred opening the Ombrivel database " + session.gs_DBPath
+                    + ". (Error number5) database is locked");
+    EXPECT_FALSE(firstRead());
+    colleague.context.db.CloseDB();
+
+    db.connection().executeScript("DROP TABLE options");
+    prompter.expect("The file " + session.gs_DBPath + " is not a valid Ombrivel file.");
+    EXPECT_FALSE(firstRead());
 }
 
 TEST_F(DatabaseTest, ADamagedIndexIsRebuiltWithEveryRowAndKeyCounter)

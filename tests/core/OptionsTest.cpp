@@ -84,11 +84,21 @@ TEST_F(OptionsTest, WhatAGermanComputerSavesAnAmericanOneReads)
 TEST_F(OptionsTest, AMaximisedWindowKeepsItsNormalOutline)
 {
     EXPECT_FALSE(readPlacement(db, "ReportWeek").has_value());
-    writePlacement(db, "ReportWeek", Placement::of({10, 20, 3000, 400}, WindowState::Normal));
-    writePlacement(db, "ReportWeekConfig", Placement::of({1, 1, 1, 1}, WindowState::Normal));
-    writePlacement(db, "ReportWeek", Placement::of({0, 0, 9, 9}, WindowState::Maximized));
-    writePlacement(db, "ReportWeek", Placement::of({0, 0, 9, 9}, WindowState::Minimized));
+    writePlacement(db, prompter, "ReportWeek", Placement::of({10, 20, 3000, 400}, WindowState::Normal));
+    writePlacement(db, prompter, "ReportWeekConfig", Placement::of({1, 1, 1, 1}, WindowState::Normal));
+    writePlacement(db, prompter, "ReportWeek", Placement::of({0, 0, 9, 9}, WindowState::Maximized));
+    writePlacement(db, prompter, "ReportWeek", Placement::of({0, 0, 9, 9}, WindowState::Minimized));
     EXPECT_EQ(readPlacement(db, "ReportWeek"), (Placement{150, 300, 45000, 6000, WindowState::Maximized}));
+}
+
+TEST_F(OptionsTest, APlacementWhoseRowsCannotBeReadIsNotStored)
+{
+    breakTable("options");
+    prompter.expectStart(readFailed);
+    prompter.expect("Error creating form location data.");
+    EXPECT_THROW(writePlacement(db, prompter, "ReportWeek", Placement::of({1, 1, 1, 1}, WindowState::Normal)),
+                 ReadFailure);
+    EXPECT_THAT(rows("SELECT optionname FROM broken_options WHERE optionname LIKE 'ReportWeek%'"), IsEmpty());
 }
 
 TEST_F(OptionsTest, AStoredPlacementIsPulledIntoView)

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace ombrivel {
+
+/// Makes the disk under the data files fail to read a page, as a network share does while its server is away.
+/// Only files opened while it lives are affected, and only one may exist at a time.
+class FailingDisk
+{
+public:
+    FailingDisk();
+    ~FailingDisk();
+    FailingDisk(const FailingDisk &) = delete;
+    FailingDisk &operator=(const FailingDisk &) = delete;
+
+    /// The next `count` reads of the page fail; those after them succeed again. Pages count from 1.
+    void failReads(long long page, int count);
+};
+
+} // namespace ombrivel
