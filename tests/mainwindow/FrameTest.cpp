@@ -74,6 +74,12 @@ TEST_F(FrameTest, AChildOpensAtItsDefaultAndLaterWhereItWasClosed)
     EXPECT_EQ(GetOption(db, "hoursshiftswidth"), "9000");
     EXPECT_EQ(openProbe(Form::hoursshifts)->parentWidget()->geometry(), QRect(40, 30, 600, 400));
 
+    // Kept from a frame with more room: it comes back wholly in view.
+    const QSize client = mainWindow().childArea().viewport()->size();
+    child(Form::hoursshifts)->parentWidget()->setGeometry(QRect(QPoint(40, 30), client));
+    child(Form::hoursshifts)->parentWidget()->close();
+    EXPECT_EQ(openProbe(Form::hoursshifts)->parentWidget()->geometry(), QRect(QPoint(0, 0), client));
+
     trigger("mnuResetForm");
     EXPECT_EQ(child(Form::hoursshifts)->parentWidget()->size(), QSize(540, 418));
 }

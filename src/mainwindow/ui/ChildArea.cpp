@@ -64,15 +64,23 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
     border->ensurePolished();
     const QSize size =
         designedSize.isValid() ? designedSize.grownBy(border->contentsMargins()) : border->sizeHint();
-    border->resize(size.boundedTo(viewport()->size()).expandedTo(border->minimumSizeHint()));
     // Qt has chosen the spot before the window had this size.
-    const QSize room = (viewport()->size() - border->size()).expandedTo({0, 0});
-    border->move(std::min(border->x(), room.width()), std::min(border->y(), room.height()));
+    fitIntoView(*border, size);
 
     m_frame.attempt([&] {
         if (!RestoreFormPosition(m_frame, *border, Border::Sizable, window->objectName()))
             ResetFormSize(*border, window->form());
     });
+    // A place kept from a larger frame, or one with fewer bars, would hide the window's lower edge.
+    if (!border->isMaximized())
+        fitIntoView(*border, border->size());
+}
+
+void ChildArea::fitIntoView(QMdiSubWindow &border, QSize size)
+{
+    border.resize(size.boundedTo(viewport()->size()).expandedTo(border.minimumSizeHint()));
+    const QSize room = (viewport()->size() - border.size()).expandedTo({0, 0});
+    border.move(std::clamp(border.x(), 0, room.width()), std::clamp(border.y(), 0, room.height()));
 }
 
 void ChildArea::bringForward(ChildWindow *window)

@@ -43,6 +43,8 @@ protected:
 
 private:
     void place(ChildWindow *window, QSize designedSize);
+    /// Makes the window no larger than the view, and moves it wholly into it.
+    void fitIntoView(QMdiSubWindow &border, QSize size);
     void switchTo(ChildWindow *window);
     void retire(ChildWindow *window);
 
