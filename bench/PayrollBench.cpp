@@ -9,6 +9,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace ombrivel {
 
 namespace {
@@ -64,20 +66,38 @@ void estimates(Bench &bench, Program &program)
                  refreshing(program, openOnYear(program, Form::PayrollwithSales)), target, floor);
 }
 
+Measurement medianOf(std::vector<Measurement> runs)
+{
+    std::ranges::sort(runs, {}, &Measurement::milliseconds);
+    return runs.at(runs.size() / 2);
+}
+
 void weeklyPayroll(Bench &bench, Program &program)
 {
     const ChildWindow *report = program.window().showChild(Form::ReportWeeklyPayroll);
     report->findChild<QDateEdit *>("startdate")->setDate(benchYear.first);
+    const auto build = [&] { click(report, "refreshbutton"); };
+    // The timed build puts away a document of its own length, as a user's next Refresh would. Both lengths
+    // begin without pages in the connection's cache: half a year's entries fit in it and a year's do not, so
+    // a warm half year would weigh the cache rather than the report.
+    const auto prepare = [&] {
+        build();
+        program.context.db.connection().executeScript("PRAGMA shrink_memory");
+    };
     const auto building = [&](int weeks) {
         report->findChild<QLineEdit *>("NWeeks")->setText(QString::number(weeks));
-        return refreshing(program, report);
+        return measure(&program.context.db, build, {.count = 1, .prepare = prepare});
     };
-    const Measurement halfYear = building(26);
-    Measurement year;
-    const double megabytes = peakMegabytes([&] { year = building(52); });
-    bench.report("Weekly payroll, 52 weeks against 26", year, {.ratio = 2.3, .aimMilliseconds = 2000},
-                 halfYear);
-    bench.reportMemory("Memory for 52 weeks of weekly payroll", megabytes, 300);
+    // The two lengths take turns, so that a change in the machine's load weighs on both alike.
+    std::vector<Measurement> halfYears;
+    std::vector<Measurement> years;
+    for (int run = 0; run < 7; ++run) {
+        halfYears.push_back(building(26));
+        years.push_back(building(52));
+    }
+    bench.report("Weekly payroll, 52 weeks against 26", medianOf(years),
+                 {.ratio = 2.3, .aimMilliseconds = 2000}, medianOf(halfYears));
+    bench.reportMemory("Memory for 52 weeks of weekly payroll", peakMegabytes([&] { building(52); }), 300);
 }
 
 void payroll(Bench &bench)

@@ -1,6 +1,7 @@
 #include "PayrollWindowTest.h"
 #include "printing/ui/ReportWindow.h"
 #include "support/Documents.h"
+#include "widgets/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,11 +76,22 @@ TEST_F(EstimatorTest, NarrowsToOneShiftOrOneEmployee)
     choose(estimator, "personcombo", "Lee, Ann");
     EXPECT_THAT(refreshed(estimator), ElementsAre("Lee, Ann|14.50|2|$173.08", "Total|14.50|2|$173.08"));
 
+    clickHeading(estimator, 1);
     choose(estimator, "personcombo", "Gone, Di");
     click(estimator, "dayoption");
     EXPECT_THAT(refreshed(estimator), IsEmpty());
     EXPECT_EQ(textOf(estimator, "total"), "$0.00");
     EXPECT_EQ(textOf(estimator, "heading"), "Payroll estimate listed by employee for 3/8/2026");
+    EXPECT_EQ(find<ListView>(estimator, "paylistview")->sortColumn(), 1);
+
+    click(estimator, "weekoption");
+    refreshed(estimator);
+    choose(estimator, "personcombo", "Ray, Bob");
+    click(estimator, "baseoption");
+    EXPECT_EQ(refreshed(estimator).last(), "Total|45.00|5|$360.00");
+    choose(estimator, "personcombo", "Gone, Di");
+    EXPECT_THAT(refreshed(estimator), IsEmpty());
+    EXPECT_EQ(textOf(estimator, "total"), "$0.00");
 }
 
 TEST_F(EstimatorTest, SortsByValueAboveTheTotal)

@@ -134,6 +134,15 @@ TEST_F(SalesTest, TheDialogStoresNumbersUnderTheWeekThatWasShown)
 TEST_F(SalesTest, APasteOrADeletionIsAnEditTooAndCloseDropsIt)
 {
     const QStringList before = stored();
+    enterSales([&](QDialog *dialog) {
+        // Leaving a box writes its figure anew, which is no edit.
+        for (int day = 0; day < daysPerWeek; ++day)
+            press(find(dialog, QString("Sales(%1)").arg(day)), Qt::Key_Tab);
+        EXPECT_EQ(textOf(dialog, "Sales(0)"), "$0.00");
+        click(dialog, "OKButton");
+    });
+    EXPECT_EQ(stored(), before);
+
     QGuiApplication::clipboard()->setText("$2,000.10");
     enterSales([&](QDialog *dialog) {
         press(find(dialog, "Sales(0)"), Qt::Key_V, Qt::ControlModifier);

@@ -28,7 +28,8 @@ OvertimeWindow::OvertimeWindow(Frame &frame)
                       column({layouts::form({{"Select date", m_day}}),
                               label("Label2", "Payroll will be calculated for the week of:"), m_week})),
                 row({grow(group("Frame2", "Employee", layouts::form({{"Select employee", personCombo()}}))),
-                     group("Frame5", "Overtime", layouts::form({{"Factor", m_factor}}))})}));
+                     group("Frame5", "Overtime", layouts::form({{"Factor", m_factor}}))})}),
+        "Preview");
 
     on(m_day, &QDateEdit::dateChanged, [this] { showWeek(); });
     on(m_factor, &QLineEdit::editingFinished, [this] { settleFactor(); });

@@ -29,11 +29,14 @@ void PayrollListWindow::preview()
     previewList(frame(), *m_list, title());
 }
 
-QBoxLayout *PayrollListWindow::arrange(QLayout *choices, QWidget *extraButton)
+QBoxLayout *PayrollListWindow::arrange(QLayout *choices, QWidget *extraButton, const QString &previewCaption)
 {
+    // File > Print Preview is the user's way to the preview; the button is there for whatever presses it.
+    QPushButton *previewButton = button("PreviewButton", previewCaption, [this] { preview(); });
+    previewButton->hide();
     QVBoxLayout *buttons = column({button("printbutton", "Print...", [this] { print({}); }),
                                    button("refreshbutton", "Refresh", [this] { refreshbutton_Click(); }),
-                                   closeButton("Command1"), stretch});
+                                   closeButton("Command1"), stretch, previewButton});
     if (extraButton)
         buttons->addWidget(extraButton);
     QVBoxLayout *contents = column({row({grow(choices), buttons}), m_heading, grow(m_list)});

@@ -22,8 +22,9 @@ protected:
     PayrollListWindow(Frame &frame, Form form, const QString &caption, std::vector<TableColumn> columns);
 
     /// Lays the window out: `choices` beside the buttons, of which `extraButton` is the last, then the list.
-    /// Returns the window's layout, for what is to follow the list.
-    QBoxLayout *arrange(QLayout *choices, QWidget *extraButton = nullptr);
+    /// A hidden `PreviewButton` previews. Returns the window's layout, for what is to follow the list.
+    QBoxLayout *arrange(QLayout *choices, QWidget *extraButton = nullptr,
+                        const QString &previewCaption = "Print Preview");
 
     virtual void refreshbutton_Click() = 0;
     virtual QString printedTitle() const { return title(); }

@@ -35,9 +35,9 @@ WagesWindow::WagesWindow(Frame &frame, Form form, const QString &caption)
     m_person->addItem("All", wholeStaff);
 }
 
-void WagesWindow::arrangeWithTotal(QLayout *choices)
+void WagesWindow::arrangeWithTotal(QLayout *choices, const QString &previewCaption)
 {
-    arrange(choices)->addLayout(row({stretch, label("Label4", "Total"), m_total}));
+    arrange(choices, nullptr, previewCaption)->addLayout(row({stretch, label("Label4", "Total"), m_total}));
 }
 
 void WagesWindow::offerEmployees(const std::vector<Person> &employees,

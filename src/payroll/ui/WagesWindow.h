@@ -20,7 +20,7 @@ protected:
     WagesWindow(Frame &frame, Form form, const QString &caption);
 
     /// The constructor of a window ends with this. `choices` holds `personCombo`.
-    void arrangeWithTotal(QLayout *choices);
+    void arrangeWithTotal(QLayout *choices, const QString &previewCaption = "Print Preview");
 
     QComboBox *personCombo() const { return m_person; }
     /// Lists them after "All", which is chosen. The user is told when there are none.
