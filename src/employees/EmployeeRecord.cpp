@@ -32,8 +32,9 @@ EmployeeRecord recordFrom(const SqlRow &row)
             .primpos = row.NullToEmpty(20),
             .hourlyrate = row.optional(21, &SqlRow::money),
             .hoursperweek = row.optional(22, &SqlRow::real),
-            .skilllevel = row.optional(23, &SqlRow::integer),
-            .picfile = row.text(24)};
+            .shiftsperweek = row.optional(23, &SqlRow::real),
+            .skilllevel = row.optional(24, &SqlRow::integer),
+            .picfile = row.text(25)};
 }
 
 bool isDateOrEmpty(const QString &text)
@@ -48,7 +49,7 @@ std::optional<EmployeeRecord> readEmployeeRecord(Database &db, qint64 personid)
     return db.readFirst(
         "SELECT personid, lname, fname, addr, addr2, city, state, zip, phone, pager, cellphone, "
         "email, lnote, empid, license, ssn, active, doh, dob, enddate, primpos, hourlyrate, "
-        "hoursperweek, skilllevel, picfile FROM person WHERE personid = ?",
+        "hoursperweek, shiftsperweek, skilllevel, picfile FROM person WHERE personid = ?",
         {personid}, recordFrom);
 }
 
@@ -56,15 +57,29 @@ void writeDetails(Database &db, const EmployeeRecord &record)
 {
     db.UdateRecs("UPDATE person SET addr = ?, addr2 = ?, city = ?, state = ?, zip = ?, phone = ?, pager = ?, "
                  "cellphone = ?, email = ?, lnote = ?, empid = ?, license = ?, ssn = ?, active = ?, "
-                 "primpos = coalesce(?, primpos), hourlyrate = ?, hoursperweek = ?, skilllevel = ? "
+                 "primpos = coalesce(?, primpos), hourlyrate = ?, hoursperweek = ?, shiftsperweek = ?, "
+                 "skilllevel = ? "
                  "WHERE personid = ?",
-                 {SqlQuote(record.addr), SqlQuote(record.addr2), SqlQuote(record.city),
-                  SqlQuote(record.state), SqlQuote(record.zip), SqlQuote(record.phone),
-                  SqlQuote(record.pager), SqlQuote(record.cellphone), SqlQuote(record.email),
-                  SqlQuote(record.lnote), SqlQuote(record.empid), SqlQuote(record.license),
-                  SqlQuote(record.ssn), record.active,
-                  record.primpos ? SqlValue(SqlQuote(*record.primpos)) : SqlValue(), record.hourlyrate,
-                  record.hoursperweek, record.skilllevel, record.personid});
+                 {SqlQuote(record.addr),
+                  SqlQuote(record.addr2),
+                  SqlQuote(record.city),
+                  SqlQuote(record.state),
+                  SqlQuote(record.zip),
+                  SqlQuote(record.phone),
+                  SqlQuote(record.pager),
+                  SqlQuote(record.cellphone),
+                  SqlQuote(record.email),
+                  SqlQuote(record.lnote),
+                  SqlQuote(record.empid),
+                  SqlQuote(record.license),
+                  SqlQuote(record.ssn),
+                  record.active,
+                  record.primpos ? SqlValue(SqlQuote(*record.primpos)) : SqlValue(),
+                  record.hourlyrate,
+                  record.hoursperweek,
+                  record.shiftsperweek,
+                  record.skilllevel,
+                  record.personid});
 }
 
 void writeDates(Database &db, const EmployeeRecord &record)

@@ -40,6 +40,7 @@ struct EmployeeRecord
     std::optional<QString> primpos; ///< Without one, the stored position stays.
     std::optional<Money> hourlyrate;
     std::optional<double> hoursperweek;
+    std::optional<double> shiftsperweek;
     std::optional<int> skilllevel;
 
     QString picfile;

@@ -62,11 +62,18 @@ AdditionalPage::AdditionalPage(Frame &frame, Host host, const EmployeeLists &lis
     , m_position(nameCombo("PositionCombo"))
     , m_rate(named<AmountBox>("hourlyrate"))
     , m_hours(digitsBox("hoursperweek"))
+    , m_shifts(digitsBox("shiftsperweek"))
     , m_skill(new SkillBox("primaryskill"))
     , m_qualifications(named<RowGrid>("qualificationsGrid"))
     , m_desiredShifts(named<RowGrid>("desiredshiftgrid"))
 {
     SelectAllText(m_hours);
+    QLabel *shiftsLabel = label("shiftsperweeklabel", "Shifts per Week");
+    shiftsLabel->setBuddy(m_shifts);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{shiftsLabel, m_shifts}) {
+        hidden->setParent(this);
+        hidden->hide();
+    }
     m_qualifications->setColumns(
         {{"Position"}, {"Skill Level", 0, Qt::AlignRight}, {"Hourly Rate", 0, Qt::AlignRight}});
     m_desiredShifts->setColumns({{"Day"}, {"Shift"}, {"Position"}});
@@ -79,6 +86,7 @@ AdditionalPage::AdditionalPage(Frame &frame, Host host, const EmployeeLists &lis
     connect(m_rate, &QLineEdit::textEdited, this, &AdditionalPage::detailChanged);
     connect(m_rate, &QLineEdit::inputRejected, this, &AdditionalPage::detailChanged);
     connect(m_hours, &QLineEdit::textEdited, this, &AdditionalPage::detailChanged);
+    connect(m_shifts, &QLineEdit::textEdited, this, &AdditionalPage::detailChanged);
     connect(m_skill, &SkillBox::changed, this, &AdditionalPage::detailChanged);
 }
 
@@ -114,6 +122,7 @@ void AdditionalPage::showRecord(const EmployeeRecord &record, const QStringList 
     m_position->setCurrentIndex(m_position->findText(record.primpos.value_or(QString())));
     m_rate->setAmount(record.hourlyrate);
     m_hours->setText(record.hoursperweek ? formatDecimal(*record.hoursperweek) : QString());
+    m_shifts->setText(record.shiftsperweek ? formatDecimal(*record.shiftsperweek) : QString());
     m_skill->setLevel(record.skilllevel);
 }
 
@@ -122,6 +131,7 @@ void AdditionalPage::gather(EmployeeRecord &record) const
     record.primpos = m_position->currentIndex() < 0 ? std::nullopt : std::optional(primaryPosition());
     record.hourlyrate = m_rate->amount();
     record.hoursperweek = parseDecimal(m_hours->text());
+    record.shiftsperweek = parseDecimal(m_shifts->text());
     record.skilllevel = m_skill->level();
 }
 

@@ -52,6 +52,8 @@ private:
     QComboBox *m_position;
     AmountBox *m_rate;
     QLineEdit *m_hours;
+    /// Kept with the record, though nobody is shown it.
+    QLineEdit *m_shifts;
     SkillBox *m_skill;
     RowGrid *m_qualifications;
     RowGrid *m_desiredShifts;
