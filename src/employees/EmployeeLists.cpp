@@ -97,12 +97,16 @@ bool EmployeeLists::addQualification(const Qualification &qualification, const Q
         && !prompter.confirm(question, Icon::Information))
         return false;
 
-    const SqlValues values = {qualification.slevel, qualification.hourlyrate, m_personid, position};
+    SqlValues values = {qualification.slevel, qualification.hourlyrate, m_personid, position};
     Transaction transaction(db());
     if (db().UdateRecs("UPDATE " + rows + " SET slevel = ?, hourlyrate = ?" + sameOne, values) == 0) {
+        // An employee who is being added takes the name when saved.
+        const std::optional<Person> employee = m_staged ? std::nullopt : readPerson(db(), m_personid);
+        values.insert(values.end(),
+                      {employee ? employee->lname : QString(), employee ? employee->fname : QString()});
         db().InsertRecs("INSERT INTO " + rows
                             + " (slevel, hourlyrate, personid, position, lname, fname) "
-                              "VALUES (?, ?, ?, ?, '', '')",
+                              "VALUES (?, ?, ?, ?, ?, ?)",
                         values);
     }
     transaction.commit();
@@ -231,9 +235,8 @@ void resetStagedLists(Database &db)
 void adoptStagedLists(Database &db, const EmployeeRecord &employee)
 {
     db.InsertRecs("INSERT INTO qualifications (personid, lname, fname, position, hourlyrate, slevel) "
-                  "SELECT ?, lname, fname, position, hourlyrate, slevel FROM temp.qualificationstemp "
-                  "ORDER BY qualid",
-                  {employee.personid});
+                  "SELECT ?, ?, ?, position, hourlyrate, slevel FROM temp.qualificationstemp ORDER BY qualid",
+                  {employee.personid, SqlQuote(employee.lname), SqlQuote(employee.fname)});
     db.InsertRecs("INSERT INTO desiredshift (personid, sday, shift, position) "
                   "SELECT ?, sday, shift, position FROM temp.desiredshifttemp ORDER BY id",
                   {employee.personid});

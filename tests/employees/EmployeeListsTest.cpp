@@ -24,13 +24,13 @@ TEST_F(EmployeeListsTest, AQualificationIsNeverThePrimaryPositionAndIsReplacedOn
     const QString question =
         "A qualification entry already exists for this employee and position. Would you like to update it?";
     const Qualification raised{.position = "Host", .slevel = 7, .hourlyrate = Money::fromDouble(12.5)};
-    const QString query = "SELECT position, slevel, hourlyrate FROM qualifications";
+    const QString query = "SELECT lname, fname, position, slevel, hourlyrate FROM qualifications";
     prompter.expect(question, Answer::No);
     EXPECT_FALSE(lists.addQualification(raised, "Cook"));
-    EXPECT_THAT(rows(query), ElementsAre("Host|3|NULL"));
+    EXPECT_THAT(rows(query), ElementsAre("Lee|Ann|Host|3|NULL"));
     prompter.expect(question, Answer::Yes);
     EXPECT_TRUE(lists.addQualification(raised, "Cook"));
-    EXPECT_THAT(rows(query), ElementsAre("Host|7|12.5"));
+    EXPECT_THAT(rows(query), ElementsAre("Lee|Ann|Host|7|12.5"));
 }
 
 TEST_F(EmployeeListsTest, ThereIsOneWishForADayAndShift)

@@ -88,6 +88,7 @@ TEST_F(NewEmployeeWizardTest, WhatWasEnteredReadsBackInTheEditorAndBindsTheRules
     EXPECT_THAT(
         rows("SELECT addr, addr2, phone, pager, cellphone, empid, license, doh, dob, active FROM person"),
         ElementsAre("1 Elm St|Apt 2|555-0100|555-0101|555-0102|E7|L8|2026-03-02|1945-07-04|1"));
+    EXPECT_THAT(rows("SELECT lname, fname, position FROM qualifications"), ElementsAre("O'Neil|Ann|Host"));
     EXPECT_THAT(rowsOf(child(Form::dailyflexgrid), "lstlist"), testing::Contains("O'Neil, Ann|Cook"));
     const AvailableHours hours(db, DateRange::oneDay(march(9)));
     EXPECT_FALSE(hours.IsAvailable(ann, march(9), at("16:00"), at("20:00")));
