@@ -214,7 +214,7 @@ bool EmployeeLists::addLeave(DateRange days, const QString &type) const
     return true;
 }
 
-void EmployeeLists::deleteLeave(DateRange days) const
+void EmployeeLists::deleteleavedays(DateRange days) const
 {
     deleteRows("employeeleave", "sday BETWEEN ? AND ?", {days.first, days.last});
 }

@@ -61,7 +61,7 @@ public:
     std::vector<LeaveRun> leave() const;
     /// A day that has leave already keeps it.
     bool addLeave(DateRange days, const QString &type) const;
-    void deleteLeave(DateRange days) const;
+    void deleteleavedays(DateRange days) const;
     /// Also the days that `leave` does not list.
     void deleteAllLeave() const;
 

@@ -53,7 +53,7 @@ QHBoxLayout *evenRow(const std::vector<QLabel *> &labels)
     return line;
 }
 
-QWidget *hourHeading()
+QWidget *setupavailheading()
 {
     std::vector<QLabel *> numbers;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
@@ -87,7 +87,7 @@ AvailabilityPage::AvailabilityPage(QWidget *parent)
 QLayout *AvailabilityPage::weekGrid()
 {
     auto *grid = new QGridLayout;
-    grid->addWidget(hourHeading(), 0, 1);
+    grid->addWidget(setupavailheading(), 0, 1);
     for (int day = 0; day < daysPerWeek; ++day) {
         auto *strip = m_days.at(day) = named<HourStrip>(QString("availGrid1_%1").arg(day));
         auto *wholeDay = named<QToolButton>(QString("daybutton_%1").arg(day));

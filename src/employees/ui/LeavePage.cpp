@@ -61,7 +61,7 @@ void LeavePage::addLeave()
 void LeavePage::deleteLeave()
 {
     if (m_grid->currentRow() != RowGrid::noRow)
-        m_lists.deleteLeave(m_runs.at(m_grid->currentRow()).days);
+        m_lists.deleteleavedays(m_runs.at(m_grid->currentRow()).days);
     loadleavelist();
 }
 
