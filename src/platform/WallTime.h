@@ -30,7 +30,7 @@ public:
     /// The minute marks passed on the way to `other`: negative when that is earlier, 0 when either is empty.
     qint64 minutesTo(WallTime other) const;
 
-    friend auto operator<=>(WallTime, WallTime) = default;
+    friend auto operator<=>(WallTime, WallTime) = default; // NOLINT(modernize-use-nullptr): its own 0
 
 private:
     static constexpr qint64 empty = std::numeric_limits<qint64>::min();

@@ -33,7 +33,7 @@ EntriesByName groupedBy(QString Entry::*field, std::vector<Entry> entries)
     return groups;
 }
 
-void appendRows(std::vector<WeekRow> &rows, EntriesByName groups)
+void appendRows(std::vector<WeekRow> &rows, EntriesByName &&groups)
 {
     for (auto &[name, entries] : groups)
         rows.push_back({name, std::move(entries)});

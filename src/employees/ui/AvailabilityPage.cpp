@@ -27,7 +27,8 @@ public:
         : m_paint(paint)
     {
         setFocusPolicy(Qt::NoFocus);
-        setFixedSize(QSize(1, 1) * (fontMetrics().height() * 3 / 2));
+        const int side = fontMetrics().height() * 3 / 2;
+        setFixedSize(side, side);
     }
 
 protected:

@@ -5,8 +5,11 @@
 #include "widgets/FormPosition.h"
 #include "widgets/Look.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace ombrivel {
 
@@ -161,12 +164,12 @@ void ChildArea::retire(ChildWindow *window)
     if (!wasActive || m_closingAll)
         return;
     const QList<QMdiSubWindow *> history = subWindowList(ActivationHistoryOrder);
-    for (auto border = history.rbegin(); border != history.rend(); ++border) {
-        if (m_windows.contains(contentsOf(*border))) {
-            setActiveSubWindow(*border);
-            switchTo(contentsOf(*border));
-            break;
-        }
+    const auto latest = std::find_if(history.crbegin(), history.crend(), [this](QMdiSubWindow *border) {
+        return m_windows.contains(contentsOf(border));
+    });
+    if (latest != history.crend()) {
+        setActiveSubWindow(*latest);
+        switchTo(contentsOf(*latest));
     }
 }
 

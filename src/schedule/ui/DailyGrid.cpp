@@ -134,7 +134,10 @@ QItemSelectionModel::SelectionFlags DailyGrid::selectionCommand(const QModelInde
 {
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    return event ? QTableView::selectionCommand(index, event) : RowGrid::selectionCommand(index, event);
+    // The user's clicks and keys select as in any table, so that a block of entries can be chosen; a row that
+    // the program chooses replaces the selection.
+    return event ? QTableView::selectionCommand(index, event) // NOLINT(bugprone-parent-virtual-call)
+                 : RowGrid::selectionCommand(index, event);
 }
 
 TableRow DailyGrid::rowFor(const Entry &entry) const
