@@ -1,5 +1,6 @@
 #include "widgets/Look.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 #include <cmath>
