@@ -106,11 +106,12 @@ void PeriodBox::choose(Period period)
 void PeriodBox::startChanged()
 {
     const QDate start = startDate();
-    if (m_variant == Variant::Hours && period() == Period::Week)
+    if (m_variant == Variant::Hours && period() == Period::Week) {
         setDates(DateRange::starting(start, daysPerWeek));
-    else if ((m_variant == Variant::Hours && start > endDate())
-             || (m_variant == Variant::Leave && period() == Period::Day))
+    } else if ((m_variant == Variant::Hours && start > endDate())
+               || (m_variant == Variant::Leave && period() == Period::Day)) {
         setDates(DateRange::oneDay(start));
+    }
     emit datesChanged();
 }
 
