@@ -3,6 +3,7 @@
 #include "platform/ui/SystemDesktop.h"
 #include "widgets/Look.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace ombrivel {
@@ -56,6 +57,20 @@ Answer answerFor(QMessageBox::StandardButton button)
     }
 }
 
+/// A short message makes a box so narrow that the window's frame cuts its title.
+void makeRoomForTitle(QMessageBox &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // The frame's icon and buttons share the title bar.
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+}
+
 } // namespace
 
 Answer MessageBoxPrompter::show(const Message &message)
@@ -68,6 +83,7 @@ Answer MessageBoxPrompter::show(const Message &message)
         box.addButton(button);
     box.setDefaultButton(buttons.value(message.secondButtonIsDefault ? 1 : 0, buttons.first()));
     box.setEscapeButton(buttons.last());
+    makeRoomForTitle(box);
 
     const ScopedCursor normalPointer(Qt::ArrowCursor, ScopedCursor::OnlyWhileOverridden);
     box.exec();
