@@ -169,6 +169,19 @@ void choose(QMainWindow *window, const QString &command)
     }
 }
 
+void chooseFromPopUp(QWidget *control, QPoint place, QMainWindow *window, const QString &command)
+{
+    auto *action = window->findChild<QAction *>(command);
+    ASSERT_TRUE(action) << "There is no such command: " << command.toStdString();
+    QMenu *menu = menuHolding(action);
+    ASSERT_TRUE(menu) << command.toStdString() << " is in no menu";
+    moveTo(control->mapToGlobal(place));
+    xdotool({"click", "3"});
+    waitForScreen(menu);
+    ASSERT_TRUE(action->isEnabled()) << command.toStdString() << " cannot be chosen";
+    clickAt(menu, menu->actionGeometry(action).center());
+}
+
 QPoint centreOfRow(QAbstractItemView *view, int row, int column)
 {
     const QModelIndex index = view->model()->index(row, column);

@@ -34,6 +34,9 @@ void showTab(QWidget *tabWidget, int index);
 /// Opens the menus down to the item or toolbar button named `command` and clicks it.
 void choose(QMainWindow *window, const QString &command);
 
+/// Right-clicks a place of a control and clicks the item named `command` of the pop-up menu that opens.
+void chooseFromPopUp(QWidget *control, QPoint place, QMainWindow *window, const QString &command);
+
 QPoint centreOfRow(QAbstractItemView *view, int row, int column = 0);
 QPoint centreOf(QWidget *control);
 
