@@ -198,7 +198,7 @@ TEST_F(ManagerWeekTest, AWeekPlannedFromNothingIsAllThereAfterARestart)
             prompter.expect("Ombrivel data was backed up successfully");
             clickOn(find(dialog, "backupbutton"));
         });
-    EXPECT_TRUE(QFile::exists(stick + "/Ombrivel.db"));
+    EXPECT_TRUE(fileContents(stick + "/Ombrivel.db") == fileContents(account.dataFolder() + "/Ombrivel.db"));
 
     const QStringList planned = entries();
     exitProgram();
