@@ -1,6 +1,8 @@
 #include "e2e/Hands.h"
 #include "schedule/DailyFixture.h"
 
+#include <QTest>
+
 namespace ombrivel {
 namespace {
 

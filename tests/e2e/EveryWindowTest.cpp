@@ -3,6 +3,7 @@
 #include "schedule/DailyFixture.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace ombrivel {
 namespace {
@@ -152,14 +153,17 @@ TEST_F(EveryWindowTest, EveryCommandOpensItsWindowAndEscapeClosesIt)
         expectNothingLeftOpen();
     }
 
-    const std::pair<Opening, QWidget *> popUpItems[] = {
-        {{"mnudailygridrightclickedit", {"dailyadd"}}, grid()->viewport()},
-        {{"mnudailygridlistviewaddnewemployee", {"EditStaffnew"}}, list()->viewport()},
-        {{"mnudailygridlistviewedit", {"EditStaff"}}, list()->viewport()},
+    // The pop-up menus of the entry and of the employee.
+    const std::pair<Opening, bool> popUpItems[] = {
+        {{"mnudailygridrightclickedit", {"dailyadd"}}, true},
+        {{"mnudailygridlistviewaddnewemployee", {"EditStaffnew"}}, false},
+        {{"mnudailygridlistviewedit", {"EditStaff"}}, false},
     };
-    for (const auto &[opening, place] : popUpItems) {
+    for (const auto &item : popUpItems) {
+        const Opening &opening = item.first;
         SCOPED_TRACE(opening.command);
-        const QPoint at = place == grid()->viewport() ? onEntry : onAnn;
+        QWidget *place = item.second ? grid()->viewport() : list()->viewport();
+        const QPoint at = item.second ? onEntry : onAnn;
         openAndClose(opening, [&] { chooseFromPopUp(place, at, &mainWindow(), opening.command); });
         expectNothingLeftOpen();
     }

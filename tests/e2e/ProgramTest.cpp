@@ -4,6 +4,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "support/Input.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace ombrivel {
