@@ -87,12 +87,6 @@ void clickAt(QWidget *control, QPoint place)
     xdotool({"click", "1"});
 }
 
-void doubleClickAt(QWidget *control, QPoint place)
-{
-    moveTo(control->mapToGlobal(place));
-    xdotool({"click", "--repeat", "2", "--delay", "60", "1"});
-}
-
 void drag(QPoint from, QPoint to)
 {
     moveTo(from);

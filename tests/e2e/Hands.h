@@ -16,7 +16,6 @@ void moveTo(QPoint global);
 /// A click in the middle of a control, or at a place of it.
 void clickOn(QWidget *control);
 void clickAt(QWidget *control, QPoint place);
-void doubleClickAt(QWidget *control, QPoint place);
 /// Holds the left button down at `from` and lets it go at `to`, moving in small steps.
 void drag(QPoint from, QPoint to);
 
