@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ XServer startXServer()
         return {};
     const pid_t pid = fork();
     if (pid == 0) {
+        // The server goes with the tests, also when they crash or are killed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(channel[0]);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
