@@ -45,6 +45,9 @@ void DialogScripts::play(QDialog *dialog)
         activate(dialog);
         script(dialog);
         EXPECT_FALSE(dialog->isVisible()) << "The script left this dialog open: " << name;
+    } else if (m_unannounced && name != "testsplash") {
+        activate(dialog);
+        m_unannounced(dialog);
     } else if (name != "testsplash") {
         ADD_FAILURE() << "Nobody expected this dialog: " << name;
     }

@@ -19,6 +19,8 @@ public:
 
     /// `script` runs once the next dialog of that name is on the screen. It may announce further ones.
     void expect(const QString &name, Script script);
+    /// Plays every dialog that nobody announced with `script` instead of failing.
+    void playUnannounced(Script script) { m_unannounced = std::move(script); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,6 +29,7 @@ private:
     void play(QDialog *dialog);
 
     std::deque<std::pair<QString, Script>> m_expected;
+    Script m_unannounced;
 };
 
 } // namespace ombrivel

@@ -26,6 +26,8 @@ Answer ScriptedPrompter::show(const Message &message)
 {
     m_last = message;
     EXPECT_FALSE(m_forbidden && m_forbidden()) << "Shown while the file is locked: " << message.text;
+    if (m_expected.empty() && m_unannounced)
+        return m_unannounced(message);
     if (m_expected.empty()) {
         ADD_FAILURE() << "Nobody expected this message: " << message.text;
         return message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;

@@ -34,6 +34,12 @@ public:
 
     /// Fails the test when a message is shown while `condition` holds.
     void forbidWhile(std::function<bool()> condition) { m_forbidden = std::move(condition); }
+    /// Hands each message that nobody announced to `answer` instead of failing, for a test that looks at
+    /// whatever comes up.
+    void answerUnannounced(std::function<Answer(const Message &)> answer)
+    {
+        m_unannounced = std::move(answer);
+    }
 
     Answer show(const Message &message) override;
 
@@ -41,6 +47,7 @@ private:
     std::deque<Expectation> m_expected;
     Message m_last;
     std::function<bool()> m_forbidden;
+    std::function<Answer(const Message &)> m_unannounced;
 };
 
 } // namespace ombrivel

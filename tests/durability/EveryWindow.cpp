@@ -1,0 +1,141 @@
+#include "durability/EveryWindow.h"
+
+#include "durability/SampleShop.h"
+#include "mainwindow/ui/ChildArea.h"
+#include "mainwindow/ui/CommandTable.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "widgets/RowGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+
+namespace ombrivel {
+
+namespace {
+
+Answer refusal(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
+Answer agreement(Buttons buttons)
+{
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
+bool isItem(const Command &command)
+{
+    return command.handler && QString(command.menu) != toolbarPlace && QString(command.name) != "mnuFExit";
+}
+
+} // namespace
+
+EveryWindowTest::EveryWindowTest()
+{
+    prompter.answerUnannounced([this](const Message &message) {
+        shown.push_back({message.text, message.icon});
+        return m_agreeing ? agreement(message.buttons) : refusal(message.buttons);
+    });
+    dialogs.playUnannounced([this](QDialog *dialog) { lookThrough(dialog); });
+}
+
+void EveryWindowTest::fillShop()
+{
+    db.DeleteRecs("DELETE FROM schedname");
+    m_agreeing = true;
+    fillSampleShop(context, 14);
+    m_agreeing = false;
+    shown.clear();
+}
+
+void EveryWindowTest::useEveryWindow()
+{
+    for (const Command &command : commandTable()) {
+        if (!isItem(command) || mainWindow().hasEnded())
+            continue;
+        auto *action = find<QAction>(window(), command.name);
+        if (!action->isEnabled())
+            continue;
+        watchdog.step(command.name);
+        action->trigger();
+        if (mainWindow().hasEnded())
+            break;
+        if (ChildWindow *child = mainWindow().activeChild()) {
+            if (child->form() == Form::dailyflexgrid)
+                editEveryRowOf(child);
+            for (const char *save : {"mnuSaveToPDF", "mnuExportReportRtf"})
+                if (!mainWindow().hasEnded())
+                    saveReportOf(child, save);
+            if (mainWindow().hasEnded())
+                break;
+            watchdog.step(QString(command.name) + " closing");
+            mainWindow().childArea().closeAll();
+        }
+        if (!QApplication::activeModalWidget())
+            activate(window());
+    }
+    watchdog.idle();
+}
+
+QString EveryWindowTest::criticalMessages() const
+{
+    QStringList texts;
+    for (const Shown &message : shown)
+        if (message.icon == Icon::Critical)
+            texts += message.text;
+    return texts.join('\n');
+}
+
+void EveryWindowTest::saveReportOf(ChildWindow *child, const QString &command)
+{
+    if (!isEnabled(command))
+        return;
+    watchdog.step(formName(child->form()) + ' ' + command);
+    desktop.paths = {
+        account.path(QString("report%1.%2").arg(++m_files).arg(command.endsWith("PDF") ? "pdf" : "rtf"))};
+    find<QAction>(window(), command)->trigger();
+    desktop.paths.clear();
+}
+
+void EveryWindowTest::editEveryRowOf(ChildWindow *daily)
+{
+    const std::pair<const char *, const char *> editors[] = {{"Grid1", "mnuScheduleEdit"},
+                                                             {"lstlist", "mnuEmployeeEdit"}};
+    for (const auto &[list, command] : editors) {
+        auto *grid = find<RowGrid>(daily, list);
+        for (int row = 0; row < grid->rowCount() && !mainWindow().hasEnded(); ++row) {
+            watchdog.step(QString("%1 row %2").arg(command).arg(row));
+            clickRow(grid, row);
+            if (isEnabled(command))
+                find<QAction>(window(), command)->trigger();
+        }
+    }
+}
+
+void EveryWindowTest::lookThrough(QDialog *dialog)
+{
+    for (QTabWidget *pages : dialog->findChildren<QTabWidget *>())
+        for (int page = 0; page < pages->count(); ++page)
+            pages->setCurrentIndex(page);
+    // The employee list leads to the editor of each employee.
+    if (dialog->objectName() == formName(Form::PersonListFrm)) {
+        auto *grid = find<RowGrid>(dialog, "Grid1");
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            clickRow(grid, row);
+            click(dialog, "editbutton");
+        }
+    }
+    dialog->reject();
+}
+
+} // namespace ombrivel

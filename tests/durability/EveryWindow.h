@@ -1,0 +1,43 @@
+#pragma once
+
+#include "durability/Watchdog.h"
+#include "support/WindowTest.h"
+
+namespace ombrivel {
+
+/// The whole program on the sample shop, used by someone who tries every menu item and every window, and
+/// turns every report that comes up into PDF and RTF. Questions are answered No or Cancel and dialogs are
+/// cancelled, so no command goes on to change much; every message is kept for the test to judge.
+class EveryWindowTest : public WindowTest
+{
+protected:
+    EveryWindowTest();
+
+    /// The sample shop's rows in the data file, in place of the ones that `DataTest` made.
+    void fillShop();
+
+    /// Chooses every menu and pop-up item but Exit that can be chosen, each after the last has been closed,
+    /// and saves each report window that one opens. Stops early when the program has ended.
+    void useEveryWindow();
+
+    struct Shown
+    {
+        QString text;
+        Icon icon;
+    };
+    std::vector<Shown> shown;
+    /// Each message with the critical icon, one to a line.
+    QString criticalMessages() const;
+
+    Watchdog watchdog{std::chrono::seconds(20)};
+
+private:
+    void saveReportOf(ChildWindow *child, const QString &command);
+    void editEveryRowOf(ChildWindow *daily);
+    void lookThrough(QDialog *dialog);
+
+    bool m_agreeing = false;
+    int m_files = 0;
+};
+
+} // namespace ombrivel
