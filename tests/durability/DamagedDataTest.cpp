@@ -107,6 +107,15 @@ TEST_P(OddRowsTest, EveryWindowOpensOnNonsense)
     }
     ASSERT_TRUE(start());
     useEveryWindow();
+    // The commands that compute the most from what they read, carried through.
+    agreeing = true;
+    for (const BulkCommand &command : bulkCommands()) {
+        if (QString(command.name) == "restore")
+            continue;
+        watchdog.step(command.name);
+        frame().attempt([&] { command.run(context, {}); });
+    }
+    watchdog.idle();
 
     EXPECT_FALSE(mainWindow().hasEnded());
     EXPECT_EQ(criticalMessages(), "");

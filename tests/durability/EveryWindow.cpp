@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 
 namespace ombrivel {
@@ -44,17 +45,19 @@ EveryWindowTest::EveryWindowTest()
 {
     prompter.answerUnannounced([this](const Message &message) {
         shown.push_back({message.text, message.icon});
-        return m_agreeing ? agreement(message.buttons) : refusal(message.buttons);
+        return agreeing ? agreement(message.buttons) : refusal(message.buttons);
     });
     dialogs.playUnannounced([this](QDialog *dialog) { lookThrough(dialog); });
 }
 
 void EveryWindowTest::fillShop()
 {
+    // "Main" takes the first key, as in a file that the sample shop filled alone.
     db.DeleteRecs("DELETE FROM schedname");
-    m_agreeing = true;
+    db.DeleteRecs("DELETE FROM sqlite_sequence WHERE name = 'schedname'");
+    agreeing = true;
     fillSampleShop(context, 14);
-    m_agreeing = false;
+    agreeing = false;
     shown.clear();
 }
 
@@ -101,10 +104,13 @@ void EveryWindowTest::saveReportOf(ChildWindow *child, const QString &command)
     if (!isEnabled(command))
         return;
     watchdog.step(formName(child->form()) + ' ' + command);
-    desktop.paths = {
-        account.path(QString("report%1.%2").arg(++m_files).arg(command.endsWith("PDF") ? "pdf" : "rtf"))};
+    const QString path = account.path(
+        QString("report%1.%2").arg(savedReports.size() + 1).arg(command.endsWith("PDF") ? "pdf" : "rtf"));
+    desktop.paths = {path};
     find<QAction>(window(), command)->trigger();
     desktop.paths.clear();
+    if (QFile::exists(path))
+        savedReports.emplace_back(child->form(), path);
 }
 
 void EveryWindowTest::editEveryRowOf(ChildWindow *daily)

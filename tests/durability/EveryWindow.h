@@ -26,8 +26,13 @@ protected:
         Icon icon;
     };
     std::vector<Shown> shown;
+    /// The PDF and RTF files that `useEveryWindow` saved, each with the window that it came from.
+    std::vector<std::pair<Form, QString>> savedReports;
     /// Each message with the critical icon, one to a line.
     QString criticalMessages() const;
+
+    /// Makes questions be answered Yes and OK while it is set.
+    bool agreeing = false;
 
     Watchdog watchdog{std::chrono::seconds(20)};
 
@@ -35,9 +40,6 @@ private:
     void saveReportOf(ChildWindow *child, const QString &command);
     void editEveryRowOf(ChildWindow *daily);
     void lookThrough(QDialog *dialog);
-
-    bool m_agreeing = false;
-    int m_files = 0;
 };
 
 } // namespace ombrivel
