@@ -4,6 +4,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "schedulefiles/ScheduleFiles.h"
 #include "support/Documents.h"
+#include "widgets/RowGrid.h"
 
 #include <QAbstractItemModel>
 
@@ -89,6 +90,33 @@ protected:
         settings->closeWindow();
     }
 
+    /// Gives each of the first entries of the day one of the names as its note, in the entry dialog.
+    void writeNotesThroughForm()
+    {
+        const QString entriesOfTheDay = "SELECT schedid, personid, lname, fname, position, shift, section, "
+                                        "strttime, endtime FROM sched WHERE sname = 'Main' AND sday = ? "
+                                        "ORDER BY schedid";
+        const QStringList before = rows(entriesOfTheDay, {sampleToday()});
+        auto *grid = find<RowGrid>(child(Form::dailyflexgrid), "Grid1");
+        for (qsizetype index = 0; index < trickyNames.size(); ++index) {
+            clickRow(grid, int(index));
+            dialogs.expect("dailyadd", [&](QDialog *dialog) {
+                type(dialog, "note", trickyNames.at(index));
+                click(dialog, "Command1");
+            });
+            trigger("mnuScheduleEdit");
+        }
+        EXPECT_EQ(rows(entriesOfTheDay, {sampleToday()}), before);
+        QStringList notes = db.readTexts("SELECT comment FROM sched WHERE sname = 'Main' AND sday = ? AND "
+                                         "comment <> '' ORDER BY comment",
+                                         {sampleToday()});
+        notes.removeAll("Deliveries at 7 | sign for them");
+        QStringList expected = trickyNames;
+        expected.sort();
+        notes.sort();
+        EXPECT_EQ(notes, expected);
+    }
+
     void renameEmployees()
     {
         for (qsizetype index = 0; index < trickyNames.size(); ++index) {
@@ -110,15 +138,7 @@ TEST_F(TrickyNamesTest, NamesComeBackWholeFromEveryFormReportAndTheExport)
     renameThroughForm("mnupositions", "positiongrid", "positionedit", "title");
     renameThroughForm("mnushifts", "shiftgrid", "EditShift", "shiftname");
     renameThroughForm("mnusections", "groupgrid", "groupedit", "groupname");
-    {
-        Transaction transaction(db);
-        for (qsizetype index = 0; index < trickyNames.size(); ++index)
-            db.UdateRecs("UPDATE sched SET comment = ? WHERE schedid = "
-                         "(SELECT schedid FROM sched WHERE sname = 'Main' AND sday = ? ORDER BY schedid "
-                         "LIMIT 1 OFFSET ?)",
-                         {trickyNames.at(index), sampleToday(), qint64(index)});
-        transaction.commit();
-    }
+    writeNotesThroughForm();
     for (const QString &name : trickyNames) {
         dialogs.expect("SaveAs", [&](QDialog *dialog) {
             type(dialog, "schedname", name);
