@@ -1,8 +1,10 @@
+#include "admin/Backup.h"
 #include "core/DataFile.h"
 #include "durability/EveryWindow.h"
 #include "durability/SampleShop.h"
 #include "mainwindow/ui/MainWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -152,12 +154,14 @@ const Damage damages[] = {
 class DamagedFileTest : public EveryWindowTest, public testing::WithParamInterface<Damage>
 {
 protected:
-    QByteArray damageFile()
+    /// Damages the data file, or the copy of it at `path`.
+    QByteArray damageFile(const QString &path = {})
     {
         const Damage &damage = GetParam();
         const qint64 offset = damage.offset(db, QFileInfo(session.gs_DBPath).size());
         db.CloseDB();
-        QFile file(session.gs_DBPath);
+        const QString damagedPath = path.isEmpty() ? session.gs_DBPath : path;
+        QFile file(damagedPath);
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         if (damage.length == 0) {
             file.resize(offset);
@@ -169,7 +173,7 @@ protected:
             file.write(bytes);
         }
         file.close();
-        return fileContents(session.gs_DBPath);
+        return fileContents(damagedPath);
     }
 };
 
@@ -228,6 +232,24 @@ TEST_P(DamagedFileTest, DamageFoundWhileRunningEndsTheSameWay)
         EXPECT_FALSE(GetParam().repairable);
         EXPECT_EQ(fileContents(session.gs_DBPath), damaged);
     }
+}
+
+// A damaged backup is refused before it can take the place of sound data.
+TEST_P(DamagedFileTest, ADamagedBackupIsNotRestored)
+{
+    fillShop();
+    const QString backup = account.path("backup");
+    QDir().mkpath(backup);
+    db.copyTo(backup + "/Ombrivel.db");
+    damageFile(backup + "/Ombrivel.db");
+    const QByteArray live = fileContents(session.gs_DBPath);
+    agreeing = true;
+
+    EXPECT_FALSE(restoreData(context, backup));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "The file " + backup + "/Ombrivel.db is not a valid Ombrivel file.");
+    EXPECT_EQ(fileContents(session.gs_DBPath), live);
+    EXPECT_EQ(integrityOf(db), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFileTest, testing::ValuesIn(damages),

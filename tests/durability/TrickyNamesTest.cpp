@@ -181,10 +181,11 @@ TEST_F(TrickyNamesTest, NamesComeBackWholeFromEveryFormReportAndTheExport)
     for (const auto &[form, path] : savedReports) {
         const QString text = path.endsWith(".pdf") ? pdfText(path) : rtfText(path);
         for (const QString &name : trickyNames) {
-            if (showsEveryName.contains(form) || text.contains(partOf(name)))
+            if (showsEveryName.contains(form) || text.contains(partOf(name))) {
                 EXPECT_TRUE(text.contains(asRead(name)))
                     << formName(form).toStdString() << ' ' << path.toStdString() << " lacks "
                     << name.toStdString();
+            }
         }
     }
     for (const QString &name : trickyNames)
