@@ -12,9 +12,12 @@ namespace ombrivel {
 namespace {
 
 /// What a quote, a separator, markup, a format directive, letters beyond Latin-1 and the longest field
-/// that is kept could each break. The long one has blanks, so that a cell may wrap it.
+/// that is kept could each break, and what a document format must escape. The long one has blanks, so that
+/// a cell may wrap it.
 const QStringList trickyNames = {
-    "O'Hara", "a|b", "<b>&", "%d", "Zoë 李", QString("Long ").repeated(51).left(longestStoredText).trimmed(),
+    "O'Hara",      "a|b",    "<b>&",
+    "%d",          "Zoë 李", QString("Long ").repeated(51).left(longestStoredText).trimmed(),
+    R"({\b} "x")", "%1",
 };
 
 /// Each name as a reader of the documents gives it back: one blank for every run of blanks.
@@ -55,7 +58,7 @@ protected:
     {
         fillShop();
         // Enough of each kind of item to give every name to one of them.
-        for (int index = 0; index < 3; ++index) {
+        for (int index = 0; index < 5; ++index) {
             db.InsertRecs("INSERT INTO position VALUES (?, '', 9.5, 16777215)",
                           {QString("Spare %1").arg(index)});
             db.InsertRecs("INSERT INTO shift VALUES (?, '10:00:00', '12:00:00', '')",
@@ -154,13 +157,16 @@ TEST_F(TrickyNamesTest, NamesComeBackWholeFromEveryFormReportAndTheExport)
 
     QStringList sortedNames = trickyNames;
     sortedNames.sort();
-    for (const char *sql : {"SELECT lname FROM person WHERE personid <= 6 ORDER BY lname",
-                            "SELECT title FROM position WHERE title NOT LIKE 'Spare%' ORDER BY title",
-                            "SELECT name FROM shift WHERE name NOT LIKE 'Spare%' ORDER BY name",
-                            "SELECT name FROM section WHERE name NOT LIKE 'Spare%' ORDER BY name"}) {
+    const QStringList queries = {
+        QString("SELECT lname FROM person WHERE personid <= %1 ORDER BY lname").arg(trickyNames.size()),
+        "SELECT title FROM position WHERE title NOT LIKE 'Spare%' ORDER BY title",
+        "SELECT name FROM shift WHERE name NOT LIKE 'Spare%' ORDER BY name",
+        "SELECT name FROM section WHERE name NOT LIKE 'Spare%' ORDER BY name",
+    };
+    for (const QString &sql : queries) {
         QStringList stored = db.readTexts(sql);
         stored.sort();
-        EXPECT_EQ(stored, sortedNames) << sql;
+        EXPECT_EQ(stored, sortedNames) << sql.toStdString();
     }
 
     const QString exportFile = account.path("export.txt");
