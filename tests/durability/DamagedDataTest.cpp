@@ -86,6 +86,8 @@ const OddRows oddRows[] = {
     {"malformed", [](Database &db) { putEverywhere(db, "2026-02-30 25:61:99"); }},
     {"otherorder", [](Database &db) { putEverywhere(db, "09/03/2026 10:00 PM"); }},
     {"long", [](Database &db) { putEverywhere(db, QString(longestStoredText, QChar(u'W'))); }},
+    {"firstday", [](Database &db) { putEverywhere(db, "0001-01-01 00:00:00"); }},
+    {"lastday", [](Database &db) { putEverywhere(db, "9999-12-31 23:59:59"); }},
     {"reversed", swapStartAndEnd},
     {"optionwords", [](Database &db) { putIntoOptions(db, "not a number"); }},
     {"optionlargest", [](Database &db) { putIntoOptions(db, std::numeric_limits<qint64>::max()); }},
