@@ -129,6 +129,51 @@ TEST_P(OddRowsTest, EveryWindowOpensOnNonsense)
 INSTANTIATE_TEST_SUITE_P(Fields, OddRowsTest, testing::ValuesIn(oddRows),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct OddPassword
+{
+    const char *name;
+    SqlValue stored;
+    /// What lets the owner in; nothing when no password is asked.
+    std::optional<QString> typed;
+};
+
+const OddPassword oddPasswords[] = {
+    {"null", std::nullopt, std::nullopt},
+    {"blanks", "   ", std::nullopt},
+    {"words", "not a hash", "not a hash"},
+    {"number", std::numeric_limits<qint64>::max(), "9223372036854775807"},
+    {"long", QString(longestStoredText, QChar(u'p')), QString(longestStoredText, QChar(u'p'))},
+    {"halfhash", "$argon2id$v=19$m=65536", "$argon2id$v=19$m=65536"},
+};
+
+class OddPasswordTest : public EveryWindowTest, public testing::WithParamInterface<OddPassword>
+{
+};
+
+// A stored password that is no hash is taken for one that an older version kept as it was typed.
+TEST_P(OddPasswordTest, TheOwnerGetsInWithWhatIsStored)
+{
+    fillShop();
+    db.UdateRecs("UPDATE options SET optionvalue = ? WHERE optionname = 'passwordowner'",
+                 {GetParam().stored});
+    if (GetParam().typed) {
+        dialogs.expect("enterpassword", [&](QDialog *dialog) {
+            type(dialog, "password", *GetParam().typed);
+            click(dialog, "OKButton");
+        });
+    }
+    watchdog.step("start");
+    ASSERT_TRUE(start());
+    watchdog.idle();
+
+    EXPECT_TRUE(context.rights.allows(Right::Owner));
+    EXPECT_EQ(criticalMessages(), "");
+    EXPECT_THAT(shown, IsEmpty()) << shown.front().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, OddPasswordTest, testing::ValuesIn(oddPasswords),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct Damage
 {
     const char *name;
