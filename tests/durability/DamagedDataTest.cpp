@@ -261,7 +261,8 @@ TEST_P(DamagedFileTest, TheProgramRepairsTheFileOrEndsWithAMessage)
     }
 }
 
-// The same damage done while the program runs, as by another computer, is found by the next read of it.
+// The same damage done while the program runs, as by another computer, is found by the next read of it; a
+// write that meets it fails as any other, and leaves the repair to that read or to the next start.
 TEST_P(DamagedFileTest, DamageFoundWhileRunningEndsTheSameWay)
 {
     fillShop();
@@ -271,7 +272,8 @@ TEST_P(DamagedFileTest, DamageFoundWhileRunningEndsTheSameWay)
 
     for (const Shown &message : shown) {
         if (message.icon == Icon::Critical) {
-            EXPECT_TRUE(messagesOfDamage.contains(message.text)) << message.text;
+            EXPECT_TRUE(messagesOfDamage.contains(message.text) || message.text.startsWith(writeFailed))
+                << message.text;
         }
     }
     // Damage in pages that no window reads goes unnoticed until the next start.

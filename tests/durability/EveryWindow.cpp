@@ -126,6 +126,15 @@ void EveryWindowTest::editEveryRowOf(ChildWindow *daily)
                 find<QAction>(window(), command)->trigger();
         }
     }
+    // The day's entries through the clipboard and back, over the doubts that a paste raises.
+    const bool wasAgreeing = std::exchange(agreeing, true);
+    for (const char *command :
+         {"mnudailygridrightclickselectall", "mnudailygridrightclickcopy", "mnudailygridrightclickpaste"}) {
+        watchdog.step(command);
+        if (!mainWindow().hasEnded() && isEnabled(command))
+            find<QAction>(window(), command)->trigger();
+    }
+    agreeing = wasAgreeing;
 }
 
 void EveryWindowTest::lookThrough(QDialog *dialog)
