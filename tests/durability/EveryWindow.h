@@ -7,7 +7,8 @@ namespace ombrivel {
 
 /// The whole program on the sample shop, used by someone who tries every menu item and every window, and
 /// turns every report that comes up into PDF and RTF. Questions are answered No or Cancel and dialogs are
-/// cancelled, so no command goes on to change much; every message is kept for the test to judge.
+/// cancelled once their pages have been looked at, so no command goes on to change much; every message is
+/// kept for the test to judge.
 class EveryWindowTest : public WindowTest
 {
 protected:
@@ -17,7 +18,8 @@ protected:
     void fillShop();
 
     /// Chooses every menu and pop-up item but Exit that can be chosen, each after the last has been closed,
-    /// and saves each report window that one opens. Stops early when the program has ended.
+    /// and saves each report window that one opens. In the daily window it opens each entry and employee
+    /// and pastes the day's entries back. Stops early when the program has ended.
     void useEveryWindow();
 
     struct Shown
