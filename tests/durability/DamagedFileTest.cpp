@@ -140,5 +140,26 @@ TEST_P(DamagedFileTest, ADamagedBackupIsNotRestored)
 INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFileTest, testing::ValuesIn(damages),
                          [](const auto &info) { return std::string(info.param.name); });
 
+using LeftoverJournalTest = EveryWindowTest;
+
+// A crashed program's journal that is itself damaged is never played back into sound data.
+TEST_F(LeftoverJournalTest, AJournalOfGarbageChangesNoRow)
+{
+    fillShop();
+    const QStringList rowsBefore = allStoredRows(db);
+    db.CloseDB();
+    QByteArray garbage(3 * 4096 + 512, '\0');
+    for (qsizetype index = 0; index < garbage.size(); ++index)
+        garbage[index] = char(index * 131 + 7);
+    writeFile(session.gs_DBPath + "-journal", garbage);
+
+    watchdog.step("start");
+    ASSERT_TRUE(start());
+    watchdog.idle();
+    EXPECT_EQ(allStoredRows(db), rowsBefore);
+    EXPECT_EQ(integrityOf(db), "ok");
+    EXPECT_EQ(criticalMessages(), "");
+}
+
 } // namespace
 } // namespace ombrivel
