@@ -32,6 +32,7 @@ const Damage damages[] = {
     {"index", [](Database &db, qint64) { return pageOf(db, "sched_sday") + 500; }, 300, true},
     {"end", [](Database &, qint64 size) { return size - 1000; }, 600, false},
     {"cut", [](Database &, qint64 size) { return size / 2 + 7; }, 0, false},
+    {"empty", [](Database &, qint64) { return 0; }, 0, false},
 };
 
 class DamagedFileTest : public EveryWindowTest, public testing::WithParamInterface<Damage>
