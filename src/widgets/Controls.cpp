@@ -60,6 +60,47 @@ private:
     std::optional<int> m_fieldOfLastDigit;
 };
 
+/// Qt sizes a date box for its earliest and latest dates, a Thursday in September and a Friday in December: a
+/// wider day or month name, such as "Wed", would be cut off.
+class DatePicker : public QDateEdit
+{
+public:
+    using QDateEdit::QDateEdit;
+
+    QSize sizeHint() const override { return widened(QDateEdit::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QDateEdit::minimumSizeHint()); }
+
+private:
+    QSize widened(QSize size) const
+    {
+        const QString key = displayFormat() + '|' + font().key() + '|' + locale().name();
+        if (key != m_measuredFor) {
+            m_measuredFor = key;
+            m_extraWidth = extraWidth();
+        }
+        size.rwidth() += m_extraWidth;
+        return size;
+    }
+
+    int extraWidth() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        const auto width = [&](const QDate &day) {
+            return metrics.horizontalAdvance(textFromDateTime(day.startOfDay(Qt::UTC)));
+        };
+        const int measured = std::max(width(minimumDate()), width(maximumDate()));
+        int widest = measured;
+        // Days 22 to 28 of each month meet every weekday with a two-digit day.
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 22; day <= 28; ++day)
+                widest = std::max(widest, width(QDate(2026, month, day)));
+        return widest - measured;
+    }
+
+    mutable QString m_measuredFor;
+    mutable int m_extraWidth = 0;
+};
+
 } // namespace
 
 QLabel *label(const QString &name, const QString &text)
@@ -100,7 +141,7 @@ void SelectAllText(QLineEdit *box)
 
 QDateEdit *datePicker(const QString &name)
 {
-    auto *picker = named<QDateEdit>(name);
+    QDateEdit *picker = named<DatePicker>(name);
     picker->setLocale(userLocale());
     picker->setTimeSpec(Qt::UTC); // Every day has a midnight there.
     picker->setCalendarPopup(true);

@@ -84,5 +84,21 @@ TEST_F(ControlsTest, ADateBoxSignalsOnceForATypedDateWithItsCentury)
     EXPECT_EQ(changes.size(), 1);
 }
 
+TEST_F(ControlsTest, ADateBoxHasRoomForItsWidestDayAndMonth)
+{
+    QDateEdit *picker = shown(datePicker("day"));
+    const auto *text = picker->findChild<QLineEdit *>();
+    for (const QString format : {"MM/dd/yyyy ddd", "dddd MMMM dd, yyyy"}) {
+        options.tooldatecustomformat = format;
+        SetDatePickerFormat(picker, options);
+        window.adjustSize();
+        for (const QDate day : {QDate(2026, 12, 30), QDate(2026, 9, 23)}) {
+            picker->setDate(day);
+            EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()) + 4)
+                << qPrintable(text->text());
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrivel
