@@ -23,6 +23,8 @@ namespace {
 constexpr int mostPadding = 200;
 constexpr int paddingStep = 10;
 constexpr int paddingPerTick = 50;
+/// Wide enough that each tick of the spacing scale can be told from the next.
+constexpr int sliderCharacters = 22;
 /// The report is rebuilt once the slider has rested for so long.
 constexpr std::chrono::milliseconds sliderRest(200);
 
@@ -104,6 +106,7 @@ QLayout *ReportSettingsDialog::makeSpacing()
     slider->setPageStep(paddingPerTick);
     slider->setTickInterval(paddingPerTick);
     slider->setTickPosition(QSlider::TicksBelow);
+    slider->setMinimumWidth(sliderCharacters * fontMetrics().averageCharWidth());
     slider->setValue(options().*m_keys.padding);
     on(slider, &QSlider::valueChanged, [this](int padding) {
         options().*m_keys.padding = padding;
