@@ -229,6 +229,31 @@ TEST_F(EmployeeEditorTest, PaintingChangesOnlyTheHoursUnderTheMouse)
                             "Tuesday|YNNNNNNNNNNNNNNNNNNNNNYY", "Wednesday|YYYYYYYYYYYYYYYYYYYYYYYY"));
 }
 
+TEST_F(EmployeeEditorTest, KeysPaintTheHoursAsTheMouseDoes)
+{
+    session.gi_EmployeeEditorTab = Availability;
+    edit(ann, [&](QDialog *editor) {
+        QWidget *monday = find(editor, "availGrid1_1");
+        monday->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right})
+            QTest::keyClick(monday, key);
+        // From hour 2 to hour 6 and back to 5: a range shrinks as under the mouse.
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
+            QTest::keyClick(monday, key, Qt::ShiftModifier);
+        QTest::keyClick(monday, Qt::Key_End);
+        QTest::keyClick(monday, Qt::Key_Space);
+        click(editor, "availablecolor");
+        QTest::keyClick(monday, Qt::Key_Home);
+        QTest::keyClick(monday, Qt::Key_Right);
+        QTest::keyClick(monday, Qt::Key_Right);
+        QTest::keyClick(monday, Qt::Key_Right);
+        QTest::keyClick(monday, Qt::Key_Space);
+        click(editor, "Command1");
+    });
+    EXPECT_THAT(rows("SELECT houravail FROM availability WHERE sday = 'Monday'"),
+                ElementsAre("YYNYNNYYYYYYYYYYYYYYYYYN"));
+}
+
 TEST_F(EmployeeEditorTest, TheListsAddAndDeleteAtOnceAndKeepTheUnsavedFields)
 {
     addDesiredShift(ann, 1, "Day", "Cook");

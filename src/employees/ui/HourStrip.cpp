@@ -1,5 +1,6 @@
 #include "employees/ui/HourStrip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,6 +37,7 @@ HourStrip::HourStrip(QWidget *parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void HourStrip::setHours(UnavailableHours hours)
@@ -57,10 +59,13 @@ QSize HourStrip::minimumSizeHint() const
 void HourStrip::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    const auto leftOf = [this](int hour) { return hour * width() / hoursPerDay; };
-    for (int hour = 0; hour < hoursPerDay; ++hour) {
-        drawHourCell(painter, {leftOf(hour), 0, leftOf(hour + 1) - leftOf(hour), height()},
-                     m_hours[hour] ? Paint::Unavailable : Paint::Available);
+    for (int hour = 0; hour < hoursPerDay; ++hour)
+        drawHourCell(painter, cellOf(hour), m_hours[hour] ? Paint::Unavailable : Paint::Available);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().brush(QPalette::Active, QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(cellOf(m_currentHour)).adjusted(1, 1, -1, -1), cornerRadius,
+                                cornerRadius);
     }
 }
 
@@ -69,6 +74,7 @@ void HourStrip::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_drag = Drag{hourAt(*event), m_hours};
+    m_currentHour = m_drag->firstHour;
     mouseMoveEvent(event);
 }
 
@@ -83,6 +89,55 @@ void HourStrip::mouseReleaseEvent(QMouseEvent *event)
 {
     mouseMoveEvent(event);
     m_drag.reset();
+}
+
+void HourStrip::keyPressEvent(QKeyEvent *event)
+{
+    int hour = m_currentHour;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        hour = std::max(hour - 1, 0);
+        break;
+    case Qt::Key_Right:
+        hour = std::min(hour + 1, hoursPerDay - 1);
+        break;
+    case Qt::Key_Home:
+        hour = 0;
+        break;
+    case Qt::Key_End:
+        hour = hoursPerDay - 1;
+        break;
+    case Qt::Key_Space:
+        m_drag.reset();
+        paintRange(m_hours, hour, hour);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->modifiers().testFlag(Qt::ShiftModifier)) {
+        m_drag.reset();
+        m_currentHour = hour;
+        update();
+        return;
+    }
+    // Shift paints as a drag does, from the hour where it began.
+    if (!m_drag)
+        m_drag = Drag{m_currentHour, m_hours};
+    m_currentHour = hour;
+    paintRange(m_drag->before, m_drag->firstHour, hour);
+}
+
+void HourStrip::focusOutEvent(QFocusEvent *event)
+{
+    m_drag.reset();
+    QWidget::focusOutEvent(event);
+}
+
+QRect HourStrip::cellOf(int hour) const
+{
+    const auto leftOf = [this](int each) { return each * width() / hoursPerDay; };
+    return {leftOf(hour), 0, leftOf(hour + 1) - leftOf(hour), height()};
 }
 
 int HourStrip::hourAt(const QMouseEvent &event) const
