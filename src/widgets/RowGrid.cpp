@@ -21,7 +21,20 @@ constexpr int measuredRows = 200;
 /// No single long text pushes the other columns out of view.
 constexpr int widestCellInCharacters = 36;
 
-/// Gives the texts some air, and draws no focus frame around one cell of the selected row.
+/// The blank row that an empty list keeps in its place holds nothing that could be chosen.
+bool isLoneBlankRow(const QModelIndex &index)
+{
+    const QAbstractItemModel *model = index.model();
+    if (model->rowCount() != 1)
+        return false;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (!model->index(0, column).data().toString().isEmpty())
+            return false;
+    return true;
+}
+
+/// Gives the texts some air, and draws no focus frame around one cell of the selected row, nor the
+/// selection on a lone blank row.
 class PaddedCells : public QStyledItemDelegate
 {
 public:
@@ -29,6 +42,11 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (isLoneBlankRow(index)) {
+            // Covers the selection that the view has drawn across the row.
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+            return;
+        }
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         cell.state &= ~QStyle::State_HasFocus;

@@ -96,6 +96,21 @@ TEST_F(TableTest, TheHighlightAlwaysMarksTheCurrentRow)
     EXPECT_EQ(list->currentRow(), 4);
 }
 
+TEST_F(TableTest, TheBlankRowOfAnEmptyListIsNotShownSelected)
+{
+    const auto colourOfRow = [&] {
+        QApplication::processEvents();
+        const QRect row = list->visualRect(list->model()->index(0, 2));
+        return list->viewport()->grab().toImage().pixelColor(row.center());
+    };
+    list->setRows({TableRow()});
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(colourOfRow(), list->palette().color(QPalette::Base));
+
+    list->setRows({TableRow{{"abel"}, 11}});
+    EXPECT_NE(colourOfRow(), list->palette().color(QPalette::Base));
+}
+
 TEST_F(TableTest, ColumnsFillTheViewFitTheirHeadingsAndKeepADraggedWidth)
 {
     window.resize(700, 300);
