@@ -4,6 +4,9 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 preset=${OMBRIVEL_PRESET:-release}
 build_dir=build/$preset
+if [ "$preset" = debug ]; then
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 
 # build [TARGET ...]: installs what is missing, configures and builds.
 build() {
