@@ -198,11 +198,11 @@ QTime TimeEntry::time() const
     return {m_hour->text().toInt() % lastHour + noon, m_minutes->text().toInt()};
 }
 
-void TimeEntry::setTime(QTime time, HourDigits digits)
+void TimeEntry::setTime(QTime time)
 {
     const int hour = time.isValid() ? (time.hour() + lastHour - 1) % lastHour + 1 : 0;
-    setTexts({digits == HourDigits::Two ? twoDigits(hour) : QString::number(hour),
-              twoDigits(std::max(time.minute(), 0)), time.hour() >= lastHour ? "PM" : "AM"});
+    setTexts({QString::number(hour), twoDigits(std::max(time.minute(), 0)),
+              time.hour() >= lastHour ? "PM" : "AM"});
 }
 
 void TimeEntry::completeMinutes()

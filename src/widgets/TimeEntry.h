@@ -35,8 +35,6 @@ public:
         friend bool operator==(const Texts &, const Texts &) = default;
     };
 
-    enum class HourDigits { Fewest, Two };
-
     /// It opens on "00", "00", "AM".
     explicit TimeEntry(Variant variant, QWidget *parent = nullptr);
 
@@ -48,7 +46,7 @@ public:
     /// Invalid unless the texts make a time. Empty minutes are 0, hour 0 is 12, and only "PM" is afternoon.
     QTime time() const;
     /// An invalid time is shown as "0", "00", "AM".
-    void setTime(QTime time, HourDigits digits = HourDigits::Fewest);
+    void setTime(QTime time);
 
     /// Writes "00" into an empty minutes box.
     void completeMinutes();
