@@ -88,7 +88,7 @@ void Dialog::place()
              std::max(desk.top(), std::min(centre.y() - height() / 2, desk.bottom() - height())));
     }
     if (m_keepsPlacement)
-        RestoreFormPosition(frame(), *this, m_keepsSize ? Border::Sizable : Border::Fixed);
+        RestoreFormPosition(frame(), *this, Border::Fixed);
 }
 
 } // namespace ombrivel

@@ -30,8 +30,6 @@ protected:
 
     /// The dialog opens where it was last closed. Its size is not kept.
     void keepPosition() { m_keepsPlacement = true; }
-    /// The same for a dialog that the user resizes.
-    void keepPositionAndSize() { m_keepsPlacement = m_keepsSize = true; }
 
     /// The default button, which Enter presses.
     QPushButton *defaultButton(const QString &name, const QString &caption, std::function<void()> command);
@@ -42,7 +40,6 @@ private:
     void place();
 
     bool m_keepsPlacement = false;
-    bool m_keepsSize = false;
 };
 
 } // namespace ombrivel
