@@ -190,18 +190,4 @@ QDate parseDate(QStringView text)
     return dateFrom(year, numbers[1].toInt(), numbers[0]);
 }
 
-QTime parseTime(QStringView text)
-{
-    static const QRegularExpression clock(R"(^\s*([0-9]{1,2}):([0-9]{1,2})\s*(?:([ap])m?)?\s*$)",
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = clock.match(text.toString());
-    if (!match.hasMatch())
-        return {};
-
-    int hour = match.captured(1).toInt();
-    if (const QString marker = match.captured(3); !marker.isEmpty() && hour <= 12)
-        hour = hour % 12 + (isNamed(marker, u"p") ? 12 : 0);
-    return {hour, match.captured(2).toInt()};
-}
-
 } // namespace ombrivel

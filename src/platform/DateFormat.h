@@ -28,7 +28,4 @@ QString withFourDigitYear(QString pickerFormat);
 /// the month's name ("Mar 05, 2026"). Two-digit years lie in 1950 to 2049. Invalid when the text is no date.
 QDate parseDate(QStringView text);
 
-/// Reads a typed time: "9:30 PM", "09:30pm", "21:30". Invalid when the text is no time.
-QTime parseTime(QStringView text);
-
 } // namespace ombrivel

@@ -56,15 +56,6 @@ TEST_F(FormatTest, ReadsTypedDatesInTheUsersOrder)
     EXPECT_EQ(parseDate(formatDate(QDate(2026, 10, 5), u"mmm dd, yyyy")), QDate(2026, 10, 5));
 }
 
-TEST_F(FormatTest, ReadsTypedTimes)
-{
-    EXPECT_EQ(parseTime(u"12:15 AM"), QTime(0, 15));
-    EXPECT_EQ(parseTime(u"12:15pm"), QTime(12, 15));
-    EXPECT_EQ(parseTime(u"21:30"), QTime(21, 30));
-    EXPECT_FALSE(parseTime(u":30 PM").isValid());
-    EXPECT_FALSE(parseTime(u"9:75 PM").isValid());
-}
-
 TEST_F(FormatTest, ANightIsEightHoursWhenTheClocksChangeToo)
 {
     const TimeSpan night = TimeSpan::onDay(QDate(2026, 3, 7), QTime(22, 0), QTime(6, 0));
