@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
-#include <QPrinter>
 #include <QTest>
 
 namespace ombrivel {
@@ -457,11 +456,7 @@ TEST_F(DailyWindowTest, TheButtonsPrintTheGridAndTheMenuPrintsTheDay)
 {
     startWithThreeEntries();
     const QString pdf = account.path("day.pdf");
-    desktop.printerInstalled = true;
-    desktop.printerDialog = [&](QPrinter &printer) {
-        printer.setOutputFileName(pdf);
-        return true;
-    };
+    desktop.printInto(pdf);
     click(daily(), "printbutton");
     EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Daiy Schedule for 3/9/2026"));
     EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Orr, Bob Baker 6:00am 2:30pm Early Bar Keys"));

@@ -4,7 +4,6 @@
 #include "support/WindowTest.h"
 
 #include <QComboBox>
-#include <QPrinter>
 #include <QTableView>
 
 namespace ombrivel {
@@ -114,11 +113,7 @@ TEST_F(WeekViewTest, EachPrintIsOfTheWeekShownAtThatMoment)
     addEntry(ann, march(16), "13:00", "17:00");
     openWeek();
     const QString pdf = account.path("week.pdf");
-    desktop.printerInstalled = true;
-    desktop.printerDialog = [&](QPrinter &printer) {
-        printer.setOutputFileName(pdf);
-        return true;
-    };
+    desktop.printInto(pdf);
 
     trigger("mnuprintreport");
     EXPECT_THAT(pdfText(pdf).toStdString(), HasSubstr("Main - 3/8/2026 to 3/14/2026"));

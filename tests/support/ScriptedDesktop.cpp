@@ -1,5 +1,7 @@
 #include "support/ScriptedDesktop.h"
 
+#include <QPrinter>
+
 namespace ombrivel {
 
 QString ScriptedDesktop::chooseFileToOpen(const QString &, const QString &, const QString &)
@@ -15,6 +17,15 @@ QString ScriptedDesktop::chooseFileToSave(const QString &, const QString &, cons
 QString ScriptedDesktop::BrowseForFolder(const QString &)
 {
     return nextPath();
+}
+
+void ScriptedDesktop::printInto(const QString &path)
+{
+    printerInstalled = true;
+    printerDialog = [path](QPrinter &printer) {
+        printer.setOutputFileName(path);
+        return true;
+    };
 }
 
 QString ScriptedDesktop::nextPath()

@@ -17,6 +17,8 @@ public:
     bool printerInstalled = false;
     /// Plays the user in the print dialog and the page set-up dialog.
     std::function<bool(QPrinter &)> printerDialog;
+    /// Installs a printer whose dialog sends every print into the PDF file at `path`.
+    void printInto(const QString &path);
 
     QList<QUrl> opened;
     QStringList played;
