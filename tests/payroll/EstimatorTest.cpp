@@ -76,7 +76,7 @@ TEST_F(EstimatorTest, NarrowsToOneShiftOrOneEmployee)
     choose(estimator, "personcombo", "Lee, Ann");
     EXPECT_THAT(refreshed(estimator), ElementsAre("Lee, Ann|14.50|2|$173.08", "Total|14.50|2|$173.08"));
 
-    clickHeading(estimator, 1);
+    clickHeading(find<QTableView>(estimator, "paylistview"), 1);
     choose(estimator, "personcombo", "Gone, Di");
     click(estimator, "dayoption");
     EXPECT_THAT(refreshed(estimator), IsEmpty());
@@ -98,7 +98,7 @@ TEST_F(EstimatorTest, SortsByValueAboveTheTotal)
 {
     ChildWindow *estimator = openOnWeek();
     trigger("mnurefresh");
-    clickHeading(estimator, 1);
+    clickHeading(find<QTableView>(estimator, "paylistview"), 1);
     EXPECT_THAT(rowsOf(estimator, "paylistview"),
                 ElementsAre("Orr, Cy|4.00|1|$0.00", "Lee, Ann|14.50|2|$173.08", "Ray, Bob|45.00|5|$900.00",
                             "Total|63.50|8|$1,073.08"));

@@ -1,9 +1,6 @@
 #include "PayrollWindowTest.h"
 
 #include <QFile>
-#include <QHeaderView>
-#include <QTableView>
-#include <QTest>
 
 namespace ombrivel {
 
@@ -51,14 +48,6 @@ QStringList PayrollWindowTest::refreshed(const QWidget *window)
 {
     click(window, "refreshbutton");
     return rowsOf(window, "paylistview");
-}
-
-void PayrollWindowTest::clickHeading(const QWidget *window, int column)
-{
-    const QHeaderView *headings = find<QTableView>(window, "paylistview")->horizontalHeader();
-    const QPoint centre(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
-                        headings->height() / 2);
-    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, centre);
 }
 
 QString PayrollWindowTest::savedPdf()

@@ -20,7 +20,6 @@ protected:
     ChildWindow *startWith(const QString &command);
     /// Presses Refresh and returns the rows of the list.
     static QStringList refreshed(const QWidget *window);
-    static void clickHeading(const QWidget *window, int column);
     /// Saves the active window as a PDF file and returns its path.
     QString savedPdf();
 

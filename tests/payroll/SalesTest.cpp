@@ -84,7 +84,7 @@ TEST_F(SalesTest, ALongPeriodIsCutOrCancelledAndSortsByDateAcrossACentury)
 
     prompter.expect("There is a 365 day limit.", Answer::Ok);
     EXPECT_EQ(refreshed(sales).size(), 366);
-    clickHeading(sales, 0);
+    clickHeading(find<QTableView>(sales, "paylistview"), 0);
     const QStringList sorted = rowsOf(sales, "paylistview");
     EXPECT_EQ(sorted.first(), "12/29/2000|00.00|$0.00||");
     EXPECT_THAT(sorted.last(2), ElementsAre("12/31/1999|00.00|$0.00||", "Total|00.00|$0.00|$0.00|0%"));

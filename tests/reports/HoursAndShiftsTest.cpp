@@ -1,8 +1,6 @@
 #include "support/WindowTest.h"
 
-#include <QHeaderView>
 #include <QTableView>
-#include <QTest>
 
 namespace ombrivel {
 namespace {
@@ -16,14 +14,6 @@ protected:
         return open("mnuemployeehoursshifts");
     }
     QStringList listed() { return rowsOf(child(Form::hoursshifts), "leavelistview"); }
-
-    void clickHeading(int column)
-    {
-        QHeaderView *headings =
-            find<QTableView>(child(Form::hoursshifts), "leavelistview")->horizontalHeader();
-        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                          {headings->sectionViewportPosition(column) + 30, 5});
-    }
 
     const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann"});
     const qint64 bob = addPerson({.lname = "Fox", .fname = "Bob"});
@@ -60,11 +50,11 @@ TEST_F(HoursAndShiftsTest, SortsHoursAsNumbersAndRemembersTheColumnOverARefresh)
     addEntry(bob, march(9), "08:00", "18:00");
     openList();
     const QStringList annFirst{"Lee, Ann|9.00|1", "Fox, Bob|10.00|1"};
-    clickHeading(1);
+    clickHeading(find<QTableView>(child(Form::hoursshifts), "leavelistview"), 1);
     EXPECT_EQ(listed(), annFirst);
     trigger("mnurefresh");
     EXPECT_NE(listed(), annFirst);
-    clickHeading(1);
+    clickHeading(find<QTableView>(child(Form::hoursshifts), "leavelistview"), 1);
     EXPECT_NE(listed(), annFirst);
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,14 @@ void doubleClickRow(QAbstractItemView *view, int row, int column)
 {
     clickRow(view, row, {}, column);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centreOf(view, row, column));
+}
+
+void clickHeading(const QTableView *view, int column)
+{
+    const QHeaderView *headings = view->horizontalHeader();
+    const QPoint centre(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+                        headings->height() / 2);
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, centre);
 }
 
 QString textOf(const QWidget *window, const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QTableView>
 #include <QWidget>
 
 #include <stdexcept>
@@ -31,6 +32,8 @@ void pickDate(const QWidget *window, const QString &name, QDate day);
 void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void clickRow(QAbstractItemView *view, int row, Qt::KeyboardModifiers modifiers = {}, int column = 0);
 void doubleClickRow(QAbstractItemView *view, int row, int column = 0);
+/// Clicks the heading of a column, as the user does to sort by it.
+void clickHeading(const QTableView *view, int column);
 
 /// What a label, box, list or button shows.
 QString textOf(const QWidget *window, const QString &name);

@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace ombrivel {
 namespace {
@@ -19,13 +18,6 @@ protected:
                        {{"cruz", {"10.00", 10.0}}, 13},
                        {{"Zorn", ""}, 14}},
                       TableRow{{"Total", {"29.50", 29.5}}});
-    }
-
-    void clickHeading(int column)
-    {
-        QHeaderView *headings = list->horizontalHeader();
-        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                          {headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2, 5});
     }
 
     QString names() const
@@ -55,7 +47,7 @@ TEST_F(TableTest, HeadingsSortByTextNumberAndDayWithTheTotalLast)
     fill();
     for (const auto &step : steps) {
         list->setCurrentRow(2);
-        clickHeading(step.clicked);
+        clickHeading(list, step.clicked);
         EXPECT_EQ(names(), step.names);
         EXPECT_EQ(list->sortColumn(), step.sortColumn);
         EXPECT_THAT(list->selectionModel()->selectedRows(), ElementsAre(list->model()->index(0, 0)));
@@ -71,7 +63,7 @@ TEST_F(TableTest, AnEmptyListHasNoCurrentRowAndGainsNoneBySorting)
     fill();
     const QSignalSpy changes(list, &RowGrid::currentRowChanged);
     list->clear();
-    clickHeading(1);
+    clickHeading(list, 1);
     press(list, Qt::Key_End);
 
     EXPECT_EQ(list->rowCount(), 0);
