@@ -20,12 +20,7 @@ protected:
         return finder;
     }
 
-    std::string printed()
-    {
-        desktop.paths = {account.path("entries.pdf")};
-        trigger("mnuSaveToPDF");
-        return pdfText(account.path("entries.pdf")).toStdString();
-    }
+    std::string printed() { return pdfText(savedPdf()).toStdString(); }
 
     const QString blankRow = "||||||";
     const qint64 ann = addPerson({.lname = "Lee, Jr.", .fname = "Ann", .active = false});

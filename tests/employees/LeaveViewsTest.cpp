@@ -110,9 +110,7 @@ TEST_F(LeaveViewsTest, TheMonthShowsEverybodysLeaveOnItsDays)
     EXPECT_EQ(pageOf(month).at(1), "1\n|2\nOrtiz, Bo - Sick|3\n|4\n|5\n|6\n|7\n");
 
     pickDate(month, "monthdate", QDate(2026, 5, 20));
-    desktop.paths = {account.path("month.pdf")};
-    trigger("mnuSaveToPDF");
-    EXPECT_THAT(pdfText(account.path("month.pdf")).toStdString(),
+    EXPECT_THAT(pdfText(savedPdf()).toStdString(),
                 StartsWith("Employee Leave - May 2026 - Ortiz, Bo Sunday Monday"));
 }
 

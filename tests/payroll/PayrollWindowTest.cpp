@@ -1,7 +1,5 @@
 #include "PayrollWindowTest.h"
 
-#include <QFile>
-
 namespace ombrivel {
 
 PayrollWindowTest::PayrollWindowTest()
@@ -48,15 +46,6 @@ QStringList PayrollWindowTest::refreshed(const QWidget *window)
 {
     click(window, "refreshbutton");
     return rowsOf(window, "paylistview");
-}
-
-QString PayrollWindowTest::savedPdf()
-{
-    QString path = account.dataFolder() + "/payroll.pdf";
-    desktop.paths.append(path);
-    QFile::remove(path);
-    trigger("mnuSaveToPDF");
-    return path;
 }
 
 } // namespace ombrivel

@@ -20,8 +20,6 @@ protected:
     ChildWindow *startWith(const QString &command);
     /// Presses Refresh and returns the rows of the list.
     static QStringList refreshed(const QWidget *window);
-    /// Saves the active window as a PDF file and returns its path.
-    QString savedPdf();
 
     qint64 ann = 0;
     qint64 bob = 0;

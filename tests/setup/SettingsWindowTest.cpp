@@ -73,10 +73,7 @@ TEST_F(SettingsWindowTest, APositionIsAddedEditedAndPrinted)
     EXPECT_THAT(rows("SELECT * FROM position ORDER BY title"),
                 ElementsAre("Cook|Hot line|12.5|513", "HOST||1234.565|16777215"));
 
-    const QString path = account.path() + "/positions.pdf";
-    desktop.paths = {path};
-    trigger("mnuSaveToPDF");
-    EXPECT_THAT(pdfLines(path),
+    EXPECT_THAT(pdfLines(savedPdf()),
                 testing::IsSupersetOf({"Positions", "Title Baserate Comment", "Cook $12.50 Hot line"}));
     trigger("mnuPrintPreview");
     EXPECT_TRUE(frame().IsFormLoaded(Form::printlist));

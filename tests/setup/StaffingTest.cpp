@@ -219,10 +219,7 @@ TEST_F(StaffingTest, TheAnalysisSetsLevelsBesideAssignedEntries)
     EXPECT_THAT((std::vector{mark(0), mark(1), mark(2)}),
                 ElementsAre(Staffed::Exactly, Staffed::Under, Staffed::Over));
 
-    const QString path = account.path() + "/analysis.pdf";
-    desktop.paths = {path};
-    trigger("mnuSaveToPDF");
-    EXPECT_THAT(pdfLines(path),
+    EXPECT_THAT(pdfLines(savedPdf()),
                 testing::IsSupersetOf({"Schedule analysis for Monday Mar 09, 2026", "Morning Host 1 0"}));
     trigger("mnuPrintPreview");
     EXPECT_TRUE(frame().IsFormLoaded(Form::printlist));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 
 namespace ombrivel {
 
@@ -65,6 +66,15 @@ void WindowTest::trigger(const QString &command)
     // The dialogs that the command showed took the keyboard with them.
     if (!m_window->hasEnded() && !QApplication::activeModalWidget())
         activate(window());
+}
+
+QString WindowTest::savedPdf(const QString &fileName)
+{
+    QString path = account.path(fileName);
+    QFile::remove(path);
+    desktop.paths = {path};
+    trigger("mnuSaveToPDF");
+    return path;
 }
 
 ChildWindow *WindowTest::open(const QString &command)

@@ -34,6 +34,8 @@ protected:
     /// The same for an item that opens a child window, which is returned.
     ChildWindow *open(const QString &command);
     bool isEnabled(const QString &command);
+    /// Saves the active window by Save to PDF into a file of that name in the account, and returns its path.
+    QString savedPdf(const QString &fileName = "window.pdf");
 
     ScriptedDesktop desktop;
     DialogScripts dialogs;

@@ -50,9 +50,7 @@ TEST_F(ConflictFinderTest, ListsEachBrokenRuleLatestDayFirst)
     EXPECT_EQ(labels(), "Schedule Conflicts from 3/8/2026 to 3/14/2026|6 schedule conflicts found");
     EXPECT_EQ(listed(), QStringList{"Ray|Host|3/14/2026|10:00pm|6:00am|Overlaped time"} + monday);
 
-    desktop.paths = {account.path("conflicts.pdf")};
-    trigger("mnuSaveToPDF");
-    EXPECT_THAT(pdfText(account.path("conflicts.pdf")).toStdString(),
+    EXPECT_THAT(pdfText(savedPdf()).toStdString(),
                 testing::AllOf(testing::HasSubstr("Schedule Conflicts from 3/8/2026 to 3/14/2026"),
                                testing::HasSubstr("10:00pm")));
 }
@@ -177,9 +175,7 @@ TEST_F(AvailableFinderTest, ABuildThatStopsLeavesTheOldRowsUnderTheirOwnDay)
 
     EXPECT_EQ(listed(), monday);
     EXPECT_EQ(finder->windowTitle(), "Find Available Employees - Mon Mar 09, 2026");
-    desktop.paths = {account.path("status.pdf")};
-    trigger("mnuSaveToPDF");
-    EXPECT_THAT(pdfText(account.path("status.pdf")).toStdString(),
+    EXPECT_THAT(pdfText(savedPdf()).toStdString(),
                 testing::HasSubstr("Employee Status - Monday Mar 09, 2026"));
 }
 
