@@ -4,7 +4,6 @@
 #include "widgets/ListView.h"
 
 #include <QHeaderView>
-#include <QTest>
 
 namespace ombrivel {
 namespace {
@@ -73,9 +72,8 @@ TEST_F(LeaveViewsTest, TheListSortsByTheFullDateAndPrintsAsSorted)
     ChildWindow *list = open("mnuemployeeleavelist");
     click(list, "alloption");
 
-    const QHeaderView *headings = find<ListView>(list, "leavelistview")->horizontalHeader();
-    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
-                      {headings->sectionViewportPosition(2) + 20, 5});
+    auto *view = find<ListView>(list, "leavelistview");
+    clickHeading(view, 2);
     desktop.paths = {account.path("leave.rtf")};
     trigger("mnuExportReportRtf");
 
@@ -84,9 +82,9 @@ TEST_F(LeaveViewsTest, TheListSortsByTheFullDateAndPrintsAsSorted)
                           "Ortiz, Bo Vacation Dec 01, 1999 Lee, Ann Vacation Apr 01, 2025"));
 
     click(list, "refreshbutton");
-    EXPECT_EQ(find<ListView>(list, "leavelistview")->text(0, 0), "Lee, Ann");
-    EXPECT_EQ(headings->sortIndicatorSection(), 2);
-    EXPECT_FALSE(headings->isSortIndicatorShown());
+    EXPECT_EQ(view->text(0, 0), "Lee, Ann");
+    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), 2);
+    EXPECT_FALSE(view->horizontalHeader()->isSortIndicatorShown());
 }
 
 TEST_F(LeaveViewsTest, TheMonthShowsEverybodysLeaveOnItsDays)
