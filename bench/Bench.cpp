@@ -48,6 +48,24 @@ Measurement measure(const Database *db, const std::function<void()> &work, const
     return measured;
 }
 
+Measurement medianOf(std::vector<Measurement> runs)
+{
+    std::ranges::sort(runs, {}, &Measurement::milliseconds);
+    return runs.at(runs.size() / 2);
+}
+
+std::pair<Measurement, Measurement> measureInTurns(const Database *db, const std::function<void()> &first,
+                                                   const std::function<void()> &second, const Runs &runs)
+{
+    std::vector<Measurement> firsts;
+    std::vector<Measurement> seconds;
+    for (int run = 0; run < runs.count; ++run) {
+        firsts.push_back(measure(db, first, {1, runs.prepare}));
+        seconds.push_back(measure(db, second, {1, runs.prepare}));
+    }
+    return {medianOf(firsts), medianOf(seconds)};
+}
+
 Measurement readingFloor(Database &db, const QString &sql, const SqlValues &values)
 {
     return measure(&db, [&] {

@@ -22,6 +22,15 @@ struct Runs
 /// Times `work` and counts its statements, when it is given the database that it uses.
 Measurement measure(const Database *db, const std::function<void()> &work, const Runs &runs = {});
 
+/// The median of several measurements of one work.
+Measurement medianOf(std::vector<Measurement> runs);
+
+/// Times two works in turns, so that a change in the machine's load weighs on both alike: each is the median
+/// of `runs.count` runs, and `runs.prepare` comes before every run of either.
+std::pair<Measurement, Measurement> measureInTurns(const Database *db, const std::function<void()> &first,
+                                                   const std::function<void()> &second,
+                                                   const Runs &runs = {});
+
 /// The time that it takes just to fetch every field of a query's rows.
 Measurement readingFloor(Database &db, const QString &sql, const SqlValues &values = {});
 

@@ -66,12 +66,6 @@ void estimates(Bench &bench, Program &program)
                  refreshing(program, openOnYear(program, Form::PayrollwithSales)), target, floor);
 }
 
-Measurement medianOf(std::vector<Measurement> runs)
-{
-    std::ranges::sort(runs, {}, &Measurement::milliseconds);
-    return runs.at(runs.size() / 2);
-}
-
 void weeklyPayroll(Bench &bench, Program &program)
 {
     const ChildWindow *report = program.window().showChild(Form::ReportWeeklyPayroll);

@@ -37,9 +37,10 @@ void printing(Bench &bench)
     const Program program(DataSet::Short);
     const Document half = listDocument(program.context, 10000);
     const Document whole = listDocument(program.context, 20000);
-    const Measurement floor = measure(nullptr, [&] { layOut(half); });
-    bench.report("Lay out 20,000 rows (floor: 10,000)", measure(nullptr, [&] { layOut(whole); }),
-                 {.ratio = 2.3, .aimMilliseconds = 1000}, floor);
+    const auto [floor, laidOut] = measureInTurns(
+        nullptr, [&] { layOut(half); }, [&] { layOut(whole); }, {.count = 9});
+    bench.report("Lay out 20,000 rows (floor: 10,000)", laidOut, {.ratio = 2.3, .aimMilliseconds = 1000},
+                 floor);
 
     DocumentView view;
     view.resize(1000, 800);
