@@ -6,7 +6,9 @@
 #include <QAudioDevice>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMainWindow>
 #include <QMediaDevices>
@@ -40,7 +42,9 @@ QString SystemDesktop::chooseFileToOpen(const QString &title, const QString &fil
 QString SystemDesktop::chooseFileToSave(const QString &title, const QString &filter, const QString &folder)
 {
     static const QRegularExpression extension(R"(\*\.(\w+))");
-    QFileDialog dialog(topmostWindow(), title, folder, filter);
+    // A folder that does not exist, such as a new account's documents folder, would leave the dialog in the
+    // program's working folder.
+    QFileDialog dialog(topmostWindow(), title, QFileInfo(folder).isDir() ? folder : QDir::homePath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(extension.match(filter).captured(1));
