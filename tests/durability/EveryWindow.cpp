@@ -29,11 +29,6 @@ Answer refusal(Buttons buttons)
     return Answer::Cancel;
 }
 
-Answer agreement(Buttons buttons)
-{
-    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
-}
-
 bool isItem(const Command &command)
 {
     return command.handler && QString(command.menu) != toolbarPlace && QString(command.name) != "mnuFExit";
@@ -45,7 +40,7 @@ EveryWindowTest::EveryWindowTest()
 {
     prompter.answerUnannounced([this](const Message &message) {
         shown.push_back({message.text, message.icon});
-        return agreeing ? agreement(message.buttons) : refusal(message.buttons);
+        return agreeing ? agreeingAnswer(message.buttons) : refusal(message.buttons);
     });
     dialogs.playUnannounced([this](QDialog *dialog) { lookThrough(dialog); });
 }

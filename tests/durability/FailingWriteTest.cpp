@@ -83,9 +83,7 @@ TEST_P(FailingWriteTest, AFailedRowWriteChangesNothingAndIsToldOnce)
 
 INSTANTIATE_TEST_SUITE_P(BulkCommands, FailingWriteTest,
                          testing::Values("rebuild", "fill", "copy", "save-as", "rename", "get-default"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return QString(info.param).remove('-').toStdString();
-                         });
+                         commandTestName);
 
 } // namespace
 } // namespace ombrivel

@@ -99,9 +99,7 @@ TEST_P(KilledWriterTest, AKilledCommandLeavesTheRowsFromBeforeOrAfter)
 
 INSTANTIATE_TEST_SUITE_P(BulkCommands, KilledWriterTest,
                          testing::Values("rebuild", "copy", "save-as", "rename", "get-default", "restore"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             return QString(info.param).remove('-').toStdString();
-                         });
+                         commandTestName);
 
 } // namespace
 } // namespace ombrivel

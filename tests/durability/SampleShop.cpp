@@ -106,18 +106,15 @@ void addEntries(Context &context, const QString &sname, int days)
 
 } // namespace
 
+Answer agreeingAnswer(Buttons buttons)
+{
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
 Answer AgreeingPrompter::show(const Message &message)
 {
     shown += message.text;
-    switch (message.buttons) {
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return Answer::Yes;
-    case Buttons::Ok:
-    case Buttons::OkCancel:
-        break;
-    }
-    return Answer::Ok;
+    return agreeingAnswer(message.buttons);
 }
 
 QDate sampleToday()

@@ -10,6 +10,9 @@
 // those commands off and by the program that a test kills.
 namespace ombrivel {
 
+/// Yes to a question, OK to a message.
+Answer agreeingAnswer(Buttons buttons);
+
 /// Answers every question with Yes and every message with OK, and keeps what it was shown.
 class AgreeingPrompter : public Prompter
 {

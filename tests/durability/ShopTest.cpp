@@ -7,6 +7,11 @@
 
 namespace ombrivel {
 
+std::string commandTestName(const testing::TestParamInfo<const char *> &info)
+{
+    return QString(info.param).remove('-').toStdString();
+}
+
 ShopTest::ShopTest(int days)
 {
     QDir().mkpath(account.dataFolder());

@@ -7,6 +7,9 @@
 
 namespace ombrivel {
 
+/// A test's name for the bulk command that it is given.
+std::string commandTestName(const testing::TestParamInfo<const char *> &info);
+
 /// A fresh account whose data folder holds the sample shop.
 class ShopTest : public testing::Test
 {
