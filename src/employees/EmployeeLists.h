@@ -44,6 +44,8 @@ public:
     static EmployeeLists staged(Context &context) { return {context, 0, true}; }
 
     bool isStaged() const { return m_staged; }
+    /// 0 for the one who is being added.
+    qint64 personid() const { return m_personid; }
 
     /// By position.
     std::vector<Qualification> qualifications() const;

@@ -132,6 +132,22 @@ void RowGrid::setRows(std::vector<TableRow> rows, std::optional<TableRow> total)
         emit currentRowChanged(noRow);
 }
 
+void RowGrid::showRows(std::vector<TableRow> rows, Selection selection)
+{
+    const int selected = selection == Selection::Kept ? currentRow() : noRow;
+    const qint64 selectedKey = selected == noRow ? 0 : key(selected);
+    const QString selectedText = selected == noRow ? QString() : text(selected, 0);
+    setRows(std::move(rows));
+    if (selected == noRow)
+        return;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (key(row) == selectedKey && text(row, 0) == selectedText) {
+            setCurrentRow(row);
+            return;
+        }
+    }
+}
+
 std::optional<qint64> RowGrid::currentKey() const
 {
     return currentRow() == noRow ? std::nullopt : std::optional(key(currentRow()));

@@ -17,12 +17,20 @@ class RowGrid : public QTableView
 public:
     static constexpr int noRow = -1;
 
+    /// Which row new rows select.
+    enum class Selection {
+        First,
+        Kept, ///< The row that was selected, where it is still there, known by its key and its first cell.
+    };
+
     explicit RowGrid(std::vector<TableColumn> columns = {}, QWidget *parent = nullptr);
 
     /// Removes all rows too.
     void setColumns(std::vector<TableColumn> columns);
     /// Shows the rows in the given order, with `total` set off below them, and selects the first.
     virtual void setRows(std::vector<TableRow> rows, std::optional<TableRow> total = {});
+    /// Shows the rows as `setRows` does, and then selects as asked.
+    void showRows(std::vector<TableRow> rows, Selection selection);
     void clear() { setRows({}); }
 
     /// The total counts as a row.

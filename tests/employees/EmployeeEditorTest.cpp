@@ -283,6 +283,24 @@ TEST_F(EmployeeEditorTest, TheListsAddAndDeleteAtOnceAndKeepTheUnsavedFields)
     EXPECT_THAT(rows("SELECT personid FROM employeeleave"), ElementsAre("2"));
 }
 
+TEST_F(EmployeeEditorTest, ATabShownAgainKeepsTheRowThatDelIsToRemove)
+{
+    addQualification(ann, "Host", 12);
+    addQualification(ann, "Server", 13);
+    addDesiredShift(ann, 1, "Day", "Cook");
+    addDesiredShift(ann, 7, "Day", "Cook");
+    addLeave(ann, march(3));
+    addLeave(ann, march(7));
+    edit(ann, [&](QDialog *editor) {
+        deleteAfterReturning(editor, {{Additional, "qualificationsGrid", "deletequalificationbutton"},
+                                      {Additional, "desiredshiftgrid", "deletedesiredshiftbutton"},
+                                      {Leave, "leavegrid", "deleteleavebutton"}});
+    });
+    EXPECT_THAT(rows("SELECT position FROM qualifications UNION ALL SELECT sday FROM desiredshift "
+                     "UNION ALL SELECT sday FROM employeeleave"),
+                ElementsAre("Host", "1", "2026-03-03"));
+}
+
 TEST_F(EmployeeEditorTest, AMondayWishIsDayTwoWhereTheWeekBeginsOnMonday)
 {
     QLocale::setDefault(QLocale("en_GB"));

@@ -73,6 +73,31 @@ protected:
         click(window, button);
     }
 
+    /// A list of a tab, and its "Del".
+    struct ListOnTab
+    {
+        Tab tab;
+        QString grid;
+        QString deleteButton;
+    };
+
+    /// In each list of two rows, selects the second, leaves the tab and comes back, and deletes: the first
+    /// row is left.
+    static void deleteAfterReturning(QWidget *window, std::initializer_list<ListOnTab> lists)
+    {
+        for (const ListOnTab &list : lists) {
+            SCOPED_TRACE(list.grid.toStdString());
+            showTab(window, list.tab);
+            const QStringList shown = rowsOf(window, list.grid);
+            ASSERT_EQ(shown.size(), 2);
+            clickRow(find<QAbstractItemView>(window, list.grid), 1);
+            showTab(window, General);
+            showTab(window, list.tab);
+            click(window, list.deleteButton);
+            EXPECT_THAT(rowsOf(window, list.grid), ElementsAre(shown.first()));
+        }
+    }
+
     void addLeaveBy(QWidget *window, const QString &dialogName, DateRange days, const QString &kind)
     {
         dialogs.expect(dialogName, [=](QDialog *dialog) {

@@ -189,6 +189,37 @@ TEST_F(NewEmployeeWizardTest, NeitherAbandonedNorDeletedRowsAreSaved)
     EXPECT_THAT(listRowCounts(1), ElementsAre("0", "0", "0", "0"));
 }
 
+TEST_F(NewEmployeeWizardTest, ATabShownAgainKeepsTheRowThatDelIsToRemove)
+{
+    ASSERT_TRUE(start());
+    runWizard([&](QDialog *wizard) {
+        enterName(wizard, "Ann", "Lee");
+        showTab(wizard, Additional);
+        choose(wizard, "PositionCombo", "Cook");
+        for (const char *position : {"Host", "Server"})
+            addQualificationBy(wizard, "Command9", "addqualificationstemp", position);
+        for (const char *day : {"Monday", "Friday"}) {
+            dialogs.expect("adddesiredshifttemp", [&](QDialog *dialog) {
+                choose(dialog, "daycombo", day);
+                choose(dialog, "shiftCombo", "Day");
+                click(dialog, "OKButton");
+            });
+            click(wizard, "Command8");
+        }
+        showTab(wizard, Leave);
+        for (const QDate day : {march(10), march(12)})
+            addLeaveBy(wizard, "employeeleaveedittemp", DateRange::oneDay(day), "Training");
+
+        deleteAfterReturning(wizard, {{Additional, "qualificationsGrid", "Command10"},
+                                      {Additional, "desiredshiftgrid", "Command7"},
+                                      {Leave, "leavegrid", "deleteleavebutton"}});
+        click(wizard, "Command1");
+    });
+    EXPECT_THAT(rows("SELECT position FROM qualifications UNION ALL SELECT sday FROM desiredshift "
+                     "UNION ALL SELECT sday FROM employeeleave"),
+                ElementsAre("Host", "2", "2026-03-10"));
+}
+
 TEST_F(NewEmployeeWizardTest, TheAdditionalTabNeedsBothThePositionsAndThePayrollRight)
 {
     ASSERT_TRUE(start());

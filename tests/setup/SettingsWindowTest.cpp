@@ -191,6 +191,21 @@ TEST_F(SettingsWindowTest, TheDailyWindowShowsANewNameOnClosing)
     EXPECT_TRUE(rowsOf(child(Form::dailyflexgrid), "Grid1").value(0).contains("Chef"));
 }
 
+TEST_F(SettingsWindowTest, ATabShownAgainKeepsTheRowThatDeleteIsToRemove)
+{
+    addShift("Day", "09:00", "17:00");
+    addShift("Late", "15:00", "23:00");
+    addPosition("Cook");
+    start();
+    open("mnushifts");
+    clickRow(list("shiftgrid"), 1);
+    open("mnupositions");
+    open("mnushifts");
+    prompter.expect("Are you sure you want to delete the shift Late ?", Answer::Yes);
+    click(settings(), "shiftdeletebutton");
+    EXPECT_THAT(rows("SELECT name FROM shift"), ElementsAre("Day"));
+}
+
 TEST_F(SettingsWindowTest, AnItemThatIsGoneOpensNoDialog)
 {
     addPosition("Cook");

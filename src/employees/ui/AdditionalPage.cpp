@@ -135,16 +135,16 @@ void AdditionalPage::gather(EmployeeRecord &record) const
     record.skilllevel = m_skill->level();
 }
 
-void AdditionalPage::loadLists()
+void AdditionalPage::loadLists(RowGrid::Selection selection)
 {
-    loaddesiredshifts();
-    loadqualifications();
+    loaddesiredshifts(selection);
+    loadqualifications(selection);
 }
 
-void AdditionalPage::loadqualifications()
+void AdditionalPage::loadqualifications(RowGrid::Selection selection)
 {
     try {
-        m_qualifications->setRows(rowsOf(m_lists.qualifications()));
+        m_qualifications->showRows(rowsOf(m_lists.qualifications()), selection);
     } catch (const ReadFailure &failure) {
         m_qualifications->clear();
         const QString text = "Error loading qualifications. [Edit Staff]";
@@ -152,10 +152,10 @@ void AdditionalPage::loadqualifications()
     }
 }
 
-void AdditionalPage::loaddesiredshifts()
+void AdditionalPage::loaddesiredshifts(RowGrid::Selection selection)
 {
     try {
-        m_desiredShifts->setRows(rowsOf(m_lists.desiredShifts()));
+        m_desiredShifts->showRows(rowsOf(m_lists.desiredShifts()), selection);
     } catch (const ReadFailure &) {
         m_desiredShifts->clear();
         prompter().warn("Error loading desired shift grid. [Edit Staff]");

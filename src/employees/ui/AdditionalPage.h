@@ -4,6 +4,7 @@
 #include "employees/EmployeeRecord.h"
 #include "employees/ui/Host.h"
 #include "widgets/FrameClient.h"
+#include "widgets/RowGrid.h"
 
 #include <QWidget>
 
@@ -13,7 +14,6 @@ class QLineEdit;
 namespace ombrivel {
 
 class AmountBox;
-class RowGrid;
 class SkillBox;
 
 /// The tab with an employee's primary position and pay, qualifications and desired shifts.
@@ -28,7 +28,8 @@ public:
     void showRecord(const EmployeeRecord &record, const QStringList &positions);
     /// Puts what this page shows into the record.
     void gather(EmployeeRecord &record) const;
-    void loadLists();
+    /// Reads both lists again. A tab that is shown again keeps the rows that the user had selected.
+    void loadLists(RowGrid::Selection selection);
 
 signals:
     /// By the user.
@@ -38,8 +39,8 @@ signals:
 private:
     QLayout *payFields();
     QLayout *listPanels();
-    void loadqualifications();
-    void loaddesiredshifts();
+    void loadqualifications(RowGrid::Selection selection = RowGrid::Selection::First);
+    void loaddesiredshifts(RowGrid::Selection selection = RowGrid::Selection::First);
     QString primaryPosition() const;
     bool requirePrimaryPosition(const QString &refusal) const;
     void addQualification();

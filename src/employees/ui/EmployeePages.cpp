@@ -63,7 +63,7 @@ void EmployeePages::showEmployee(const EmployeeRecord &record, const WeekAvailab
     m_availability->setAvailability(availability);
     m_picture->showRecord(record);
     clearChanges();
-    loadVisibleLists();
+    loadVisibleLists(RowGrid::Selection::First);
 }
 
 EmployeeRecord EmployeePages::record() const
@@ -94,7 +94,7 @@ void EmployeePages::enterTab(int index)
         return;
     }
     m_enteredTab = index;
-    loadVisibleLists();
+    loadVisibleLists(RowGrid::Selection::Kept);
 }
 
 bool EmployeePages::mayViewPay() const
@@ -103,12 +103,12 @@ bool EmployeePages::mayViewPay() const
     return rights.allows(Right::Payroll) && (m_host == Host::Editor || rights.allows(Right::Positions));
 }
 
-void EmployeePages::loadVisibleLists()
+void EmployeePages::loadVisibleLists(RowGrid::Selection selection)
 {
     if (currentWidget() == m_additional)
-        m_additional->loadLists();
+        m_additional->loadLists(selection);
     else if (currentWidget() == m_leave)
-        m_leave->loadleavelist();
+        m_leave->loadleavelist(selection);
 }
 
 } // namespace ombrivel

@@ -4,6 +4,7 @@
 #include "employees/EmployeeLists.h"
 #include "employees/ui/Host.h"
 #include "widgets/FrameClient.h"
+#include "widgets/RowGrid.h"
 
 #include <QTabWidget>
 
@@ -38,7 +39,7 @@ private:
     void trackChanges();
     void enterTab(int index);
     bool mayViewPay() const;
-    void loadVisibleLists();
+    void loadVisibleLists(RowGrid::Selection selection);
 
     Host m_host;
     EmployeeLists m_lists;

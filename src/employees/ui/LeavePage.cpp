@@ -36,7 +36,7 @@ LeavePage::LeavePage(Frame &frame, Host host, const EmployeeLists &lists)
     }
 }
 
-void LeavePage::loadleavelist()
+void LeavePage::loadleavelist(RowGrid::Selection selection)
 {
     try {
         m_runs = m_lists.leave();
@@ -48,8 +48,8 @@ void LeavePage::loadleavelist()
     std::vector<TableRow> rows;
     rows.reserve(m_runs.size());
     for (const LeaveRun &run : m_runs)
-        rows.push_back({{run.dateText(), run.typeofleave}});
-    m_grid->setRows(std::move(rows));
+        rows.push_back({{run.dateText(), run.typeofleave}, m_lists.personid()});
+    m_grid->showRows(std::move(rows), selection);
 }
 
 void LeavePage::addLeave()

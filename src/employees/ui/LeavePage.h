@@ -3,12 +3,11 @@
 #include "employees/EmployeeLists.h"
 #include "employees/ui/Host.h"
 #include "widgets/FrameClient.h"
+#include "widgets/RowGrid.h"
 
 #include <QWidget>
 
 namespace ombrivel {
-
-class RowGrid;
 
 /// The tab with an employee's requested leave, a line for each run of days.
 class LeavePage : public QWidget, private FrameClient
@@ -17,7 +16,8 @@ public:
     /// The page follows whichever employee `lists` stands for at the time.
     LeavePage(Frame &frame, Host host, const EmployeeLists &lists);
 
-    void loadleavelist();
+    /// A tab that is shown again keeps the row that the user had selected.
+    void loadleavelist(RowGrid::Selection selection = RowGrid::Selection::First);
 
 private:
     void addLeave();

@@ -36,13 +36,13 @@ ListPage::ListPage(Frame &frame, const ItemList &list, std::function<void()> clo
         m_grid->viewport()->installEventFilter(this);
 }
 
-void ListPage::reload()
+void ListPage::reload(RowGrid::Selection selection)
 {
     std::vector<TableRow> rows = m_list.readRows(db());
     m_empty = rows.empty();
     if (m_empty)
         rows.emplace_back();
-    m_grid->setRows(std::move(rows));
+    m_grid->showRows(std::move(rows), selection);
 }
 
 void ListPage::print(const PrintTarget &target)

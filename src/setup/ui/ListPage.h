@@ -2,10 +2,9 @@
 
 #include "setup/ui/ItemLists.h"
 #include "widgets/ChildWindow.h"
+#include "widgets/RowGrid.h"
 
 namespace ombrivel {
-
-class RowGrid;
 
 /// One tab of the settings window: the positions, the shifts or the sections, with their buttons.
 class ListPage : public QWidget, private FrameClient
@@ -15,8 +14,8 @@ public:
 
     const QString &title() const { return m_list.title; }
 
-    /// Selects the first row. An empty list shows one blank row.
-    void reload();
+    /// Reads the list again and selects as asked. An empty list shows one blank row.
+    void reload(RowGrid::Selection selection = RowGrid::Selection::First);
     void print(const PrintTarget &target);
     void preview() { m_previewButton->click(); }
 

@@ -22,7 +22,8 @@ SettingsWindow::SettingsWindow(Frame &frame)
 
     on(m_tabs, &QTabWidget::currentChanged, [this] {
         activated();
-        page().reload();
+        // What the user had selected on that tab is what Delete is still to remove.
+        page().reload(RowGrid::Selection::Kept);
     });
 }
 
