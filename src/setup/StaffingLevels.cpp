@@ -95,6 +95,8 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
 
 void addmissingstaffing(Context &context, const StaffingDay &day)
 {
+    if (!context.require(Right::StaffLevels))
+        return;
     Database &db = context.db;
     try {
         if (readPairs(db).empty())

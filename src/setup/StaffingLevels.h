@@ -56,6 +56,7 @@ std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFi
 bool savestaffingrow(Context &context, const StaffingDay &day, const Level &level);
 
 /// Gives every pair a row on that day, and rids the whole schedule of rows whose shift or position is gone.
+/// Without the right it refuses, and nothing changes.
 void addmissingstaffing(Context &context, const StaffingDay &day);
 
 /// In all schedules. A missing row means the same.

@@ -1,6 +1,7 @@
 #include "admin/Backup.h"
 #include "admin/Passwords.h"
 #include "admin/Preferences.h"
+#include "core/OptionKeys.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/CommandTable.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -9,6 +10,7 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -69,6 +71,10 @@ protected:
             menuItem(Schedule, "mnuAutoSched"),
             menuItem(Schedule, "mnuAutoRebuildSchedule"),
             menuItem(Schedule, "mnuAutoSchedOptions"),
+            {Schedule, "scheduler options", [this] { tickEverySchedulerOption(); }},
+            closedDialog(Schedule, Form::AutoSched, noPermission),
+            closedDialog(Schedule, Form::AutoRebuildSched, noPermission),
+            closedDialog(Schedule, Form::CopyNew, noPermission),
             menuItem(Schedule, "mnusaveasdefault"),
             menuItem(Schedule, "mnugetdefaultsched"),
             menuItem(Schedule, "mnucopyschedule1"),
@@ -144,6 +150,9 @@ protected:
             menuItem(Payroll, "MnuPayrollwithSales"),
             menuItem(Payroll, "mnuPayrollwithOvertime"),
             menuItem(Payroll, "mnuweeklypayroll"),
+            closedWindow(Payroll, Form::payrollestimator),
+            closedWindow(Payroll, Form::PayrollwithSales),
+            closedWindow(Payroll, Form::PayrollwithOvertime),
             hiddenControl(Payroll, Form::dailyflexgrid, "LaborEstimate"),
             inDialog(Payroll, Form::EditStaff, additionalTab, "", noViewOfPay),
             inDialog(Payroll, Form::EditStaffnew, additionalTab, "", noViewOfPay),
@@ -154,6 +163,10 @@ protected:
                  savestaffingrow(context, {"Main", 1}, {"Day", "Cook", 2});
              }},
             {StaffLevels, "gathering", [this] { gatherLevels(context); }},
+            {StaffLevels, "adding the missing levels",
+             [this] {
+                 addmissingstaffing(context, {"Main", 1});
+             }},
 
             menuItem(Owner, "mnusetpassword"),
             {Owner, "passwords", [this] { EXPECT_FALSE(savePasswordSettings(context, {})); }},
@@ -195,6 +208,12 @@ protected:
         return {right, formName(form), [=, this] { frame().showModal(form); }, refusal};
     }
 
+    /// A child window that refuses to open, whoever asks for it.
+    Route closedWindow(Right right, Form form)
+    {
+        return {right, formName(form), [=, this] { EXPECT_EQ(frame().showChild(form), nullptr); }};
+    }
+
     /// Shows a tab of the dialog, clicks a button, or both. A disabled button has no refusal.
     Route inDialog(Right right, Form form, std::optional<int> tab, const QString &button,
                    const QString &refusal)
@@ -233,6 +252,17 @@ protected:
         return {right, command, take};
     }
 
+    void tickEverySchedulerOption()
+    {
+        dialogs.expect("AutoSchedOptions", [](QDialog *dialog) {
+            for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+                box->click();
+            click(dialog, "OKButton");
+            dialog->reject();
+        });
+        frame().showModal(Form::AutoSchedOptions);
+    }
+
     QAbstractItemView *grid() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "Grid1"); }
     QAbstractItemView *employees() { return find<QAbstractItemView>(child(Form::dailyflexgrid), "lstlist"); }
 
@@ -263,7 +293,8 @@ protected:
         QTest::mouseRelease(list, Qt::LeftButton, {}, to);
     }
 
-    /// The rows, and the windows that the user can see. A dialog that appears fails the test by itself.
+    /// The rows, the run's options and the windows that the user can see. A dialog that appears fails the
+    /// test by itself.
     QStringList everything()
     {
         // A window may note where it stood.
@@ -271,6 +302,10 @@ protected:
             allRows()
             + rows("SELECT * FROM options WHERE optionname NOT LIKE 'EditStaff%' AND "
                    "optionname NOT LIKE 'PersonListFrm%' AND optionname NOT LIKE 'settings%'");
+        for (const OptionKey &key : generalOptionKeys()) {
+            const auto textOf = [&](auto member) { return QVariant(context.options.*member).toString(); };
+            state += QString(key.name) + '=' + std::visit(textOf, key.member);
+        }
         for (const ChildWindow *open : mainWindow().childArea().windows())
             state += open->objectName();
         return state;

@@ -35,6 +35,9 @@ EstimatorWindow::EstimatorWindow(Frame &frame)
 
 bool EstimatorWindow::load()
 {
+    // Its choices are options of the run, which the exit stores.
+    if (!context().require(Right::Payroll))
+        return false;
     repairOvertimeFactor(options());
     m_rates->restore(options().gs_PayrollEstRates == "Base", options().gb_PayrollEstQuals);
     FillComboSqlAll(m_shift, shiftNames(db()));

@@ -37,6 +37,9 @@ OvertimeWindow::OvertimeWindow(Frame &frame)
 
 bool OvertimeWindow::load()
 {
+    // Its choices are options of the run, which the exit stores.
+    if (!context().require(Right::Payroll))
+        return false;
     repairOvertimeFactor(options());
     settleFactor();
     showWeek();

@@ -52,6 +52,9 @@ SalesWindow::SalesWindow(Frame &frame)
 
 bool SalesWindow::load()
 {
+    // Its choices are options of the run, which the exit stores.
+    if (!context().require(Right::Payroll))
+        return false;
     m_rates->restore(options().gs_PaySalesRates != "Employee", options().gb_PaySalesQuals);
     try {
         if (positionTitles(db()).isEmpty())

@@ -70,6 +70,9 @@ AutoSchedDialog::AutoSchedDialog(Frame &frame, AutoRun::Kind kind)
 
 bool AutoSchedDialog::load()
 {
+    // Its choice of day or week is an option of the run from the first click.
+    if (!context().require(Right::Schedule))
+        return false;
     const QDate day = session().gdt_CurrentDate;
     m_dayLabel->setText(describeDays(DateRange::oneDay(day)));
     m_weekLabel->setText(describeDays(context().weekOf(day)));

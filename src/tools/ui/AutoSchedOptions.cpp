@@ -1,5 +1,6 @@
 #include "tools/ui/AutoSchedOptions.h"
 
+#include "tools/SchedulerOptions.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
@@ -88,9 +89,11 @@ bool AutoSchedOptions::load()
 
 void AutoSchedOptions::OKButton_Click()
 {
+    Options chosen = options();
     for (const auto &[box, option] : m_boxes)
-        options().*option = box->isChecked();
-    accept();
+        chosen.*option = box->isChecked();
+    if (setSchedulerOptions(context(), chosen))
+        accept();
 }
 
 } // namespace ombrivel

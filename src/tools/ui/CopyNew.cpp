@@ -62,6 +62,9 @@ CopyNew::CopyNew(Frame &frame)
 
 bool CopyNew::load()
 {
+    // Its check box is an option of the run from the first click.
+    if (!context().require(Right::Schedule))
+        return false;
     const QDate day = session().gdt_CurrentDate;
     const QStringList names = scheduleNames(db());
     for (const Side &side : {m_from, m_to}) {
