@@ -126,6 +126,8 @@ QString journalPath(const QString &dataFile)
 
 bool isDataFile(const QString &path, const QString &dataFile)
 {
+    if (dataFile.isEmpty())
+        return false;
     const QDir folder = QFileInfo(dataFile).dir();
     const QStringList dataFiles = {dataFile, journalPath(dataFile), seatFilePath(dataFile),
                                    folder.filePath(safetyCopyName), folder.filePath(restoreCopyName)};
