@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/DataFile.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Locks.h"
 
 #include <QDir>
@@ -16,18 +17,19 @@ namespace ombrivel {
 namespace {
 
 const QString folderSetting = QStringLiteral("backuplocation");
-const QString replacedFileName = QStringLiteral("Ombrivel.tmp");
 
 QString fileIn(const QString &folder, const QString &name)
 {
     return QDir(folder).filePath(name);
 }
 
-/// Also a folder whose data file is only a link to the live one.
-bool holdsLiveData(const Session &session, const QString &folder)
+/// Also a folder in which one of the named files is only a link to one of the live data files.
+bool holdsLiveData(const Session &session, const QString &folder, const QStringList &files)
 {
     return isSameOnDisk(folder, session.gs_DataLocation)
-           || isSameOnDisk(fileIn(folder, dataFileName), session.gs_DBPath);
+           || std::ranges::any_of(files, [&](const QString &name) {
+                  return isDataFile(fileIn(folder, name), session.gs_DBPath);
+              });
 }
 
 void copyDataTo(Context &context, const QString &folder)
@@ -93,7 +95,7 @@ bool isValidDataFile(const QString &path, const QString &key)
 /// A journal that a crashed program has left would be played back into the restored file.
 void settleJournal(const QString &dataFile, const QString &key)
 {
-    QFile journal(dataFile + "-journal");
+    QFile journal(journalPath(dataFile));
     if (!journal.exists())
         return;
     try {
@@ -118,7 +120,7 @@ void replaceDataFile(Context &context, const QString &source)
 
     settleJournal(dataFile, context.db.key());
     if (QFile::exists(dataFile))
-        copyFileSafely(dataFile, fileIn(context.session.gs_DataLocation, replacedFileName));
+        copyFileSafely(dataFile, fileIn(context.session.gs_DataLocation, restoreCopyName));
     copyFileSafely(source, dataFile);
 }
 
@@ -130,7 +132,7 @@ std::optional<Message> objectionToRestoring(const Context &context, const QStrin
         return Message{"Use browse to search for a folder to be used for the restore", "Ombrivel backup",
                        Icon::Information};
     }
-    if (holdsLiveData(context.session, folder)) {
+    if (holdsLiveData(context.session, folder, {dataFileName})) {
         return Message{
             "You cannot restore from the folder containing the live Ombrivel data, please select a "
             "different folder.",
@@ -164,7 +166,7 @@ bool backUpData(Context &context, const QString &folder)
         prompter.inform("Use browse to search for a folder to be used for the backup", "Ombrivel backup");
         return false;
     }
-    if (holdsLiveData(context.session, folder)) {
+    if (holdsLiveData(context.session, folder, {dataFileName, safetyCopyName})) {
         prompter.inform("You cannot backup to the folder containing the live Ombrivel data, please select a "
                         "different folder.",
                         "Ombrivel Backup");
@@ -178,7 +180,7 @@ bool backUpData(Context &context, const QString &folder)
         return false;
     }
     prompter.inform("Ombrivel data was backed up successfully", "Backup Ombrivel");
-    context.settings.SaveSetting(folderSetting, folder);
+    context.settings.SaveSetting(folderSetting, absoluteFolder(folder));
     return true;
 }
 
@@ -210,7 +212,7 @@ bool restoreData(Context &context, const QString &folder)
     prompter.inform("Your data was successfully restored. Ombrivel must now shut down to finish the restore "
                     "process. When you restart you will be using the restored data.",
                     "Restore Complete");
-    context.settings.SaveSetting(folderSetting, folder);
+    context.settings.SaveSetting(folderSetting, absoluteFolder(folder));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "admin/DataFolder.h"
 
 #include "core/Context.h"
+#include "platform/Folders.h"
 
 namespace ombrivel {
 
@@ -23,24 +24,26 @@ void record(Context &context, const QString &folder)
 
 } // namespace
 
-bool selectDataFolder(Context &context, const QString &folder)
+bool selectDataFolder(Context &context, const QString &typed)
 {
-    if (!requireFolder(context.prompter, folder))
+    if (!requireFolder(context.prompter, typed))
         return false;
+    const QString folder = absoluteFolder(typed);
     context.prompter.inform("The data folder location has been set to " + folder, "Setect Data Folder");
     record(context, folder);
     return true;
 }
 
-bool changeDataFolder(Context &context, const QString &folder)
+bool changeDataFolder(Context &context, const QString &typed)
 {
     Prompter &prompter = context.prompter;
-    if (!requireFolder(prompter, folder)
-        || !prompter.confirm(
-            "You are about to change the location of your Ombrivel database from: \n\n"
-                + context.session.gs_DataLocation + "\n\nto: \n\n" + folder
-                + "\n\n Are you sure you want to change the location of your schedule data? ",
-            Icon::Exclamation, "Confirm Request to Change Data Location"))
+    if (!requireFolder(prompter, typed))
+        return false;
+    const QString folder = absoluteFolder(typed);
+    if (!prompter.confirm("You are about to change the location of your Ombrivel database from: \n\n"
+                              + context.session.gs_DataLocation + "\n\nto: \n\n" + folder
+                              + "\n\n Are you sure you want to change the location of your schedule data? ",
+                          Icon::Exclamation, "Confirm Request to Change Data Location"))
         return false;
 
     prompter.inform("The new data location has been set to " + folder

@@ -6,7 +6,8 @@ namespace ombrivel {
 
 struct Context;
 
-// Both only record the folder, as it was typed: the start-up looks into it. False when nothing was recorded.
+// Both only record the folder, made absolute against the working folder as it is chosen: the start-up
+// looks into it. False when nothing was recorded.
 
 /// For a start that knows no usable data folder yet.
 [[nodiscard]] bool selectDataFolder(Context &context, const QString &folder);

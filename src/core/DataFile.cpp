@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace ombrivel {
 
 namespace {
@@ -115,6 +117,21 @@ QString databasePassword(const UserSettings &settings)
 QString seatFilePath(const QString &dataFile)
 {
     return siblingPath(dataFile, "users");
+}
+
+QString journalPath(const QString &dataFile)
+{
+    return dataFile + "-journal";
+}
+
+bool isDataFile(const QString &path, const QString &dataFile)
+{
+    if (dataFile.isEmpty())
+        return false;
+    const QDir folder = QFileInfo(dataFile).dir();
+    const QStringList dataFiles = {dataFile, journalPath(dataFile), seatFilePath(dataFile),
+                                   folder.filePath(safetyCopyName), folder.filePath(restoreCopyName)};
+    return std::ranges::any_of(dataFiles, [&](const QString &file) { return writesInto(path, file); });
 }
 
 int GetDbUserCount(const QString &dataFile)

@@ -9,6 +9,8 @@ class UserSettings;
 inline const QString dataFileName = QStringLiteral("Ombrivel.db");
 inline const QString safetyCopyName = QStringLiteral("Ombrivel.bak");
 inline const QString templateFileName = QStringLiteral("OBDataStructure.hv");
+/// The data file that a restore has replaced, kept beside the new one.
+inline const QString restoreCopyName = QStringLiteral("Ombrivel.tmp");
 
 /// The key of the template, and of every data file until the user's settings name another.
 QString defaultDatabasePassword();
@@ -16,6 +18,13 @@ QString databasePassword(const UserSettings &settings);
 
 /// The `SeatFile` beside a data file, in which each program that has it open holds a seat.
 QString seatFilePath(const QString &dataFile);
+
+/// The rollback journal of a data file.
+QString journalPath(const QString &dataFile);
+
+/// Whether writing to `path` would write over the data file, its journal, its seat file, or the safety copy
+/// or restore copy of its folder, however the path leads there.
+bool isDataFile(const QString &path, const QString &dataFile);
 
 /// The number of programs that have the data file open, this one included; negative when it cannot be told.
 int GetDbUserCount(const QString &dataFile);

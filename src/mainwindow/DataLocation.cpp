@@ -87,6 +87,8 @@ void chooseFolder(Context &context, const DataFolderDialogs &dialogs)
                        Icon::Exclamation});
     if (!isReachable(session.gs_DataLocation))
         quitUnreachable(context, dialogs);
+    // A setting of an older run may hold a relative folder: from now on it is kept where this start found it.
+    session.gs_DataLocation = absoluteFolder(session.gs_DataLocation);
     session.gs_DBPath = QDir(session.gs_DataLocation).filePath(dataFileName);
 }
 

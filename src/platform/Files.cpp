@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -15,6 +16,8 @@ namespace ombrivel {
 namespace {
 
 constexpr qint64 copyBlockSize = 1 << 20;
+/// As many links in a row as the system itself follows.
+constexpr int maxLinksFollowed = 40;
 
 [[noreturn]] void fail(const QFileDevice &file)
 {
@@ -50,6 +53,17 @@ void syncFolderOf(const QString &path)
         ::fsync(descriptor);
         ::close(descriptor);
     }
+}
+
+/// Where a write to the path lands, with its links followed and its folder's own spelling, whether or not a
+/// file is there yet.
+QString landingPlace(const QString &path)
+{
+    QFileInfo file(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    for (int followed = 0; followed < maxLinksFollowed && file.isSymLink(); ++followed)
+        file.setFile(file.symLinkTarget());
+    const QString folder = file.dir().canonicalPath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
 }
 
 } // namespace
@@ -108,6 +122,13 @@ bool isSameOnDisk(const QString &left, const QString &right)
     return ::stat(QFile::encodeName(left).constData(), &first) == 0
            && ::stat(QFile::encodeName(right).constData(), &second) == 0 && first.st_dev == second.st_dev
            && first.st_ino == second.st_ino;
+}
+
+bool writesInto(const QString &path, const QString &file)
+{
+    if (path.isEmpty() || file.isEmpty())
+        return false;
+    return isSameOnDisk(path, file) || landingPlace(path) == landingPlace(file);
 }
 
 } // namespace ombrivel

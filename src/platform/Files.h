@@ -39,4 +39,8 @@ bool isWritable(const QString &path);
 /// Whether two paths lead to the same existing file or folder, however they are spelled.
 bool isSameOnDisk(const QString &left, const QString &right);
 
+/// Whether writing to `path` would write `file`: the same file on disk, reached through any link or spelling,
+/// also while neither exists yet.
+bool writesInto(const QString &path, const QString &file);
+
 } // namespace ombrivel

@@ -1,6 +1,7 @@
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -32,6 +33,11 @@ QString GetSpecialFolder(SpecialFolder folder)
 {
     const QString path = location(folder);
     return path.isEmpty() || path.endsWith('/') ? path : path + '/';
+}
+
+QString absoluteFolder(const QString &path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QDir(path).absolutePath());
 }
 
 bool folderExists(const QString &path)

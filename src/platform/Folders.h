@@ -14,6 +14,10 @@ enum class SpecialFolder {
 /// The folder's path with a trailing separator, or "" when the system names none.
 QString GetSpecialFolder(SpecialFolder folder);
 
+/// The path made absolute against the working folder of this moment, and cleaned: what a later run, started
+/// from anywhere, finds again. "" stays "".
+QString absoluteFolder(const QString &path);
+
 /// Whether `path` names an existing folder. The empty path does not.
 bool folderExists(const QString &path);
 

@@ -145,6 +145,29 @@ TEST_F(BackupTest, TheLiveFolderIsRefusedHoweverItIsSpelled)
     EXPECT_TRUE(backUp(otherCase, backedUp));
 }
 
+TEST_F(BackupTest, ABackupIsNeverWrittenThroughALinkIntoTheLiveData)
+{
+    writeFile(inData("Ombrivel.bak"), "an older copy");
+    const QByteArray dataFile = fileContents(session.gs_DBPath);
+    QFile::link(session.gs_DBPath, stick + "/Ombrivel.bak");
+    QDir().mkpath(account.path("card"));
+    QFile::link(inData("Ombrivel.users"), account.path("card/Ombrivel.db"));
+    for (const QString &folder : {stick, account.path("card")})
+        EXPECT_FALSE(backUp(folder, "You cannot backup to the folder containing the live"));
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == dataFile);
+    EXPECT_EQ(fileContents(inData("Ombrivel.bak")), "an older copy");
+}
+
+TEST_F(BackupTest, TheFolderIsRememberedWhereItLiesForStartsFromAnywhere)
+{
+    {
+        const WorkingFolder started(account.path());
+        EXPECT_TRUE(backUp("./stick/", backedUp));
+    }
+    EXPECT_EQ(lastBackupFolder(context), stick);
+    EXPECT_TRUE(QFile::exists(copy));
+}
+
 TEST_F(BackupTest, EachFailureOfABackupHasItsMessage)
 {
     EXPECT_FALSE(backUp(account.path("nowhere"), backupFailed + "2, "));

@@ -82,6 +82,35 @@ TEST_F(DataFolderTest, AStartWithoutAFolderGoesOnInTheOneThatIsChosen)
     EXPECT_EQ(session.gs_DBPath, moved + "/Ombrivel.db");
 }
 
+TEST_F(DataFolderTest, ATypedRelativeFolderIsStoredWhereItLiesForStartsFromAnywhere)
+{
+    loseAllFolders();
+    dialogs.expect("SetDataLocationStart", [&](QDialog *dialog) {
+        type(dialog, "TxtPath", "elsewhere/../moved/");
+        prompter.expect("The data folder location has been set to " + moved);
+        click(dialog, "SetLocationButton");
+    });
+    {
+        const WorkingFolder started(account.path());
+        ASSERT_TRUE(start());
+    }
+    EXPECT_EQ(context.settings.GetSetting("datalocation"), moved);
+
+    const WorkingFolder startedElsewhere(account.path("elsewhere"));
+    restart();
+    EXPECT_EQ(session.gs_DBPath, moved + "/Ombrivel.db");
+    dialogs.expect("SetDataLocation", [&](QDialog *dialog) {
+        type(dialog, "TxtPath", "./next");
+        prompter.expectStart("You are about to change the location of your Ombrivel database from: \n\n"
+                                 + moved + "\n\nto: \n\n" + account.path("elsewhere/next") + "\n\n",
+                             Answer::Yes);
+        prompter.expectStart("The new data location has been set to " + account.path("elsewhere/next") + " ");
+        click(dialog, "SetLocationButton");
+    });
+    press(find(child(Form::dailyflexgrid), "Grid1"), Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(context.settings.GetSetting("datalocation"), account.path("elsewhere/next"));
+}
+
 TEST_F(DataFolderTest, AStartEndsWhenNoFolderIsChosen)
 {
     loseAllFolders();

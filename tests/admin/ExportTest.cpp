@@ -1,6 +1,7 @@
 #include "admin/ScheduleExport.h"
 #include "support/WindowTest.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace ombrivel {
@@ -58,6 +59,31 @@ TEST_F(ExportTest, TheDialogExportsTheChosenDaysAndEmployeeAndStaysOpen)
         click(dialog, "CancelButton");
     });
     trigger("mnuExportScheduleData");
+}
+
+TEST_F(ExportTest, TheDataFilesAreNeverExportedInto)
+{
+    addEntry(ann, march(9), "9:00", "17:00");
+    ASSERT_TRUE(start());
+    const QDir data(session.gs_DataLocation);
+    const QString safetyCopy = data.filePath("Ombrivel.bak");
+    QFile::link(safetyCopy, path);
+    const QByteArray dataFile = fileContents(session.gs_DBPath);
+    const QByteArray copied = fileContents(safetyCopy);
+
+    dialogs.expect("ExportData", [&](QDialog *dialog) {
+        for (const QString &target : {session.gs_DBPath, safetyCopy, path, data.filePath("Ombrivel.users")}) {
+            desktop.paths = {target};
+            prompter.expect(
+                "You cannot save over the Ombrivel data files. Please choose another file name or folder.");
+            click(dialog, "SaveButton");
+        }
+        click(dialog, "CancelButton");
+    });
+    trigger("mnuExportScheduleData");
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == dataFile);
+    EXPECT_TRUE(fileContents(safetyCopy) == copied);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
 
 TEST_F(ExportTest, EachSortHasItsOrder)

@@ -3,6 +3,8 @@
 #include "support/DataTest.h"
 #include "support/FailingDisk.h"
 
+#include <QDir>
+
 namespace ombrivel {
 namespace {
 
@@ -23,6 +25,21 @@ protected:
                   fileContents(session.gs_DBPath).replace((page - 1) * 4096 + 100, 8, "damaged!"));
     }
 };
+
+TEST_F(DatabaseTest, TheDataFilesAreKnownByTheirNamesInTheDataFolderAndThroughLinks)
+{
+    const QDir folder(session.gs_DataLocation);
+    for (const QString name :
+         {"Ombrivel.db", "Ombrivel.db-journal", "Ombrivel.users", "Ombrivel.bak", "Ombrivel.tmp"}) {
+        const QString link = account.path("link to " + name);
+        QFile::link(folder.filePath(name), link);
+        EXPECT_TRUE(isDataFile(folder.filePath(name), session.gs_DBPath)) << name.toStdString();
+        EXPECT_TRUE(isDataFile(link, session.gs_DBPath)) << name.toStdString();
+        EXPECT_FALSE(isDataFile(account.path(name), session.gs_DBPath)) << name.toStdString();
+    }
+    for (const QString name : {"Ombrivel.pdf", "Ombrivel.db.txt", "Ombrivel", "Other.db"})
+        EXPECT_FALSE(isDataFile(folder.filePath(name), session.gs_DBPath)) << name.toStdString();
+}
 
 TEST_F(DatabaseTest, SqlQuoteTrimsAndKeeps255Characters)
 {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -33,6 +34,43 @@ TEST(FilesTest, ACopyThatFailsMidwayLeavesTheEarlierFileAndNothingElse)
     EXPECT_THROW(copyFileSafely(folder.filePath("source"), folder.filePath("target")), FileError);
     EXPECT_EQ(fileContents(folder.filePath("target")), "earlier");
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({"source", "target"}));
+}
+
+TEST(FilesTest, AWriteIsKnownToReachAFileByEveryPathThatLeadsThere)
+{
+    const Account account;
+    const QDir home(account.path());
+    home.mkpath("folder/inner");
+    const QString file = home.filePath("folder/file");
+    const QString missing = home.filePath("folder/missing");
+    writeFile(file, "x");
+    QFile::link(file, home.filePath("link"));
+    QFile::link(home.filePath("link"), home.filePath("link to link"));
+    QFile::link("folder/missing", home.filePath("dangling"));
+    QFile::link(home.filePath("folder"), home.filePath("folder link"));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(home.filePath("hard")).constData()), 0);
+
+    const struct
+    {
+        QString path;
+        QString file;
+        bool writes;
+    } cases[] = {
+        {file, file, true},
+        {home.filePath("folder/inner/../file"), file, true},
+        {home.filePath("link to link"), file, true},
+        {home.filePath("folder link/file"), file, true},
+        {home.filePath("hard"), file, true},
+        {home.filePath("dangling"), missing, true},
+        {home.filePath("folder link/./missing"), missing, true},
+        {home.filePath("folder/other"), file, false},
+        {home.filePath("folder/other"), missing, false},
+        {home.filePath("folder"), file, false},
+        {"", file, false},
+    };
+    for (const auto &[path, target, writes] : cases)
+        EXPECT_EQ(writesInto(path, target), writes) << path.toStdString() << " into " << target.toStdString();
 }
 
 TEST(SeatFileTest, CountsOthersAndFreesASeatWithItsHolder)

@@ -142,6 +142,19 @@ TEST_F(OutputTest, PrintNeedsAPrinterAndSendsOnlyTheChosenPages)
     printList(frame(), awkwardList(1));
 }
 
+TEST_F(OutputTest, NothingIsPrintedIntoTheDataFiles)
+{
+    const QString safetyCopy = QDir(session.gs_DataLocation).filePath("Ombrivel.bak");
+    for (const QString &file : {session.gs_DBPath, safetyCopy}) {
+        const QByteArray before = fileContents(file);
+        desktop.printInto(file);
+        prompter.expect(
+            "You cannot save over the Ombrivel data files. Please choose another file name or folder.");
+        printList(frame(), awkwardList(1));
+        EXPECT_TRUE(fileContents(file) == before);
+    }
+}
+
 TEST_F(OutputTest, TheDailyPrintoutCarriesOnlyItsOwnTitle)
 {
     addEntry(addPerson({.lname = "Lee", .fname = "Ann"}), march(9), "22:00", "06:00",

@@ -6,6 +6,7 @@
 #include "support/WindowTest.h"
 #include "widgets/ListView.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 
@@ -122,6 +123,33 @@ TEST_F(PreviewTest, AnExistingFileIsReplacedOnlyWhenItCanBeAndTheUserAgrees)
     prompter.expect(overwriteQuestion, Answer::Yes);
     saveTo(pdf);
     EXPECT_EQ(pdfPages(pdf).size(), 1);
+}
+
+TEST_F(PreviewTest, NoReportIsSavedOverTheDataFiles)
+{
+    preview(listOf("Mine", 1));
+    const QDir data(session.gs_DataLocation);
+    const QString link = account.path("report.pdf");
+    QFile::link(session.gs_DBPath, link);
+    const QStringList files = data.entryList(QDir::Files);
+    ASSERT_TRUE(files.contains("Ombrivel.bak"));
+    const QByteArray dataFile = fileContents(session.gs_DBPath);
+    const QByteArray safetyCopy = fileContents(data.filePath("Ombrivel.bak"));
+
+    for (const char *command : {"mnuSaveToPDF", "mnuExportReportRtf"}) {
+        for (const QString &target :
+             {session.gs_DBPath, data.filePath("Ombrivel.bak"), link, data.filePath("Ombrivel.db-journal")}) {
+            desktop.paths = {target};
+            prompter.expect(
+                "You cannot save over the Ombrivel data files. Please choose another file name or folder.");
+            trigger(command);
+            EXPECT_EQ(prompter.last().icon, Icon::Exclamation);
+        }
+    }
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == dataFile);
+    EXPECT_TRUE(fileContents(data.filePath("Ombrivel.bak")) == safetyCopy);
+    EXPECT_EQ(data.entryList(QDir::Files), files);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(PreviewTest, AChosenFontRebuildsThePreviewAndServesAllLists)

@@ -70,6 +70,17 @@ Unprivileged::~Unprivileged()
     }
 }
 
+WorkingFolder::WorkingFolder(const QString &folder)
+    : m_earlier(QDir::currentPath())
+{
+    EXPECT_TRUE(QDir().mkpath(folder) && QDir::setCurrent(folder));
+}
+
+WorkingFolder::~WorkingFolder()
+{
+    QDir::setCurrent(m_earlier);
+}
+
 QByteArray fileContents(const QString &path)
 {
     QFile file(path);

@@ -39,6 +39,18 @@ private:
     bool m_wasRoot;
 };
 
+/// While this lives, the process works in the folder, as a program started from there.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString &folder);
+    ~WorkingFolder();
+    Q_DISABLE_COPY_MOVE(WorkingFolder)
+
+private:
+    QString m_earlier;
+};
+
 QByteArray fileContents(const QString &path);
 void writeFile(const QString &path, const QByteArray &contents);
 

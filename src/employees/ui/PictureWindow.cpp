@@ -60,7 +60,7 @@ void PictureWindow::zoomIn()
 void PictureWindow::print()
 {
     try {
-        if (printWithDialog(desktop(), m_document))
+        if (printWithDialog(frame(), m_document))
             return;
     } catch (const FileError &) {
         // Reported below, like a cancelled dialog.

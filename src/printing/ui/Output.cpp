@@ -1,10 +1,12 @@
 #include "printing/ui/Output.h"
 
+#include "core/Failure.h"
 #include "platform/Files.h"
 #include "platform/ui/Desktop.h"
 #include "printing/RtfWriter.h"
 #include "printing/ui/PageLayout.h"
 #include "printing/ui/PrinterSetup.h"
+#include "printing/ui/SaveFileDialog.h"
 #include "printing/ui/TableMeasure.h"
 #include "printing/ui/Typesetter.h"
 #include "widgets/Look.h"
@@ -99,7 +101,7 @@ void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &targe
         } else if (target.gb_PrintToPdf) {
             savePdf(document, target.gs_PdfFile);
         } else if (frame.desktop().hasPrinter()) {
-            printWithDialog(frame.desktop(), document);
+            printWithDialog(frame, document);
         } else {
             prompter.warn("Can't get printer information.\n\n"
                           "Make sure that you have a printer installed and selected.",
@@ -107,11 +109,14 @@ void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &targe
         }
     } catch (const FileError &error) {
         prompter.critical(error.description());
+    } catch (const ReportedFailure &) {
+        // The user has been told.
     }
 }
 
-bool printWithDialog(Desktop &desktop, const Document &document)
+bool printWithDialog(Frame &frame, const Document &document)
 {
+    Desktop &desktop = frame.desktop();
     const PagedDocument paged = layOut(document);
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, document.page);
@@ -123,6 +128,8 @@ bool printWithDialog(Desktop &desktop, const Document &document)
     if (pages.empty())
         throw FileError(EINVAL, "The document has none of the chosen pages.");
 
+    if (refuseDataFile(frame, printer.outputFileName(), gs_AppTitle))
+        throw ReportedFailure(EPERM, "The data files cannot be printed into.");
     const ScopedCursor busy;
     if (!printer.outputFileName().isEmpty()) {
         writePdf(document, paged, pages, printer.outputFileName());

@@ -9,9 +9,10 @@ namespace ombrivel {
 /// printer. A failure is shown to the user, and leaves an earlier file of that name as it was.
 void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &target = {});
 
-/// Shows the print dialog and prints the chosen pages; false when the user cancels. It shows no message, and
-/// throws `FileError` when the job cannot be written.
-bool printWithDialog(Desktop &desktop, const Document &document);
+/// Shows the print dialog and prints the chosen pages; false when the user cancels. It throws `FileError`
+/// when the job cannot be written, and refuses a file to print into that is one of the data files with a
+/// message and `ReportedFailure`.
+bool printWithDialog(Frame &frame, const Document &document);
 
 /// These two throw `FileError`.
 void savePdf(const Document &document, const QString &path);

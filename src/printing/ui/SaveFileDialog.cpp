@@ -1,6 +1,7 @@
 #include "printing/ui/SaveFileDialog.h"
 
 #include "core/Context.h"
+#include "core/DataFile.h"
 #include "platform/ui/Desktop.h"
 #include "widgets/Frame.h"
 
@@ -34,7 +35,11 @@ QString SaveFileDialog(Frame &frame, const QString &kind, const QString &filter,
 {
     const QString title = "Save " + kind + " File";
     QString path = frame.desktop().chooseFileToSave(title, filter, initDir);
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty())
+        return path;
+    if (refuseDataFile(frame, path, title))
+        return {};
+    if (!QFile::exists(path))
         return path;
 
     Prompter &prompter = frame.context().prompter;
@@ -43,6 +48,17 @@ QString SaveFileDialog(Frame &frame, const QString &kind, const QString &filter,
         return {};
     }
     return prompter.confirm("File already exists. Overwrite?", Icon::Exclamation, title) ? path : QString();
+}
+
+bool refuseDataFile(Frame &frame, const QString &path, const QString &title)
+{
+    Context &context = frame.context();
+    if (!isDataFile(path, context.session.gs_DBPath))
+        return false;
+    context.prompter.warn("You cannot save over the Ombrivel data files. Please choose another file name or "
+                          "folder.",
+                          title);
+    return true;
 }
 
 } // namespace ombrivel
