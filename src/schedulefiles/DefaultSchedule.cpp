@@ -1,5 +1,6 @@
 #include "schedulefiles/DefaultSchedule.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Entry.h"
 #include "platform/DateFormat.h"
@@ -16,8 +17,7 @@ DateRange currentCycle(const Context &context)
     const int preferredLength = context.options.gi_defaultschedlength;
     DateRange cycle = DateRange::starting(context.weekOf(context.session.gdt_CurrentDate).first,
                                           preferredLength < 1 ? daysPerWeek : preferredLength);
-    const QDate lastStorableDay(9999, 12, 31);
-    cycle.last = std::min(cycle.last, lastStorableDay);
+    cycle.last = std::min(cycle.last, lastStoredDay());
     return cycle;
 }
 
@@ -116,6 +116,8 @@ void saveAsDefaultSchedule(Context &context)
     if (!context.requireOpenSchedule() || !context.require(Right::Schedule))
         return;
     const DateRange cycle = currentCycle(context);
+    if (!requireStorable(context.prompter, cycle))
+        return;
     const QString question = context.options.gs_WeekStartDay
                              + " is designated as the first day of the workweek and the default schedule is "
                              + QString::number(cycle.dayCount())
@@ -135,6 +137,10 @@ bool getDefaultSchedule(Context &context)
         return false;
     const DateRange cycle = currentCycle(context);
     try {
+        // The cycle may end on the calendar's last day, and an entry that passes midnight on it after that.
+        if (!requireStorable(context.prompter, cycle)
+            || !requireStorable(context.prompter, defaultEntries(context.db, cycle, QString())))
+            return false;
         if (!confirmReplacement(context, cycle))
             return false;
         replaceCycle(context, cycle);
