@@ -26,6 +26,11 @@ bool isStorable(const Entry &entry)
            && isStorable(entry.endtime);
 }
 
+bool isStorable(std::span<const Entry> entries)
+{
+    return std::ranges::all_of(entries, [](const Entry &entry) { return isStorable(entry); });
+}
+
 void tellOutsideCalendar(Prompter &prompter)
 {
     prompter.warn("Ombrivel keeps days from January 1, 0001 to December 31, 9999 only, and this would need a "
@@ -41,10 +46,9 @@ bool requireStorable(Prompter &prompter, DateRange days)
 
 bool requireStorable(Prompter &prompter, std::span<const Entry> entries)
 {
-    const bool storable = std::ranges::all_of(entries, [](const Entry &entry) { return isStorable(entry); });
-    if (!storable)
+    if (!isStorable(entries))
         tellOutsideCalendar(prompter);
-    return storable;
+    return isStorable(entries);
 }
 
 } // namespace ombrivel

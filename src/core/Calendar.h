@@ -12,6 +12,7 @@ class Prompter;
 bool isStorable(DateRange days);
 /// Whether the entry's day, start and end have one. An empty start or end has nothing to store.
 bool isStorable(const Entry &entry);
+bool isStorable(std::span<const Entry> entries);
 
 /// The one message of a command that would need a day without a stored form: it stores nothing.
 void tellOutsideCalendar(Prompter &prompter);

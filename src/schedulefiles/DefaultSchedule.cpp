@@ -76,15 +76,21 @@ std::vector<Entry> defaultEntries(Database &db, DateRange cycle, const QString &
     return entries;
 }
 
-void replaceCycle(Context &context, DateRange cycle)
+/// False, with nothing changed, when an entry would end on a day that cannot be stored: the cycle may end on
+/// the calendar's last day, and an entry that passes midnight on it after that.
+bool replaceCycle(Context &context, DateRange cycle)
 {
     const QString &sname = context.session.gs_CurrentSchedule;
     Transaction transaction(context.db);
+    const std::vector<Entry> entries = defaultEntries(context.db, cycle, sname);
+    if (!isStorable(entries))
+        return false;
     SaveUndo(context, cycle, "Undo Get Default Schedule", Snapshot::Move, sname);
-    for (const Entry &entry : defaultEntries(context.db, cycle, sname))
+    for (const Entry &entry : entries)
         insertEntry(context.db, entry);
     transaction.commit();
     context.session.gb_ScheduleChanged = true;
+    return true;
 }
 
 bool confirmReplacement(Context &context, DateRange cycle)
@@ -137,13 +143,12 @@ bool getDefaultSchedule(Context &context)
         return false;
     const DateRange cycle = currentCycle(context);
     try {
-        // The cycle may end on the calendar's last day, and an entry that passes midnight on it after that.
-        if (!requireStorable(context.prompter, cycle)
-            || !requireStorable(context.prompter, defaultEntries(context.db, cycle, QString())))
+        if (!requireStorable(context.prompter, cycle) || !confirmReplacement(context, cycle))
             return false;
-        if (!confirmReplacement(context, cycle))
+        if (!replaceCycle(context, cycle)) {
+            tellOutsideCalendar(context.prompter);
             return false;
-        replaceCycle(context, cycle);
+        }
         return true;
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Error occurred while getting default weekly schedule, "
