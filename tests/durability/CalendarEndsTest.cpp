@@ -13,10 +13,6 @@
 namespace ombrivel {
 namespace {
 
-const QString outsideCalendar =
-    "Ombrivel keeps days from January 1, 0001 to December 31, 9999 only, and this would need a day outside "
-    "them. Nothing was changed.";
-
 /// A Friday, and the week that holds it ends on a day that has no stored form.
 const QDate lastDay(9999, 12, 31);
 /// A Monday, and the week that holds it begins on such a day.
