@@ -1,5 +1,6 @@
 #include "core/Database.h"
 
+#include "core/Calendar.h"
 #include "core/DataFile.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace ombrivel {
@@ -271,18 +273,29 @@ void Database::failRead(const SqlError &error)
 
 qint64 Database::InsertRecs(const QString &sql, const SqlValues &values)
 {
+    refuseOutsideCalendar(values);
     write("InsertRecs", sql, values);
     return gdb_Schedule->lastInsertedKey();
 }
 
 qint64 Database::UdateRecs(const QString &sql, const SqlValues &values)
 {
+    refuseOutsideCalendar(values);
     return write("UdateRecs", sql, values);
 }
 
 qint64 Database::DeleteRecs(const QString &sql, const SqlValues &values)
 {
     return write("DeleteRecs", sql, values);
+}
+
+void Database::refuseOutsideCalendar(const SqlValues &values)
+{
+    if (std::ranges::none_of(values, &SqlValue::outsideCalendar))
+        return;
+    rollBack();
+    tellOutsideCalendar(m_prompter);
+    throw ReportedFailure(0, "A day outside the calendar cannot be stored.");
 }
 
 qint64 Database::write(const char *procedure, const QString &sql, const SqlValues &values)

@@ -75,6 +75,9 @@ public:
     /// A damaged file is repaired and read again.
     [[nodiscard]] bool OpenRecordsetChecked(const QString &sql, const SqlConnection::RowVisitor &visit);
 
+    /// An insert or update that would write a day without a stored form rolls back, shows the message of
+    /// `tellOutsideCalendar` and throws `ReportedFailure`.
+    ///
     /// Returns the key of the last row inserted.
     qint64 InsertRecs(const QString &sql, const SqlValues &values = {});
     /// These two return the number of rows that they found.
@@ -109,6 +112,8 @@ private:
     /// Opens the file again after the connection was lost, or tells why it cannot and throws.
     void reconnect(const SqlError &error, bool mayTryAgain);
     bool failStartUpRead(const SqlError &error, const QString &sql, const SqlConnection::RowVisitor &visit);
+    /// The last guard of the stored forms, which a command's own check of its days comes before.
+    void refuseOutsideCalendar(const SqlValues &values);
     qint64 write(const char *procedure, const QString &sql, const SqlValues &values);
     qint64 execute(const char *procedure, const QString &sql, const SqlValues &values = {});
     void rollBack() noexcept;

@@ -61,8 +61,11 @@ qint64 insertEntry(Database &db, const Entry &entry)
 
 qint64 repairEndTimes(Database &db)
 {
+    // The calendar's last day has no next day to move an end to.
     return db.UdateRecs("UPDATE sched SET endtime = datetime(endtime, '+1 day') "
-                        "WHERE endtime < strttime AND datetime(endtime) < datetime(strttime)");
+                        "WHERE endtime < strttime AND datetime(endtime) < datetime(strttime) "
+                        "AND endtime < ?",
+                        {lastStoredDay()});
 }
 
 } // namespace ombrivel

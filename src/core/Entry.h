@@ -49,7 +49,8 @@ std::vector<Entry> readDailyEntries(Database &db, const QString &sname, DateRang
 /// Stores the entry under a new key, which it returns.
 qint64 insertEntry(Database &db, const Entry &entry);
 
-/// Moves the end of every entry that ends before it starts one day on. Returns how many there were.
+/// Moves the end of every entry that ends before it starts one day on, but on the calendar's last day, which
+/// has no next. Returns how many there were.
 qint64 repairEndTimes(Database &db);
 
 } // namespace ombrivel

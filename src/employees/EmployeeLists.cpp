@@ -1,5 +1,6 @@
 #include "employees/EmployeeLists.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Person.h"
 #include "employees/EmployeeRecord.h"
@@ -193,7 +194,8 @@ std::optional<QString> EmployeeLists::fullName() const
 bool EmployeeLists::addLeave(DateRange days, const QString &type) const
 {
     if (!requireChangeEmployees(*m_context)
-        || !isChosen(m_context->prompter, type, "Please select the type of leave."))
+        || !isChosen(m_context->prompter, type, "Please select the type of leave.")
+        || !requireStorable(m_context->prompter, days))
         return false;
     const std::optional<QString> name = fullName();
     if (!name) {

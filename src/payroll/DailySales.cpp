@@ -1,5 +1,6 @@
 #include "payroll/DailySales.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 
 namespace ombrivel {
@@ -31,7 +32,7 @@ WeekSales readWeekSales(Context &context, QDate day)
 
 bool storeWeekSales(Context &context, QDate day, const WeekSales &sales)
 {
-    if (!context.require(Right::Payroll))
+    if (!context.require(Right::Payroll) || !requireStorable(context.prompter, context.weekOf(day)))
         return false;
     Database &db = context.db;
     const QDate first = context.weekOf(day).first;

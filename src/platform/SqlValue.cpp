@@ -6,6 +6,11 @@ namespace {
 
 QByteArray storedDay(QDate day)
 {
+    // Outside the stored days Qt writes no day at all. These sort as those days lie and match no stored one.
+    if (day < firstStoredDay())
+        return "0000-00-00";
+    if (day > lastStoredDay())
+        return "9999-99-99";
     return day.toString(Qt::ISODate).toLatin1();
 }
 
@@ -15,6 +20,21 @@ QByteArray storedTime(QTime time)
 }
 
 } // namespace
+
+QDate firstStoredDay()
+{
+    return {1, 1, 1};
+}
+
+QDate lastStoredDay()
+{
+    return {9999, 12, 31};
+}
+
+bool hasStoredForm(QDate day)
+{
+    return day.isValid() && firstStoredDay() <= day && day <= lastStoredDay();
+}
 
 SqlValue::SqlValue(double number)
     : m_stored(number)
@@ -33,6 +53,7 @@ SqlValue::SqlValue(const char *text)
 {}
 
 SqlValue::SqlValue(QDate day)
+    : m_outsideCalendar(day.isValid() && !hasStoredForm(day))
 {
     if (day.isValid())
         m_stored = storedDay(day);
@@ -45,6 +66,7 @@ SqlValue::SqlValue(QTime time)
 }
 
 SqlValue::SqlValue(WallTime moment)
+    : m_outsideCalendar(moment.isValid() && !hasStoredForm(moment.date()))
 {
     if (moment.isValid())
         m_stored = storedDay(moment.date()) + ' ' + storedTime(moment.time());

@@ -12,8 +12,17 @@
 
 namespace ombrivel {
 
+/// The first and last days that have a stored form: "0001-01-01" and "9999-12-31".
+QDate firstStoredDay();
+QDate lastStoredDay();
+/// Whether the day lies between them. An empty day does not.
+bool hasStoredForm(QDate day);
+
 /// A value for a "?" of a statement, in the form in which the data file stores its type.
 /// An invalid date or time and an empty optional are NULL; a text is never NULL.
+///
+/// A day outside the stored days, or a moment on one, has no stored form and is never to be written
+/// (`outsideCalendar`). In a read it sorts before or after every stored day, as it lies, and equals none.
 class SqlValue
 {
 public:
@@ -38,9 +47,11 @@ public:
     {}
 
     const Stored &stored() const { return m_stored; }
+    bool outsideCalendar() const { return m_outsideCalendar; }
 
 private:
     Stored m_stored;
+    bool m_outsideCalendar = false;
 };
 
 using SqlValues = std::vector<SqlValue>;

@@ -1,5 +1,6 @@
 #include "schedule/AddEntry.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Person.h"
 #include "schedule/EntryChecks.h"
@@ -82,6 +83,8 @@ std::optional<Entry> addToSchedule(Context &context, qint64 personid, const Quic
         if (!person)
             return std::nullopt;
         Entry entry = entryFor(context, *person, values);
+        if (!requireStorable(context.prompter, std::span(&entry, 1)))
+            return std::nullopt;
         if (!entry.isUnassigned() && !passesRules(context, *person, entry))
             return std::nullopt;
         entry.schedid = store(context, entry);

@@ -1,5 +1,6 @@
 #include "schedule/Clipboard.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Person.h"
 #include "schedule/DeleteEntries.h"
@@ -79,6 +80,8 @@ public:
 
     std::vector<Entry> acceptedEntries()
     {
+        if (!requireStorable(m_prompter, m_copied))
+            return {};
         std::vector<Entry> accepted;
         for (const Entry &entry : m_copied) {
             const Verdict verdict = judge(entry);

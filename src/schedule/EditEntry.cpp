@@ -1,5 +1,6 @@
 #include "schedule/EditEntry.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "platform/TextOrder.h"
 #include "schedule/EntryChecks.h"
@@ -112,6 +113,8 @@ EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEd
         reportProblem(context.prompter, "The entry lacks its start or end time.");
         return EditOutcome::Stopped;
     }
+    if (!requireStorable(context.prompter, DateRange{span.start.date(), span.end.date()}))
+        return EditOutcome::Stopped;
     if (edit.newTimes && !confirmOddTimes(context.prompter, span))
         return EditOutcome::Stopped;
 

@@ -1,5 +1,6 @@
 #include "schedulefiles/DefaultSchedule.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Entry.h"
 #include "platform/DateFormat.h"
@@ -16,8 +17,7 @@ DateRange currentCycle(const Context &context)
     const int preferredLength = context.options.gi_defaultschedlength;
     DateRange cycle = DateRange::starting(context.weekOf(context.session.gdt_CurrentDate).first,
                                           preferredLength < 1 ? daysPerWeek : preferredLength);
-    const QDate lastStorableDay(9999, 12, 31);
-    cycle.last = std::min(cycle.last, lastStorableDay);
+    cycle.last = std::min(cycle.last, lastStoredDay());
     return cycle;
 }
 
@@ -76,15 +76,21 @@ std::vector<Entry> defaultEntries(Database &db, DateRange cycle, const QString &
     return entries;
 }
 
-void replaceCycle(Context &context, DateRange cycle)
+/// False, with nothing changed, when an entry would end on a day that cannot be stored: the cycle may end on
+/// the calendar's last day, and an entry that passes midnight on it after that.
+bool replaceCycle(Context &context, DateRange cycle)
 {
     const QString &sname = context.session.gs_CurrentSchedule;
     Transaction transaction(context.db);
+    const std::vector<Entry> entries = defaultEntries(context.db, cycle, sname);
+    if (!isStorable(entries))
+        return false;
     SaveUndo(context, cycle, "Undo Get Default Schedule", Snapshot::Move, sname);
-    for (const Entry &entry : defaultEntries(context.db, cycle, sname))
+    for (const Entry &entry : entries)
         insertEntry(context.db, entry);
     transaction.commit();
     context.session.gb_ScheduleChanged = true;
+    return true;
 }
 
 bool confirmReplacement(Context &context, DateRange cycle)
@@ -116,6 +122,8 @@ void saveAsDefaultSchedule(Context &context)
     if (!context.requireOpenSchedule() || !context.require(Right::Schedule))
         return;
     const DateRange cycle = currentCycle(context);
+    if (!requireStorable(context.prompter, cycle))
+        return;
     const QString question = context.options.gs_WeekStartDay
                              + " is designated as the first day of the workweek and the default schedule is "
                              + QString::number(cycle.dayCount())
@@ -135,9 +143,12 @@ bool getDefaultSchedule(Context &context)
         return false;
     const DateRange cycle = currentCycle(context);
     try {
-        if (!confirmReplacement(context, cycle))
+        if (!requireStorable(context.prompter, cycle) || !confirmReplacement(context, cycle))
             return false;
-        replaceCycle(context, cycle);
+        if (!replaceCycle(context, cycle)) {
+            tellOutsideCalendar(context.prompter);
+            return false;
+        }
         return true;
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Error occurred while getting default weekly schedule, "

@@ -1,5 +1,6 @@
 #include "setup/StaffingLevels.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Workplace.h"
 #include "platform/DateFormat.h"
@@ -129,7 +130,8 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
     const QString question = "Staffing requirements will be gathered from the week of "
                              + formatDate(week.first, gs_DailyCaptionDateFormat) + " to "
                              + formatDate(week.last, gs_DailyCaptionDateFormat) + " continue?";
-    if (!context.require(Right::StaffLevels) || !context.prompter.confirm(question, Icon::Information))
+    if (!context.require(Right::StaffLevels) || !requireStorable(context.prompter, week)
+        || !context.prompter.confirm(question, Icon::Information))
         return false;
 
     const Pairs pairs = readPairs(context.db);

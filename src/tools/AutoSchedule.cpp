@@ -1,5 +1,6 @@
 #include "tools/AutoSchedule.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
@@ -41,7 +42,7 @@ QString outcomeText(AutoRun::Kind kind, AutoResult result)
 
 bool mayRun(Context &context, const AutoRun &run)
 {
-    if (!context.require(Right::Schedule))
+    if (!context.require(Right::Schedule) || !requireStorable(context.prompter, run.days))
         return false;
     return run.kind == AutoRun::Kind::Fill
            || context.prompter.confirm("The live schedule for " + describeDays(run.days, " through ")

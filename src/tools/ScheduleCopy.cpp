@@ -1,5 +1,6 @@
 #include "tools/ScheduleCopy.h"
 
+#include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Entry.h"
 #include "core/Person.h"
@@ -113,8 +114,12 @@ void copySchedule(Context &context, const CopyRequest &request, const std::funct
         return;
     const DateRange from = daysOf(context, request.mode, request.from);
     const DateRange to = daysOf(context, request.mode, request.to);
+    if (!requireStorable(context.prompter, to))
+        return;
 
     std::vector<Entry> entries = readCopies(context.db, request, from, to);
+    if (!requireStorable(context.prompter, entries))
+        return;
     // An empty week or range does empty the destination.
     if (entries.empty() && request.mode == CopyRequest::Mode::Day) {
         ClearUndo(context);

@@ -9,7 +9,8 @@ class QLabel;
 namespace ombrivel {
 
 /// A month's page on which the user picks a day, or a run of days by dragging or with Shift.
-/// The arrow keys, Page Up and Page Down move the date. The setters emit nothing.
+/// The arrow keys, Page Up and Page Down move the date. The setters emit nothing. The user picks only days
+/// that can be stored.
 class RangeCalendar : public QFrame
 {
     Q_OBJECT

@@ -74,6 +74,43 @@ TEST_F(DatabaseTest, AFailedWriteUndoesTheWholeCommandAndSaysSoOnce)
     EXPECT_TRUE(committed);
 }
 
+// A day that has no stored form would be written as an empty text; a read looks for it where it lies.
+TEST_F(DatabaseTest, ADayOutsideTheCalendarIsNeverWrittenAndIsReadAsLyingBeyondIt)
+{
+    const QDate first(1, 1, 1);
+    const QDate last(9999, 12, 31);
+    const QDate before = first.addDays(-1);
+    const QDate after = last.addDays(1);
+    addEntry(unassignedId, first, "09:00", "17:00");
+    addEntry(unassignedId, last, "09:00", "17:00");
+    const QStringList stored = allRows();
+
+    for (const SqlValue &outside :
+         {SqlValue(before), SqlValue(after), SqlValue(WallTime(after, at("06:00")))}) {
+        prompter.expect(outsideCalendar);
+        EXPECT_THROW(
+            [&] {
+                Transaction transaction(db);
+                addSection("Patio");
+                db.UdateRecs("UPDATE sched SET endtime = ?", {outside});
+                transaction.commit();
+            }(),
+            ReportedFailure);
+        prompter.expect(outsideCalendar);
+        EXPECT_THROW(db.InsertRecs("INSERT INTO daynote (sday) VALUES (?)", {outside}), ReportedFailure);
+        EXPECT_EQ(allRows(), stored);
+    }
+
+    const QString days = "SELECT sday FROM sched WHERE ";
+    EXPECT_THAT(rows(days + "sday BETWEEN ? AND ? ORDER BY sday", {before, after}),
+                ElementsAre("0001-01-01", "9999-12-31"));
+    EXPECT_THAT(rows(days + "sday IN (?, ?) OR sday < ? OR sday > ?", {before, after, before, after}),
+                IsEmpty());
+    EXPECT_THAT(rows(days + "endtime < ? AND strttime > ? ORDER BY sday",
+                     {WallTime(after, QTime(0, 0)), WallTime(before, QTime(23, 0))}),
+                ElementsAre("0001-01-01", "9999-12-31"));
+}
+
 TEST_F(DatabaseTest, AFailedReadIsNeverTakenForNoRows)
 {
     breakTable("section");

@@ -96,6 +96,19 @@ TEST_F(BarsTest, TheDateBarMovesTheDay)
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Other");
 }
 
+TEST_F(BarsTest, TheDayStopsAtTheCalendarsLastDay)
+{
+    ASSERT_TRUE(start());
+    pickDate(window(), "tooldate", {9999, 12, 31});
+    click(window(), "dayPlus");
+    EXPECT_EQ(session.gdt_CurrentDate, QDate(9999, 12, 31));
+    activate(window());
+    grid()->setFocus();
+    press(grid(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(session.gdt_CurrentDate, QDate(9999, 12, 31));
+    EXPECT_EQ(picker(), "Friday, December 31, 9999");
+}
+
 TEST_F(BarsTest, ThePickersFormatIsChosenByExampleAndKept)
 {
     ASSERT_TRUE(start());

@@ -61,6 +61,29 @@ TEST_F(RangeCalendarTest, WholeWeeksBeginOnTheChosenWeekday)
     EXPECT_EQ(calendar->date(), QDate(2026, 2, 25));
 }
 
+// Days beyond the calendar's ends have no stored form.
+TEST_F(RangeCalendarTest, TheUserPicksNoDayBeyondTheCalendar)
+{
+    const QDate last(9999, 12, 31);
+    calendar->selectUpTo(7);
+    calendar->setDate(last.addDays(-1));
+    click(calendar, "nextMonth");
+    click(calendar, "nextYear");
+    EXPECT_EQ(textOf(calendar, "monthTitle"), "December 9999");
+    drag(last.addDays(-1), last.addDays(2));
+    EXPECT_EQ(calendar->selection(), (DateRange{last.addDays(-1), last}));
+    press(calendar, Qt::Key_Down);
+    EXPECT_EQ(calendar->selection(), DateRange::oneDay(last));
+
+    const QDate first(1, 1, 1);
+    calendar->setDate(first);
+    const QString firstMonth = textOf(calendar, "monthTitle");
+    click(calendar, "previousMonth");
+    EXPECT_EQ(textOf(calendar, "monthTitle"), firstMonth);
+    press(calendar, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(calendar->selection(), DateRange::oneDay(first));
+}
+
 using PeriodBoxTest = ControlTest;
 
 TEST_F(PeriodBoxTest, WeekSetsTheDatesOnceAndDayIgnoresTheEnd)

@@ -143,7 +143,7 @@ void MainWindow::mnurefresh_Click()
 
 void MainWindow::datechange(QDate day)
 {
-    m_context.session.gdt_CurrentDate = day;
+    m_context.session.gdt_CurrentDate = m_dateBar->nearestShown(day);
     m_dateBar->showCurrentDay();
     showScheduleName();
     announce(Change::Day);

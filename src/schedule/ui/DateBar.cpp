@@ -63,6 +63,11 @@ void DateBar::showCurrentDay()
     m_picker->setDate(session().gdt_CurrentDate);
 }
 
+QDate DateBar::nearestShown(QDate day) const
+{
+    return std::clamp(day, m_picker->minimumDate(), m_picker->maximumDate());
+}
+
 void DateBar::applyFormat()
 {
     const QSignalBlocker quiet(m_picker);
@@ -84,7 +89,7 @@ QToolButton *DateBar::stepButton(const QString &name, const QString &caption, in
 void DateBar::step(int days, int months)
 {
     const QDate day = session().gdt_CurrentDate.addMonths(months).addDays(days);
-    frame().datechange(std::clamp(day, m_picker->minimumDate(), m_picker->maximumDate()));
+    frame().datechange(nearestShown(day));
 }
 
 } // namespace ombrivel

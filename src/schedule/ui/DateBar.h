@@ -16,6 +16,8 @@ public:
     explicit DateBar(Frame &frame);
 
     void showCurrentDay();
+    /// The day itself, or the nearest of the days that the bar can show: the current day is always one.
+    QDate nearestShown(QDate day) const;
     /// Gives the picker the format that the options name.
     void applyFormat();
 
