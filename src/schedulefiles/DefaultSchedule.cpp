@@ -3,6 +3,7 @@
 #include "core/Calendar.h"
 #include "core/Context.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
 
@@ -36,8 +37,9 @@ void storeCycle(Context &context, DateRange cycle)
 {
     Database &db = context.db;
     Transaction transaction(db);
+    const QString sname = lookUpOpenSchedule(context);
     deleteDefaultSchedule(db);
-    for (const Entry &entry : readDailyEntries(db, context.session.gs_CurrentSchedule, cycle, {})) {
+    for (const Entry &entry : readDailyEntries(db, sname, cycle, {})) {
         db.InsertRecs(
             "INSERT INTO scheddefault (personid, lname, fname, sdayname, strttime, endtime, position, "
             "shift, section, comment, daynum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -80,8 +82,8 @@ std::vector<Entry> defaultEntries(Database &db, DateRange cycle, const QString &
 /// the calendar's last day, and an entry that passes midnight on it after that.
 bool replaceCycle(Context &context, DateRange cycle)
 {
-    const QString &sname = context.session.gs_CurrentSchedule;
     Transaction transaction(context.db);
+    const QString sname = lookUpOpenSchedule(context);
     const std::vector<Entry> entries = defaultEntries(context.db, cycle, sname);
     if (!isStorable(entries))
         return false;

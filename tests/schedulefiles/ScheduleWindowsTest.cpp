@@ -104,6 +104,18 @@ TEST_F(ScheduleWindowsTest, AStartWithoutAScheduleDropsTheSnapshotAndOffersTheCh
     EXPECT_THAT(entries(), ElementsAre("2026-03-09|Main", "2026-03-12|Main"));
 }
 
+TEST_F(ScheduleWindowsTest, AStartAfterTheLastScheduleWasDeletedElsewhereSaysSoAndOffersTheChooser)
+{
+    SetOption(db, "currentschedule", "Gone");
+    prompter.expect("The schedule 'Gone' no longer exists. It may have been deleted on another computer.");
+    dialogs.expect("Openfrm", [&](QDialog *dialog) {
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+        click(dialog, "CancelButton");
+    });
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(session.hasOpenSchedule());
+}
+
 TEST_F(ScheduleWindowsTest, TheChooserRenamesOnlyWithTheRightAndSurvivesAFailedRead)
 {
     ASSERT_TRUE(start());
@@ -200,6 +212,33 @@ TEST_F(ScheduleWindowsTest, DeletingTheOpenScheduleLeadsToTheChooser)
     });
     trigger("mnudeleteschedule");
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+}
+
+TEST_F(ScheduleWindowsTest, TheCaptionFollowsAColleaguesRenameAndTheChooserFollowsADelete)
+{
+    ASSERT_TRUE(start());
+    mainWindow().childArea().closeAll();
+    const Listener *staffing = listen(Form::staffing);
+    colleagueChanges(Meanwhile::Renamed);
+    deleteDay();
+    EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
+    EXPECT_THAT(staffing->news, testing::Contains(Change::OpenSchedule));
+    EXPECT_THAT(entries(), ElementsAre("2026-03-09|*undo*", "2026-03-12|Shop"));
+    EXPECT_EQ(undoItem(), "Undo Delete Day");
+
+    // Deleted: one message, after which the chooser opens as at a start without a schedule.
+    db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
+    db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
+    colleagueChanges(Meanwhile::Deleted);
+    prompter.expect("The schedule 'Shop' no longer exists. It may have been deleted on another computer.");
+    dialogs.expect("Openfrm", [&](QDialog *dialog) {
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+        EXPECT_THAT(rowsOf(dialog, "List1"), ElementsAre("Holiday|December"));
+        click(dialog, "CancelButton");
+    });
+    frame().runCommand("mnudeleteday");
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 }
 
 TEST_F(ScheduleWindowsTest, UndoRefreshesTheActiveWindowAndTheDailyOneBehindIt)

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/MainWindow.h"
 
+#include "core/OpenSchedule.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/ShutDown.h"
 #include "mainwindow/ui/StartUp.h"
@@ -112,6 +113,7 @@ ChildWindow *MainWindow::showChild(Form form)
         m_childArea->bringForward(open);
         return open;
     }
+    (void)followOpenSchedule(m_context);
     std::unique_ptr<ChildWindow> made = makeChild(*this, form);
     return made ? m_childArea->add(std::move(made)) : nullptr;
 }
@@ -137,6 +139,7 @@ ChildWindow *MainWindow::activeChild() const
 
 void MainWindow::mnurefresh_Click()
 {
+    (void)followOpenSchedule(m_context);
     if (ChildWindow *window = activeChild())
         window->refresh();
 }
@@ -144,6 +147,7 @@ void MainWindow::mnurefresh_Click()
 void MainWindow::datechange(QDate day)
 {
     m_context.session.gdt_CurrentDate = m_dateBar->nearestShown(day);
+    (void)followOpenSchedule(m_context);
     m_dateBar->showCurrentDay();
     showScheduleName();
     announce(Change::Day);
@@ -151,6 +155,7 @@ void MainWindow::datechange(QDate day)
 
 void MainWindow::updailyflexform()
 {
+    (void)followOpenSchedule(m_context);
     showScheduleName();
     announce(Change::DailyContents);
 }
@@ -199,6 +204,7 @@ void MainWindow::commandEnded()
 {
     if (m_ended)
         return;
+    showOpenScheduleNews();
     const std::optional<UndoSnapshot> &undo = m_context.session.undo;
     m_commands.action("mnuEditUndo")->setVisible(undo.has_value());
     m_commands.action("mnuEditSep1")->setVisible(undo.has_value());
@@ -211,6 +217,24 @@ void MainWindow::commandEnded()
     for (const QString sort : {"position", "employee", "shift", "section", "starttime"}) {
         m_commands.setChecked("mnusortdaily" + sort, m_context.options.gs_DailySort == sort);
         m_commands.setChecked("mnudailyflexsort" + sort, m_context.options.gs_DailySort == sort);
+    }
+}
+
+/// A command may have found the open schedule renamed or deleted on another computer. The chooser waits until
+/// the dialog in which that happened has been closed.
+void MainWindow::showOpenScheduleNews()
+{
+    Session &session = m_context.session;
+    if (std::exchange(session.gb_ScheduleRenamed, false)) {
+        updailyflexform();
+        announce(Change::OpenSchedule);
+    }
+    if (!runsCommand() && std::exchange(session.gb_ScheduleVanished, false)) {
+        updailyflexform();
+        announce(Change::OpenSchedule);
+        // Unless the user has opened or made another meanwhile.
+        if (!session.hasOpenSchedule())
+            attempt([this] { showModal(Form::Openfrm); });
     }
 }
 
