@@ -32,6 +32,7 @@ QString pristineFile(DataSet data)
 
 Program::Program(DataSet data)
     : context(*this, UserSettings(), [] { return WallTime(benchToday, QTime(10, 0)); })
+    , m_data(data)
 {
     context.settings = UserSettings(m_folder.filePath("Ombrivel.ini"));
     context.settings.SaveSetting("NumRun", "3");
@@ -46,6 +47,13 @@ Program::Program(DataSet data)
 }
 
 Program::~Program() = default;
+
+void Program::restoreFile()
+{
+    context.db.CloseDB();
+    copyFileSafely(pristineFile(m_data), context.session.gs_DBPath);
+    context.session.gs_CurrentSchedule = "Main";
+}
 
 MainWindow &Program::start()
 {

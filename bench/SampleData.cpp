@@ -167,15 +167,16 @@ private:
     /// One statement, which visits the days and within each day the staff by key.
     void writeEntries()
     {
-        m_db.InsertRecs("CREATE TEMP TABLE staff AS SELECT (SELECT count(*) FROM person AS earlier "
-                        "WHERE earlier.personid < person.personid) AS number, personid, lname, fname, primpos "
-                        "FROM person ORDER BY personid");
+        m_db.InsertRecs(
+            "CREATE TEMP TABLE staff AS SELECT (SELECT count(*) FROM person AS earlier "
+            "WHERE earlier.personid < person.personid) AS number, personid, lname, fname, primpos "
+            "FROM person ORDER BY personid");
         QStringList shiftRows;
         SqlValues values{m_recipe.entries.first, m_recipe.entries.last};
         for (qsizetype number = 0; number < std::ssize(shifts); ++number) {
             shiftRows += "(?, ?, ?, ?)";
-            values.insert(values.end(), {number, shifts[number].name, shifts[number].strttime,
-                                         shifts[number].endtime});
+            values.insert(values.end(),
+                          {number, shifts[number].name, shifts[number].strttime, shifts[number].endtime});
         }
         QStringList sectionRows;
         for (qsizetype number = 0; number < sections.size(); ++number) {
