@@ -24,9 +24,10 @@ Turn changeOfDay(Program &program)
     return {&program.context.db, [=] { goTo(1); }, [=] { goTo(0); }};
 }
 
-/// What the change must read: the positions' colours, the day's entries, which it shows, who is booked or on
-/// leave around it, and the figures of the chosen employee. The labour cost and the hours come from the
-/// entries read, and the employees' available hours are not the day's.
+/// What the change must read: the positions' colours, the day's entries, which it shows, the wages for its
+/// labour cost, who is booked or on leave around it, and the figures of the chosen employee. The hours come
+/// from the entries read, and the employees' available hours, which go by the weekday and not the date, from
+/// the window's last refresh.
 Floor changeOfDayFloor(const MainWindow &window)
 {
     const QDate day = benchToday.addDays(1);
