@@ -1,7 +1,6 @@
 #include "schedule/WeekOverview.h"
 
 #include "core/Context.h"
-#include "core/Person.h"
 #include "platform/DateFormat.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextOrder.h"
@@ -36,15 +35,57 @@ QHash<qint64, std::vector<WeekEntry>> readEntriesByPerson(Context &context, Date
     return entries;
 }
 
-QString entryText(const WeekEntry &entry)
+/// Writes the times of entries. A week holds thousands of entries but a handful of distinct spans, so each
+/// is written once; it lives for one read, so it never outlasts the data.
+class SpanTexts
 {
-    constexpr QStringView clock = u"HH:MM AMPM";
-    return entry.shift + '\n' + formatDateTime(entry.span.start, clock) + '-'
-           + formatDateTime(entry.span.end, clock);
+public:
+    const QString &of(TimeSpan span)
+    {
+        const std::pair key{secondOfDay(span.start), secondOfDay(span.end)};
+        auto found = m_texts.find(key);
+        if (found == m_texts.end()) {
+            constexpr QStringView clock = u"HH:MM AMPM";
+            found = m_texts.insert(key,
+                                   formatDateTime(span.start, clock) + '-' + formatDateTime(span.end, clock));
+        }
+        return *found;
+    }
+
+private:
+    /// The text depends on nothing but the time of day; -1 stands for an empty moment.
+    static int secondOfDay(WallTime moment)
+    {
+        return moment.isValid() ? moment.time().msecsSinceStartOfDay() / 1000 : -1;
+    }
+
+    QHash<std::pair<int, int>, QString> m_texts;
+};
+
+QString entryText(const WeekEntry &entry, SpanTexts &spans)
+{
+    return entry.shift + '\n' + spans.of(entry.span);
 }
 
-WeekOverviewRow rowOf(const Person &employee, const std::vector<WeekEntry> &entries,
-                      const std::optional<QString> &shift)
+struct Employee
+{
+    qint64 personid;
+    QString lname;
+    QString fname;
+};
+
+/// The active employees by name: of what the staff file holds, the week view needs no more.
+std::vector<Employee> readActiveEmployees(Database &db)
+{
+    return db.OpenRecordsetSql(
+        "SELECT personid, lname, fname FROM person WHERE active <> 0 ORDER BY lname, fname, personid", {},
+        [](const SqlRow &row) {
+            return Employee{row.id(0), row.NullToEmpty(1), row.NullToEmpty(2)};
+        });
+}
+
+WeekOverviewRow rowOf(const Employee &employee, const std::vector<WeekEntry> &entries,
+                      const std::optional<QString> &shift, SpanTexts &spans)
 {
     WeekOverviewRow row{.personid = employee.personid,
                         .name = employee.fname.isEmpty() ? employee.lname
@@ -53,7 +94,7 @@ WeekOverviewRow rowOf(const Person &employee, const std::vector<WeekEntry> &entr
     for (const WeekEntry &entry : entries) {
         minutes += entry.span.minutes();
         if (!shift || sameText(entry.shift, QStringView(*shift).trimmed()))
-            row.days.at(entry.dayIndex).append(entryText(entry));
+            row.days.at(entry.dayIndex).append(entryText(entry, spans));
     }
     if (!std::ranges::all_of(row.days, &QStringList::isEmpty))
         row.hours = formatDecimal(hoursOf(minutes).toDouble());
@@ -66,9 +107,10 @@ std::vector<WeekOverviewRow> readWeekOverview(Context &context, DateRange week, 
 {
     QHash<qint64, std::vector<WeekEntry>> entries = readEntriesByPerson(context, week);
     std::vector<WeekOverviewRow> rows;
-    for (const Person &employee : readPersons(context.db, Staff::Active)) {
+    SpanTexts spans;
+    for (const Employee &employee : readActiveEmployees(context.db)) {
         if (!filter.personid || employee.personid == *filter.personid)
-            rows.push_back(rowOf(employee, entries[employee.personid], filter.shift));
+            rows.push_back(rowOf(employee, entries[employee.personid], filter.shift, spans));
     }
     return rows;
 }
