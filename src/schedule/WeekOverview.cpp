@@ -1,6 +1,7 @@
 #include "schedule/WeekOverview.h"
 
 #include "core/Context.h"
+#include "core/Person.h"
 #include "platform/DateFormat.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextOrder.h"
@@ -67,24 +68,7 @@ QString entryText(const WeekEntry &entry, SpanTexts &spans)
     return entry.shift + '\n' + spans.of(entry.span);
 }
 
-struct Employee
-{
-    qint64 personid;
-    QString lname;
-    QString fname;
-};
-
-/// The active employees by name: of what the staff file holds, the week view needs no more.
-std::vector<Employee> readActiveEmployees(Database &db)
-{
-    return db.OpenRecordsetSql(
-        "SELECT personid, lname, fname FROM person WHERE active <> 0 ORDER BY lname, fname, personid", {},
-        [](const SqlRow &row) {
-            return Employee{row.id(0), row.NullToEmpty(1), row.NullToEmpty(2)};
-        });
-}
-
-WeekOverviewRow rowOf(const Employee &employee, const std::vector<WeekEntry> &entries,
+WeekOverviewRow rowOf(const Person &employee, const std::vector<WeekEntry> &entries,
                       const std::optional<QString> &shift, SpanTexts &spans)
 {
     WeekOverviewRow row{.personid = employee.personid,
@@ -103,12 +87,32 @@ WeekOverviewRow rowOf(const Employee &employee, const std::vector<WeekEntry> &en
 
 } // namespace
 
+WeekStaff readWeekStaff(Database &db)
+{
+    WeekStaff staff;
+    db.forEachRow("SELECT personid, lname, fname, lname IS NOT NULL AND fname IS NOT NULL FROM person "
+                  "WHERE active <> 0 ORDER BY lname, fname, personid",
+                  {}, [&staff](const SqlRow &row) {
+                      staff.active.push_back(
+                          {.personid = row.id(0), .lname = row.NullToEmpty(1), .fname = row.NullToEmpty(2)});
+                      if (row.boolean(3))
+                          staff.named.push_back(staff.active.back());
+                  });
+    return staff;
+}
+
 std::vector<WeekOverviewRow> readWeekOverview(Context &context, DateRange week, const WeekFilter &filter)
+{
+    return readWeekOverview(context, week, filter, readWeekStaff(context.db).active);
+}
+
+std::vector<WeekOverviewRow> readWeekOverview(Context &context, DateRange week, const WeekFilter &filter,
+                                              std::span<const Person> staff)
 {
     QHash<qint64, std::vector<WeekEntry>> entries = readEntriesByPerson(context, week);
     std::vector<WeekOverviewRow> rows;
     SpanTexts spans;
-    for (const Employee &employee : readActiveEmployees(context.db)) {
+    for (const Person &employee : staff) {
         if (!filter.personid || employee.personid == *filter.personid)
             rows.push_back(rowOf(employee, entries[employee.personid], filter.shift, spans));
     }
