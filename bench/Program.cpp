@@ -18,11 +18,11 @@ namespace {
 /// Made once and kept in the build folder; delete them there after a change of the schema or the recipe.
 QString pristineFile(DataSet data)
 {
-    const QDir folder(GetSpecialFolder(SpecialFolder::Program) + "bench-data/"
-                      + (data == DataSet::Large ? "large" : "short"));
+    const char *names[] = {"large", "ten-years", "short"};
+    const QDir folder(GetSpecialFolder(SpecialFolder::Program) + "bench-data/" + names[int(data)]);
     if (!folder.exists("complete")) {
-        const DateRange years{{2024, 1, 1}, {2026, 12, 31}};
-        makeSampleFile(folder.path(), {500, 10, years, data == DataSet::Large ? years : benchWeek});
+        const DateRange years{{data == DataSet::TenYears ? 2017 : 2024, 1, 1}, {2026, 12, 31}};
+        makeSampleFile(folder.path(), {500, 10, years, data == DataSet::Short ? benchWeek : years});
         writeFileSafely(folder.filePath("complete"), [](QIODevice &) {});
     }
     return folder.filePath(dataFileName);

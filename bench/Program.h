@@ -8,9 +8,10 @@
 
 namespace ombrivel {
 
-/// Both files have 500 employees in 10 positions, and the schedule "Main" with 2,500 entries a week.
+/// The files have 500 employees in 10 positions, and the schedule "Main" with 2,500 entries a week.
 enum class DataSet {
-    Large, ///< Entries from 2024 to 2026, about 390,000.
+    Large,    ///< Entries, leave and sales from 2024 to 2026, about 390,000 entries.
+    TenYears, ///< The same from 2017 to 2026, about 1,300,000 entries.
     Short, ///< Entries in the week of `benchToday` only.
 };
 
