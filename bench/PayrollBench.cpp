@@ -118,18 +118,19 @@ void weeklyPayroll(Bench &bench, Program &program)
                  {.ratio = 2.3, .aimMilliseconds = 2000}, medianOf(halfYears));
 
     const DateRange weeks = DateRange::starting({2024, 12, 29}, 52 * daysPerWeek);
-    const Floor floor{{staff(),
-                       {"SELECT personid, sday, strttime, endtime, position FROM sched WHERE sname = 'Main' AND "
-                        "sday BETWEEN ? AND ?",
-                        {weeks.first, weeks.last},
-                        "idmmt"}},
-                      {},
-                      report->size(),
-                      0,
-                      true};
+    const Floor floor{
+        {staff(),
+         {"SELECT personid, sday, strttime, endtime, position FROM sched WHERE sname = 'Main' AND "
+          "sday BETWEEN ? AND ?",
+          {weeks.first, weeks.last},
+          "idmmt"}},
+        {},
+        report->size(),
+        0,
+        true};
     std::unique_ptr<QTableView> table;
-    const auto againstFloor = measureInTurns({{&program.context.db, build, prepare},
-                                         floorTurn(program.context.db, floor, table, prepare)});
+    const auto againstFloor = measureInTurns(
+        {{&program.context.db, build, prepare}, floorTurn(program.context.db, floor, table, prepare)});
     bench.report("Weekly payroll of 52 weeks", againstFloor[0], {.ratio = 3, .aimRatio = 2}, againstFloor[1]);
     bench.reportMemory("Memory for 52 weeks of weekly payroll", peakMegabytes([&] { building(52); }), 300);
 }
