@@ -34,16 +34,19 @@ void weekView(Bench &bench)
     const WeekView longer{tenYears};
 
     large.open();
+    // The shifts for its filter, the names of the employees and the week's entries, which the table shows.
     const Floor floor{
         {shiftNames(),
-         staff(),
+         {"SELECT personid, lname, fname FROM person WHERE active <> 0 ORDER BY lname, fname, personid",
+          {},
+          "itt"},
          {"SELECT personid, sday, strttime, endtime, shift FROM sched WHERE sname = 'Main' AND sday "
           "BETWEEN ? AND ? ORDER BY sday, strttime, schedid",
           {benchWeek.first, benchWeek.last},
           "idmmt"}},
         {},
         program.window().child(Form::week)->size(),
-        1};
+        2};
     large.close();
 
     std::unique_ptr<QTableView> table;
