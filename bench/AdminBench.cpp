@@ -20,7 +20,7 @@ void exportYear(Bench &bench)
     const QString exported = program.folder() + "/export.txt";
     const auto exportYear = [&] { exportScheduleData(context, {benchYear}, [&] { return exported; }); };
     exportYear();
-    // The floor writes a file of the same length.
+    // The floor reads the rows as the export does, keeping none, and writes a file of the same length.
     const QByteArray bytes(QFileInfo(exported).size(), 'x');
     const Floor floor{
         {{"SELECT person.personid, empid, sched.lname, sched.fname, position, sday, strttime, "
@@ -28,7 +28,8 @@ void exportYear(Bench &bench)
           "WHERE sname = 'Main' AND sday BETWEEN ? AND ? AND sched.personid <> ? ORDER BY sday, "
           "strftime('%H:%M', strttime), sched.lname, schedid",
           {benchYear.first, benchYear.last, unassignedId},
-          "ittttdmmt"}},
+          "ittttdmmt",
+          false}},
         [&] {
             QFile file(program.folder() + "/floor.txt");
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -92,6 +92,18 @@ struct Column
     std::vector<QTime> times;
     std::vector<WallTime> moments;
 
+    void clear()
+    {
+        ids.clear();
+        integers.clear();
+        reals.clear();
+        amounts.clear();
+        texts.clear();
+        days.clear();
+        times.clear();
+        moments.clear();
+    }
+
     /// What a plain table shows of a value, without formatting it.
     QVariant shown(qsizetype row) const
     {
@@ -157,7 +169,10 @@ Rows readRows(Database &db, const Read &read)
             values->times.push_back(row.time(column));
         for (auto [column, values] : byKind[8])
             values->moments.push_back(row.dateTime(column));
-        ++rows.count;
+        if (read.kept)
+            ++rows.count;
+        else
+            std::ranges::for_each(rows.columns, &Column::clear);
     });
     return rows;
 }

@@ -53,6 +53,8 @@ struct Read
     QString sql;
     SqlValues values;
     QByteArray columns;
+    /// False when the command handles each row as it comes and keeps none, as an export does.
+    bool kept = true;
 };
 
 /// The least work that a command must do: the rows of its statements read into plain values of the types

@@ -25,13 +25,6 @@ struct Opening
             child->closeWindow();
         paint();
     }
-    Measurement measured() const
-    {
-        const Measurement measured =
-            measure(&program.context.db, [this] { open(); }, {5, [this] { close(); }});
-        close();
-        return measured;
-    }
 };
 
 /// The analysis reads the day's levels and counts its entries by shift and position, and drops the levels
@@ -64,12 +57,37 @@ void analysis(Bench &bench, Program &program)
                  floorTime);
 }
 
+/// The editor shows the levels of Sunday for each shift and position.
+void staffingEditor(Bench &bench, Program &program)
+{
+    Database &db = program.context.db;
+    const Opening opening{program, Form::staffing};
+    opening.open();
+    const Floor floor{
+        {shiftNames(),
+         positionTitles(),
+         {"SELECT shift, position, numreq FROM staffing WHERE sname = 'Main' AND sday = 1 ORDER BY shift, "
+          "position, rowid",
+          {},
+          "ttn"},
+         placementOf("staffing")},
+        {},
+        program.window().child(Form::staffing)->size(),
+        2};
+    opening.close();
+    const auto [measured, floorTime] =
+        measureOnFloor(db, [&] { opening.open(); }, floor, {.prepare = [&] { opening.close(); }});
+    opening.close();
+    bench.report("Open the staffing editor", measured, {.ratio = 3, .statements = 8, .aimRatio = 2},
+                 floorTime);
+}
+
 // No number of statements depends on how many shifts, positions or entries there are.
 void setup(Bench &bench)
 {
     Program program(DataSet::Large);
     program.start();
-    bench.report("Open the staffing editor", Opening{program, Form::staffing}.measured(), {.statements = 8});
+    staffingEditor(bench, program);
     bench.report("Get Levels from Schedule",
                  measure(&program.context.db, [&] { gatherLevels(program.context); }),
                  {.statements = 10, .commits = 1});
