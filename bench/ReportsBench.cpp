@@ -125,7 +125,7 @@ void measureReports(Bench &bench)
         };
         if (report.onTenYears)
             turns.push_back({&tenYears.context.db, [&] { longer.open(); }, [&] { longer.close(); }});
-        const std::vector<Measurement> measured = measureInTurns(turns);
+        const std::vector<Measurement> measured = measureInTurns(turns, 9);
         bench.report(report.name, measured[0],
                      {.ratio = 3, .statements = mostStatements, .aimMilliseconds = 300, .aimRatio = 2},
                      measured[1]);

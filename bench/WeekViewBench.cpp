@@ -50,11 +50,11 @@ void weekView(Bench &bench)
     large.close();
 
     std::unique_ptr<QTableView> table;
-    const auto measured = measureInTurns({
-        {&program.context.db, [&] { large.open(); }, [&] { large.close(); }},
-        floorTurn(program.context.db, floor, table),
-        {&tenYears.context.db, [&] { longer.open(); }, [&] { longer.close(); }},
-    });
+    const auto measured =
+        measureInTurns({{&program.context.db, [&] { large.open(); }, [&] { large.close(); }},
+                        floorTurn(program.context.db, floor, table),
+                        {&tenYears.context.db, [&] { longer.open(); }, [&] { longer.close(); }}},
+                       9);
     bench.report("Open the week view", measured[0], {.ratio = 3, .statements = 6, .aimRatio = 2},
                  measured[1]);
     bench.report("Open the week view, ten years against three", measured[2], flatWithHistory, measured[0]);
