@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -54,26 +56,198 @@ Measurement medianOf(std::vector<Measurement> runs)
     return runs.at(runs.size() / 2);
 }
 
+std::vector<Measurement> measureInTurns(const std::vector<Turn> &turns, int count)
+{
+    std::vector<std::vector<Measurement>> runs(turns.size());
+    for (int run = 0; run < count; ++run) {
+        for (size_t turn = 0; turn < turns.size(); ++turn)
+            runs[turn].push_back(measure(turns[turn].db, turns[turn].work, {1, turns[turn].prepare}));
+    }
+    std::vector<Measurement> medians;
+    for (std::vector<Measurement> &measured : runs)
+        medians.push_back(medianOf(std::move(measured)));
+    return medians;
+}
+
 std::pair<Measurement, Measurement> measureInTurns(const Database *db, const std::function<void()> &first,
                                                    const std::function<void()> &second, const Runs &runs)
 {
-    std::vector<Measurement> firsts;
-    std::vector<Measurement> seconds;
-    for (int run = 0; run < runs.count; ++run) {
-        firsts.push_back(measure(db, first, {1, runs.prepare}));
-        seconds.push_back(measure(db, second, {1, runs.prepare}));
-    }
-    return {medianOf(firsts), medianOf(seconds)};
+    const std::vector<Measurement> medians =
+        measureInTurns({{db, first, runs.prepare}, {db, second, runs.prepare}}, runs.count);
+    return {medians[0], medians[1]};
 }
 
-Measurement readingFloor(Database &db, const QString &sql, const SqlValues &values)
+namespace {
+
+/// The values of one column of a read, in a vector of the type that the command uses.
+struct Column
 {
-    return measure(&db, [&] {
-        db.forEachRow(sql, values, [](const SqlRow &row) {
-            for (int column = 0, count = row.columnCount(); column < count; ++column)
-                row.text(column);
-        });
+    char kind;
+    std::vector<qint64> ids;
+    std::vector<int> integers;
+    std::vector<double> reals;
+    std::vector<Money> amounts;
+    std::vector<QString> texts;
+    std::vector<QDate> days;
+    std::vector<QTime> times;
+    std::vector<WallTime> moments;
+
+    void clear()
+    {
+        ids.clear();
+        integers.clear();
+        reals.clear();
+        amounts.clear();
+        texts.clear();
+        days.clear();
+        times.clear();
+        moments.clear();
+    }
+
+    /// What a plain table shows of a value, without formatting it.
+    QVariant shown(qsizetype row) const
+    {
+        switch (kind) {
+        case 'i':
+            return ids[row];
+        case 'n':
+        case 'b':
+            return integers[row];
+        case 'r':
+            return reals[row];
+        case '$':
+            return amounts[row].toDouble();
+        case 't':
+            return texts[row];
+        case 'd':
+            return days[row];
+        case 'h':
+            return times[row];
+        default:
+            return moments[row].time();
+        }
+    }
+};
+
+/// A read's rows, column by column.
+struct Rows
+{
+    std::vector<Column> columns;
+    qsizetype count = 0;
+};
+
+Rows readRows(Database &db, const Read &read)
+{
+    Rows rows;
+    // The columns of each kind are read together, so that no branch depends on the column.
+    std::vector<std::pair<int, Column *>> byKind[9];
+    constexpr std::string_view kinds = "inbr$tdhm";
+    for (const char kind : read.columns)
+        rows.columns.push_back({kind});
+    for (int column = 0; column < std::ssize(rows.columns); ++column) {
+        const size_t kind = kinds.find(read.columns[column]);
+        if (kind == std::string_view::npos)
+            qFatal("A floor reads a column of an unknown kind.");
+        byKind[kind].push_back({column, &rows.columns[column]});
+    }
+    db.forEachRow(read.sql, read.values, [&](const SqlRow &row) {
+        for (auto [column, values] : byKind[0])
+            values->ids.push_back(row.id(column));
+        for (auto [column, values] : byKind[1])
+            values->integers.push_back(row.integer(column));
+        for (auto [column, values] : byKind[2])
+            values->integers.push_back(row.boolean(column));
+        for (auto [column, values] : byKind[3])
+            values->reals.push_back(row.real(column));
+        for (auto [column, values] : byKind[4])
+            values->amounts.push_back(row.money(column));
+        for (auto [column, values] : byKind[5])
+            values->texts.push_back(row.text(column));
+        for (auto [column, values] : byKind[6])
+            values->days.push_back(row.date(column));
+        for (auto [column, values] : byKind[7])
+            values->times.push_back(row.time(column));
+        for (auto [column, values] : byKind[8])
+            values->moments.push_back(row.dateTime(column));
+        if (read.kept)
+            ++rows.count;
+        else
+            std::ranges::for_each(rows.columns, &Column::clear);
     });
+    return rows;
+}
+
+/// A plain table of a read's rows, which hands the values to its view as they are.
+class RowsModel : public QAbstractTableModel
+{
+public:
+    RowsModel(Rows rows, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_rows(std::move(rows))
+    {}
+
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.count);
+    }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.columns.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? m_rows.columns[index.column()].shown(index.row()) : QVariant();
+    }
+
+private:
+    Rows m_rows;
+};
+
+} // namespace
+
+void Floor::run(Database &db, std::unique_ptr<QTableView> &table) const
+{
+    std::vector<Rows> read;
+    for (const Read &each : reads)
+        read.push_back(readRows(db, each));
+    if (writes)
+        writes();
+    if (window.isEmpty())
+        return;
+
+    if (!refills || !table) {
+        table = std::make_unique<QTableView>();
+        table->resize(window);
+        table->show();
+    }
+    QAbstractItemModel *earlier = table->model();
+    table->setModel(new RowsModel(std::move(read.at(shown)), table.get()));
+    delete earlier;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QTableView> &table,
+               std::function<void()> prepare)
+{
+    if (floor.refills)
+        floor.run(db, table);
+    return {&db, [&db, &floor, &table] { floor.run(db, table); },
+            [&floor, &table, prepare] {
+                if (!floor.refills)
+                    table.reset();
+                if (prepare)
+                    prepare();
+            }};
+}
+
+std::pair<Measurement, Measurement> measureOnFloor(Database &db, const std::function<void()> &command,
+                                                   const Floor &floor, const Runs &runs)
+{
+    std::unique_ptr<QTableView> table;
+    const std::vector<Measurement> measured =
+        measureInTurns({{&db, command, runs.prepare}, floorTurn(db, floor, table, runs.prepare)}, runs.count);
+    return {measured[0], measured[1]};
 }
 
 Bench::Bench()
@@ -101,11 +275,13 @@ void Bench::report(const QString &name, const Measurement &measured, const Targe
     limit("commits", target.commits, measured.counters.commits);
     if (target.aimMilliseconds)
         limits += QString("aim %1 ms").arg(*target.aimMilliseconds);
+    if (target.aimRatio)
+        limits += QString("aim ratio %1").arg(*target.aimRatio);
 
     print({name, figure(measured.milliseconds, " ms"), floor ? figure(floorTime, " ms") : "-",
            floor ? figure(ratio) : "-", QString::number(measured.counters.statements()),
            QString::number(measured.counters.commits), limits.join(", ")},
-          met);
+          met, target.aimRatio && ratio > *target.aimRatio);
 }
 
 void Bench::reportMemory(const QString &name, double megabytes, double mostMegabytes,
@@ -116,10 +292,10 @@ void Bench::reportMemory(const QString &name, double megabytes, double mostMegab
           megabytes <= mostMegabytes);
 }
 
-void Bench::print(const QStringList &cells, bool met)
+void Bench::print(const QStringList &cells, bool met, bool aboveAim)
 {
     m_allMet &= met;
-    printLine(cells + QStringList(met ? "ok" : "MISSED"));
+    printLine(cells + QStringList(!met ? "MISSED" : aboveAim ? "ok, above the aim" : "ok"));
 }
 
 BenchGroup::BenchGroup(const char *name, void (*run)(Bench &))

@@ -2,7 +2,10 @@
 
 #include "core/Database.h"
 
+#include <QTableView>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace ombrivel {
@@ -25,14 +28,59 @@ Measurement measure(const Database *db, const std::function<void()> &work, const
 /// The median of several measurements of one work.
 Measurement medianOf(std::vector<Measurement> runs);
 
-/// Times two works in turns, so that a change in the machine's load weighs on both alike: each is the median
-/// of `runs.count` runs, and `runs.prepare` comes before every run of either.
+/// One of several works timed in turns: `prepare` comes before each of its runs, and is not timed.
+struct Turn
+{
+    const Database *db = nullptr; ///< Whose statements are counted.
+    std::function<void()> work;
+    std::function<void()> prepare = {};
+};
+
+/// Times several works in turns (A B C A B C ...), so that a change in the machine's load weighs on all
+/// alike. Each is the median of `count` runs.
+std::vector<Measurement> measureInTurns(const std::vector<Turn> &turns, int count = 5);
+
+/// Two works in turns on one database; `runs.prepare` comes before every run of either.
 std::pair<Measurement, Measurement> measureInTurns(const Database *db, const std::function<void()> &first,
                                                    const std::function<void()> &second,
                                                    const Runs &runs = {});
 
-/// The time that it takes just to fetch every field of a query's rows.
-Measurement readingFloor(Database &db, const QString &sql, const SqlValues &values = {});
+/// One statement of a floor, and how the command uses each column that it selects: a letter for each.
+/// 'i' a key, 'n' a count, 'r' a real, '$' money, 'b' a flag, 't' a text, 'd' a day, 'h' a clock time,
+/// 'm' a date and time.
+struct Read
+{
+    QString sql;
+    SqlValues values;
+    QByteArray columns;
+    /// False when the command handles each row as it comes and keeps none, as an export does.
+    bool kept = true;
+};
+
+/// The least work that a command must do: the rows of its statements read into plain values of the types
+/// that it uses, the writes that it must make, and for a window, the rows of one read shown once in a plain
+/// table of the window's size.
+struct Floor
+{
+    std::vector<Read> reads;
+    std::function<void()> writes = {};
+    QSize window = {}; ///< Empty when the command shows no rows.
+    int shown = 0;     ///< The read whose rows the table shows.
+    /// The command fills a window that is open already, so the floor fills the table that it showed before.
+    bool refills = false;
+
+    /// Does the work. `table` holds the table until the next run.
+    void run(Database &db, std::unique_ptr<QTableView> &table) const;
+};
+
+/// A floor as one of several works in turns, whose `table` must outlive them. A table that is refilled is
+/// made before, and is not timed.
+Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QTableView> &table,
+               std::function<void()> prepare = {});
+
+/// Times a command against its floor, in turns. `prepare` comes before every run of either.
+std::pair<Measurement, Measurement> measureOnFloor(Database &db, const std::function<void()> &command,
+                                                   const Floor &floor, const Runs &runs = {});
 
 /// What a row must meet. An aim is shown but is no verdict.
 struct Target
@@ -42,7 +90,13 @@ struct Target
     std::optional<qint64> reads;
     std::optional<qint64> commits;
     std::optional<double> aimMilliseconds;
+    std::optional<double> aimRatio;
 };
+
+/// The target of a row that has a floor, and its aim.
+inline constexpr Target onFloor{.ratio = 3, .aimRatio = 2};
+/// The target of a row on the ten-year file, whose floor is the same row on the three-year file.
+inline constexpr Target flatWithHistory{.ratio = 1.2};
 
 /// Prints the table, row by row, and remembers a miss.
 class Bench
@@ -59,7 +113,7 @@ public:
     bool allMet() const { return m_allMet; }
 
 private:
-    void print(const QStringList &cells, bool met);
+    void print(const QStringList &cells, bool met, bool aboveAim = false);
 
     bool m_allMet = true;
 };

@@ -1,6 +1,8 @@
 #include "Bench.h"
 #include "Program.h"
+#include "Reads.h"
 #include "core/DataFile.h"
+#include "core/Entry.h"
 #include "platform/Folders.h"
 #include "widgets/RowGrid.h"
 
@@ -12,27 +14,51 @@ namespace ombrivel {
 
 namespace {
 
-Measurement changeOfDay(Program &program)
+/// Moves the daily window from `benchToday` to the next day, which each run undoes first.
+Turn changeOfDay(Program &program)
 {
-    const auto goTo = [&](int daysOn) {
+    const auto goTo = [&program](int daysOn) {
         program.window().datechange(benchToday.addDays(daysOn));
         paint();
     };
-    return measure(&program.context.db, [&] { goTo(1); }, {21, [&] { goTo(0); }});
+    return {&program.context.db, [=] { goTo(1); }, [=] { goTo(0); }};
 }
 
-Measurement addingAnEntry(Program &program)
+/// What the change must read: the positions' colours, the day's entries, which it shows, the wages for its
+/// labour cost, who is booked or on leave around it, and the figures of the chosen employee. The hours come
+/// from the entries read, and the employees' available hours, which go by the weekday and not the date, from
+/// the window's last refresh.
+Floor changeOfDayFloor(const MainWindow &window)
+{
+    const QDate day = benchToday.addDays(1);
+    const DateRange week = DateRange::starting(benchToday.addDays(-2), 9);
+    return {
+        {{"SELECT title, description, baserate, color FROM position ORDER BY title, rowid", {}, "tt$n"},
+         entriesOf({day, day}, "ORDER BY sday, lname, fname, strttime, schedid"),
+         bookingsOf({day.addDays(-1), day.addDays(1)}),
+         leaveOf({day, day}),
+         {"SELECT personid, sday, schedid, strttime, endtime, sname = 'Main' FROM sched WHERE sday BETWEEN ? "
+          "AND ? AND personid = ? AND +sname = 'Main' ORDER BY sday, schedid",
+          {week.first, week.last, unassignedId},
+          "idimmb"},
+         {"SELECT personid, sday, typeofleave FROM employeeleave WHERE sday BETWEEN ? AND ? AND personid = ? "
+          "ORDER BY sday DESC, id DESC",
+          {day, day, unassignedId},
+          "idt"},
+         {"SELECT hoursperweek FROM person WHERE personid = ? AND hoursperweek IS NOT NULL",
+          {unassignedId},
+          "r"}},
+        {},
+        window.findChild<QWidget *>("Grid1")->size(),
+        1,
+        true};
+}
+
+/// Adds the next employee to a day on which nobody has an entry yet, so nobody is refused. Its grid is
+/// filled with open slots instead.
+Turn addingAnEntry(Program &program)
 {
     auto *employees = program.window().findChild<RowGrid *>("lstlist");
-    const auto pickNextEmployee = [&] {
-        employees->setCurrentRow(employees->currentRow() + 1);
-        paint();
-    };
-    const auto add = [&] {
-        program.window().runCommand("mnuaddtoschedulelistview");
-        paint();
-    };
-    // Nobody has an entry on this day yet, so nobody is refused. Its grid is filled with open slots instead.
     const QDate day(2027, 3, 9);
     program.context.db.InsertRecs(
         "INSERT INTO sched (personid, lname, sday, strttime, endtime, position, sname) "
@@ -40,7 +66,15 @@ Measurement addingAnEntry(Program &program)
         "?",
         {day, benchToday});
     program.window().datechange(day);
-    return measure(&program.context.db, add, {9, pickNextEmployee});
+    return {&program.context.db,
+            [&program] {
+                program.window().runCommand("mnuaddtoschedulelistview");
+                paint();
+            },
+            [employees] {
+                employees->setCurrentRow(employees->currentRow() + 1);
+                paint();
+            }};
 }
 
 double residentMegabytes(const QProcess &process)
@@ -85,16 +119,22 @@ void memory(Bench &bench)
 
 void dailyWindow(Bench &bench)
 {
-    const Measurement onShortFile = [] {
-        Program program(DataSet::Short);
-        program.start();
-        return changeOfDay(program);
-    }();
     Program program(DataSet::Large);
+    Program tenYears(DataSet::TenYears);
     program.start();
-    bench.report("Change the day", changeOfDay(program),
-                 {.ratio = 1.3, .statements = 12, .aimMilliseconds = 16}, onShortFile);
-    bench.report("Add an entry", addingAnEntry(program), {.statements = 25, .commits = 1});
+    tenYears.start();
+
+    const Floor floor = changeOfDayFloor(program.window());
+    std::unique_ptr<QTableView> table;
+    const auto changes = measureInTurns(
+        {changeOfDay(program), floorTurn(program.context.db, floor, table), changeOfDay(tenYears)}, 11);
+    bench.report("Change the day", changes[0],
+                 {.ratio = 3, .statements = 12, .aimMilliseconds = 16, .aimRatio = 2}, changes[1]);
+    bench.report("Change the day, ten years against three", changes[2], flatWithHistory, changes[0]);
+
+    const auto adding = measureInTurns({addingAnEntry(program), addingAnEntry(tenYears)}, 9);
+    bench.report("Add an entry", adding[0], {.statements = 25, .commits = 1});
+    bench.report("Add an entry, ten years against three", adding[1], flatWithHistory, adding[0]);
     memory(bench);
 }
 

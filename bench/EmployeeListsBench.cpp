@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "Program.h"
+#include "Reads.h"
 #include "widgets/ChildWindow.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,18 @@ void employeeLists(Bench &bench)
     const ChildWindow *list = window.showChild(Form::leavelist);
     list->findChild<QDateEdit *>("startdate")->setDate(benchYear.first);
     list->findChild<QAbstractButton *>("yearoption")->click();
-    bench.report("Leave list of a year", measure(db, refresh), fewStatements);
+    const Floor floor{
+        {{"SELECT personid, sday, typeofleave, fname, lname, fullname FROM employeeleave LEFT JOIN "
+          "person USING (personid) WHERE active <> 0 AND sday BETWEEN ? AND ? ORDER BY lname, fname, "
+          "personid, sday, id",
+          {benchYear.first, benchYear.last},
+          "idtttt"}},
+        {},
+        list->size(),
+        0,
+        true};
+    const auto [leave, floorTime] = measureOnFloor(program.context.db, refresh, floor);
+    bench.report("Leave list of a year", leave, {.ratio = 3, .statements = 6, .aimRatio = 2}, floorTime);
 
     window.showChild(Form::leavemonth);
     bench.report("Leave month", measure(db, refresh), fewStatements);

@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "Program.h"
+#include "Reads.h"
 #include "widgets/ChildWindow.h"
 
 #include <QAbstractButton>
@@ -37,9 +38,24 @@ void click(const ChildWindow *window, const QString &name)
     paint();
 }
 
-Measurement refreshing(Program &program, const ChildWindow *window)
+/// Refreshes a window of a year's payroll, against reading what it reads and showing a row for each employee.
+std::pair<Measurement, Measurement> refreshing(Program &program, const ChildWindow *window,
+                                               std::vector<Read> alsoRead = {})
 {
-    return measure(&program.context.db, [&] { click(window, "refreshbutton"); });
+    std::vector<Read> reads{
+        staff(),
+        {"SELECT personid, position, NULLIF(qualifications.hourlyrate, '') FROM qualifications "
+         "JOIN person USING (personid) WHERE position <> '' AND position <> primpos ORDER BY "
+         "qualid",
+         {},
+         "it$"},
+        {"SELECT personid, sday, strttime, endtime, position FROM sched WHERE sname = 'Main' AND "
+         "sday BETWEEN ? AND ?",
+         {benchYear.first, benchYear.last},
+         "idmmt"}};
+    reads.insert(reads.end(), alsoRead.begin(), alsoRead.end());
+    return measureOnFloor(program.context.db, [&] { click(window, "refreshbutton"); },
+                          {reads, {}, window->size(), 0, true});
 }
 
 ChildWindow *openOnYear(Program &program, Form form)
@@ -53,17 +69,26 @@ ChildWindow *openOnYear(Program &program, Form form)
 
 void estimates(Bench &bench, Program &program)
 {
-    const Target target{.ratio = 4, .statements = 8};
-    const Measurement floor =
-        readingFloor(program.context.db, "SELECT * FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ?",
-                     {benchYear.first, benchYear.last});
-
+    const Target target{.ratio = 3, .statements = 8, .aimRatio = 2};
+    const auto report = [&](const QString &name, const std::pair<Measurement, Measurement> &measured) {
+        bench.report(name, measured.first, target, measured.second);
+    };
     const ChildWindow *estimator = openOnYear(program, Form::payrollestimator);
-    bench.report("A year's payroll by employee", refreshing(program, estimator), target, floor);
+    report("A year's payroll by employee", refreshing(program, estimator));
     click(estimator, "positionOption");
-    bench.report("A year's payroll by position", refreshing(program, estimator), target, floor);
-    bench.report("A year's payroll with sales",
-                 refreshing(program, openOnYear(program, Form::PayrollwithSales)), target, floor);
+    report("A year's payroll by position",
+           refreshing(program, estimator,
+                      {{"SELECT title, description, baserate, color FROM position ORDER BY title, rowid",
+                        {},
+                        "tt$n"}}));
+    report("A year's payroll with sales",
+           refreshing(
+               program, openOnYear(program, Form::PayrollwithSales),
+               {positionTitles(),
+                {"SELECT sday, CASE WHEN typeof(dailysales) IN ('integer', 'real') THEN dailysales END FROM "
+                 "daynote WHERE sname = 'Main' AND sday BETWEEN ? AND ? ORDER BY sday, rowid",
+                 {benchYear.first, benchYear.last},
+                 "d$"}}));
 }
 
 void weeklyPayroll(Bench &bench, Program &program)
@@ -91,6 +116,22 @@ void weeklyPayroll(Bench &bench, Program &program)
     }
     bench.report("Weekly payroll, 52 weeks against 26", medianOf(years),
                  {.ratio = 2.3, .aimMilliseconds = 2000}, medianOf(halfYears));
+
+    const DateRange weeks = DateRange::starting({2024, 12, 29}, 52 * daysPerWeek);
+    const Floor floor{
+        {staff(),
+         {"SELECT personid, sday, strttime, endtime, position FROM sched WHERE sname = 'Main' AND "
+          "sday BETWEEN ? AND ?",
+          {weeks.first, weeks.last},
+          "idmmt"}},
+        {},
+        report->size(),
+        0,
+        true};
+    std::unique_ptr<QTableView> table;
+    const auto againstFloor = measureInTurns(
+        {{&program.context.db, build, prepare}, floorTurn(program.context.db, floor, table, prepare)});
+    bench.report("Weekly payroll of 52 weeks", againstFloor[0], {.ratio = 3, .aimRatio = 2}, againstFloor[1]);
     bench.reportMemory("Memory for 52 weeks of weekly payroll", peakMegabytes([&] { building(52); }), 300);
 }
 

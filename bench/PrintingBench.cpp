@@ -22,14 +22,15 @@ Document listDocument(const Context &context, int rowCount)
     return PrintBuffer(context, list);
 }
 
-Measurement paging(DocumentView &view, int page)
+/// Turns between a page and the next one, and back.
+std::function<void()> paging(DocumentView &view, int page)
 {
-    return measure(nullptr, [&] {
+    return [&view, page] {
         for (int turn = 0; turn < pagesTurned; ++turn) {
             view.showPage(page + turn % 2);
             paint();
         }
-    });
+    };
 }
 
 void printing(Bench &bench)
@@ -46,8 +47,8 @@ void printing(Bench &bench)
     view.resize(1000, 800);
     view.setDocument(whole);
     view.show();
-    const Measurement atStart = paging(view, 0);
-    bench.report("20 turns at page 400 (floor: page 1)", paging(view, 399), {.ratio = 1.3}, atStart);
+    const auto [atStart, further] = measureInTurns(nullptr, paging(view, 0), paging(view, 399));
+    bench.report("20 turns at page 400 (floor: page 1)", further, {.ratio = 1.3}, atStart);
 }
 
 const BenchGroup group("printing", printing);

@@ -18,11 +18,11 @@ namespace {
 /// Made once and kept in the build folder; delete them there after a change of the schema or the recipe.
 QString pristineFile(DataSet data)
 {
-    const QDir folder(GetSpecialFolder(SpecialFolder::Program) + "bench-data/"
-                      + (data == DataSet::Large ? "large" : "short"));
+    const char *names[] = {"large", "ten-years", "short"};
+    const QDir folder(GetSpecialFolder(SpecialFolder::Program) + "bench-data/" + names[int(data)]);
     if (!folder.exists("complete")) {
-        const DateRange years{{2024, 1, 1}, {2026, 12, 31}};
-        makeSampleFile(folder.path(), {500, 10, years, data == DataSet::Large ? years : benchWeek});
+        const DateRange years{{data == DataSet::TenYears ? 2017 : 2024, 1, 1}, {2026, 12, 31}};
+        makeSampleFile(folder.path(), {500, 10, years, data == DataSet::Short ? benchWeek : years});
         writeFileSafely(folder.filePath("complete"), [](QIODevice &) {});
     }
     return folder.filePath(dataFileName);
@@ -32,6 +32,7 @@ QString pristineFile(DataSet data)
 
 Program::Program(DataSet data)
     : context(*this, UserSettings(), [] { return WallTime(benchToday, QTime(10, 0)); })
+    , m_data(data)
 {
     context.settings = UserSettings(m_folder.filePath("Ombrivel.ini"));
     context.settings.SaveSetting("NumRun", "3");
@@ -46,6 +47,13 @@ Program::Program(DataSet data)
 }
 
 Program::~Program() = default;
+
+void Program::restoreFile()
+{
+    context.db.CloseDB();
+    copyFileSafely(pristineFile(m_data), context.session.gs_DBPath);
+    context.session.gs_CurrentSchedule = "Main";
+}
 
 MainWindow &Program::start()
 {

@@ -8,10 +8,11 @@
 
 namespace ombrivel {
 
-/// Both files have 500 employees in 10 positions, and the schedule "Main" with 2,500 entries a week.
+/// The files have 500 employees in 10 positions, and the schedule "Main" with 2,500 entries a week.
 enum class DataSet {
-    Large, ///< Entries from 2024 to 2026, about 390,000.
-    Short, ///< Entries in the week of `benchToday` only.
+    Large,    ///< Entries, leave and sales from 2024 to 2026, about 390,000 entries.
+    TenYears, ///< The same from 2017 to 2026, about 1,300,000 entries.
+    Short,    ///< Entries in the week of `benchToday` only.
 };
 
 inline const QDate benchToday(2026, 3, 9);
@@ -30,6 +31,8 @@ public:
     MainWindow &start();
     MainWindow &window() { return *m_window; }
     QString folder() const { return m_folder.path(); }
+    /// Puts the data file back as it was made, which is quicker than undoing a large change.
+    void restoreFile();
 
     Context context;
 
@@ -37,6 +40,7 @@ private:
     Answer show(const Message &message) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    DataSet m_data;
     QTemporaryDir m_folder;
     SystemDesktop m_desktop;
     std::unique_ptr<MainWindow> m_window;

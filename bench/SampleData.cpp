@@ -164,23 +164,44 @@ private:
                             {day, m_recipe.employees * (280 + below(120))});
     }
 
+    /// One statement, which visits the days and within each day the staff by key.
     void writeEntries()
     {
-        std::vector<Person> staff = readPersons(m_db, Staff::All);
-        std::ranges::sort(staff, {}, &Person::personid);
-        for (QDate day = m_recipe.entries.first; day <= m_recipe.entries.last; day = day.addDays(1)) {
-            for (qsizetype number = 0; number < std::ssize(staff); ++number) {
-                if ((weekdayNumber(day) + number) % daysPerWeek < 2)
-                    continue;
-                const Person &person = staff[number];
-                const Shift &shift = shiftOf(number);
-                const TimeSpan span = TimeSpan::onDay(day, shift.strttime, shift.endtime);
-                const bool trains = (day.toJulianDay() + number * 7) % 19 == 0;
-                insertEntry(m_db, {0, person.personid, person.lname, person.fname, day, span.start, span.end,
-                                   person.primpos, shift.name, sections[number % sections.size()],
-                                   trains ? "Trains the new starter" : "", "Main"});
-            }
+        m_db.InsertRecs(
+            "CREATE TEMP TABLE staff AS SELECT (SELECT count(*) FROM person AS earlier "
+            "WHERE earlier.personid < person.personid) AS number, personid, lname, fname, primpos "
+            "FROM person ORDER BY personid");
+        QStringList shiftRows;
+        SqlValues values{m_recipe.entries.first, m_recipe.entries.last};
+        for (qsizetype number = 0; number < std::ssize(shifts); ++number) {
+            shiftRows += "(?, ?, ?, ?)";
+            values.insert(values.end(),
+                          {number, shifts[number].name, shifts[number].strttime, shifts[number].endtime});
         }
+        QStringList sectionRows;
+        for (qsizetype number = 0; number < sections.size(); ++number) {
+            sectionRows += "(?, ?)";
+            values.insert(values.end(), {number, sections[number]});
+        }
+        values.insert(values.end(), {m_recipe.positions, std::ssize(shifts), sections.size(), daysPerWeek});
+        m_db.InsertRecs(
+            "WITH RECURSIVE days (day) AS (SELECT date(?1) UNION ALL SELECT date(day, '+1 day') FROM days "
+            "WHERE day < ?2), shifts (number, name, strttime, endtime) AS (VALUES "
+                + shiftRows.join(", ") + "), sections (number, name) AS (VALUES " + sectionRows.join(", ")
+                + "), recipe (positions, shifts, sections, week) AS (SELECT ?, ?, ?, ?) "
+                  "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, position, shift, "
+                  "section, comment, sname) "
+                  "SELECT personid, lname, fname, day, day || ' ' || shifts.strttime, "
+                  "CASE WHEN shifts.endtime < shifts.strttime THEN date(day, '+1 day') ELSE day END "
+                  "|| ' ' || shifts.endtime, primpos, shifts.name, sections.name, "
+                  "CASE WHEN (CAST(julianday(day) + 0.5 AS INTEGER) + staff.number * 7) % 19 = 0 "
+                  "THEN 'Trains the new starter' ELSE '' END, 'Main' "
+                  "FROM days CROSS JOIN recipe CROSS JOIN staff "
+                  "CROSS JOIN shifts ON shifts.number = staff.number / recipe.positions % recipe.shifts "
+                  "CROSS JOIN sections ON sections.number = staff.number % recipe.sections "
+                  "WHERE (strftime('%w', day) + 1 + staff.number) % recipe.week >= 2",
+            values);
+        m_db.DeleteRecs("DROP TABLE temp.staff");
     }
 
     Database &m_db;

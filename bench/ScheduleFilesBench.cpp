@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "Program.h"
+#include "core/Entry.h"
 #include "schedulefiles/ScheduleFiles.h"
 #include "schedulefiles/Undo.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
@@ -11,18 +12,28 @@ namespace ombrivel {
 
 namespace {
 
-void chooserClick(Bench &bench, Program &program)
+/// Where the floors of the snapshots put their copies.
+const QString floorSchedule = QStringLiteral("*floor*");
+
+/// A click shows the schedule's figures, which count all of its entries.
+void chooserClick(Bench &bench, DataSet data, const QString &name)
 {
+    Program program(data);
+    Database &db = program.context.db;
     OpenScheduleDialog chooser(program.start());
     auto *list = chooser.findChild<RowGrid *>("List1");
-    const auto click = [&] {
-        list->setCurrentRow(0);
-        paint();
-    };
+    const Floor floor{{{"SELECT id, schedname, comment FROM schedname WHERE id = ?", {1}, "itt"},
+                       {"SELECT count(*), min(sday), max(sday) FROM sched WHERE sname = 'Main'", {}, "ndd"}},
+                      [&] { db.DeleteRecs("DELETE FROM sched WHERE sname = ?", {undoScheduleName}); }};
     QTimer::singleShot(0, &chooser, [&] {
-        bench.report("Click in the schedule chooser",
-                     measure(&program.context.db, click, {.prepare = [&] { list->clearSelection(); }}),
-                     {.statements = 3});
+        const auto [measured, floorTime] =
+            measureOnFloor(db,
+                           [&] {
+                               list->setCurrentRow(0);
+                               paint();
+                           },
+                           floor, {.prepare = [&] { list->clearSelection(); }});
+        bench.report(name, measured, {.ratio = 3, .statements = 3, .aimRatio = 2}, floorTime);
         chooser.reject();
     });
     chooser.run();
@@ -30,24 +41,94 @@ void chooserClick(Bench &bench, Program &program)
 
 void weekSnapshots(Bench &bench, Context &context)
 {
-    const auto snapshot = [&](Snapshot way) {
-        return measure(&context.db, [&] { SaveUndo(context, benchWeek, "Undo", way, "Main"); },
-                       {.prepare = [&] { RestoreUndo(context); }});
+    Database &db = context.db;
+    const SqlValues week{benchWeek.first, benchWeek.last};
+    const auto snapshot = [&](const QString &name, Snapshot way, const QString &floorWrite,
+                              const QString &floorUndone) {
+        const Floor floor{{}, [&] {
+                              Transaction transaction(db);
+                              db.DeleteRecs("DELETE FROM sched WHERE sname = ?", {floorSchedule});
+                              db.UdateRecs(floorWrite, week);
+                              db.forEachRow("SELECT schedid FROM sched WHERE sname = ? ORDER BY schedid",
+                                            {floorSchedule}, [](const SqlRow &row) { row.id(0); });
+                              transaction.commit();
+                          }};
+        const auto putBack = [&] {
+            RestoreUndo(context);
+            db.UdateRecs(floorUndone, {floorSchedule});
+        };
+        const auto [measured, floorTime] = measureOnFloor(
+            db, [&] { SaveUndo(context, benchWeek, "Undo", way, "Main"); }, floor, {.prepare = putBack});
+        putBack();
+        bench.report(name, measured, {.ratio = 3, .statements = 3, .commits = 1, .aimRatio = 2}, floorTime);
     };
-    bench.report("Snapshot of a week, by copy", snapshot(Snapshot::Copy), {.statements = 3, .commits = 1});
-    bench.report("Snapshot of a week, by move", snapshot(Snapshot::Move), {.statements = 3, .commits = 1});
-    bench.report("Undo of a week", measure(&context.db, [&] { RestoreUndo(context); }, {1}), {.commits = 1});
+    snapshot(
+        "Snapshot of a week, by copy", Snapshot::Copy,
+        "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, position, shift, section, "
+        "comment, sname) SELECT personid, lname, fname, sday, strttime, endtime, position, shift, section, "
+        "comment, '"
+            + floorSchedule
+            + "' FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ? ORDER BY "
+              "schedid",
+        "DELETE FROM sched WHERE sname = ?");
+    snapshot("Snapshot of a week, by move", Snapshot::Move,
+             "UPDATE sched SET sname = '" + floorSchedule + "' WHERE sname = 'Main' AND sday BETWEEN ? AND ?",
+             "UPDATE sched SET sname = 'Main' WHERE sname = ?");
+
+    const Floor undo{{}, [&] {
+                         Transaction transaction(db);
+                         db.DeleteRecs("DELETE FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ?",
+                                       week);
+                         db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = ?", {undoScheduleName});
+                         transaction.commit();
+                     }};
+    const auto [measured, floorTime] =
+        measureOnFloor(db, [&] { RestoreUndo(context); }, undo,
+                       {.prepare = [&] { SaveUndo(context, benchWeek, "Undo", Snapshot::Copy, "Main"); }});
+    bench.report("Undo of a week", measured, {.ratio = 3, .commits = 1, .aimRatio = 2}, floorTime);
+    ClearUndo(context);
+}
+
+/// Save As copies every entry of the schedule, so it grows with the file.
+void savingAs(Bench &bench)
+{
+    Program program(DataSet::Large);
+    Program tenYears(DataSet::TenYears);
+    const auto saveAs = [](Program &on) -> Turn {
+        return {&on.context.db, [&on] { saveScheduleAs(on.context, {.name = "Copy"}); },
+                [&on] { on.restoreFile(); }};
+    };
+    Database &db = program.context.db;
+    const Floor floor{
+        {{"SELECT id, schedname, comment FROM schedname WHERE schedname = 'Copy'", {}, "itt"}}, [&] {
+            Transaction transaction(db);
+            db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES ('Copy', '')");
+            db.InsertRecs("INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, "
+                          "position, shift, section, comment, sname) SELECT personid, lname, fname, "
+                          "sday, strttime, endtime, position, shift, section, comment, 'Copy' FROM "
+                          "sched WHERE sname = 'Main'");
+            db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) SELECT sday, dailysales, "
+                          "'Copy' FROM daynote WHERE sname = 'Main'");
+            transaction.commit();
+        }};
+    std::unique_ptr<QTableView> table;
+    const Turn large = saveAs(program);
+    const auto measured =
+        measureInTurns({large, floorTurn(db, floor, table, large.prepare), saveAs(tenYears)});
+    bench.report("Save Schedule File As", measured[0],
+                 {.ratio = 3, .statements = 6, .commits = 1, .aimRatio = 2}, measured[1]);
+    bench.report("Save Schedule File As, ten years against three", measured[2], {}, measured[0]);
 }
 
 void scheduleFiles(Bench &bench)
 {
-    Program program(DataSet::Large);
-    Context &context = program.context;
-    chooserClick(bench, program);
-    weekSnapshots(bench, context);
-    bench.report("Save Schedule File As",
-                 measure(&context.db, [&] { saveScheduleAs(context, {.name = "Copy"}); }, {1}),
-                 {.statements = 6, .commits = 1});
+    chooserClick(bench, DataSet::Large, "Click in the schedule chooser");
+    chooserClick(bench, DataSet::TenYears, "Click in the schedule chooser, ten years");
+    {
+        Program program(DataSet::Large);
+        weekSnapshots(bench, program.context);
+    }
+    savingAs(bench);
 }
 
 const BenchGroup group("schedulefiles", scheduleFiles);

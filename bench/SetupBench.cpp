@@ -1,5 +1,7 @@
 #include "Bench.h"
 #include "Program.h"
+#include "Reads.h"
+#include "core/Entry.h"
 #include "setup/StaffingLevels.h"
 #include "widgets/ChildWindow.h"
 
@@ -7,21 +9,77 @@ namespace ombrivel {
 
 namespace {
 
-Measurement opening(Program &program, Form form)
+struct Opening
 {
-    MainWindow &window = program.window();
-    const auto open = [&] {
-        window.showChild(form);
+    Program &program;
+    Form form;
+
+    void open() const
+    {
+        program.window().showChild(form);
         paint();
-    };
-    const auto close = [&] {
-        if (ChildWindow *child = window.child(form))
+    }
+    void close() const
+    {
+        if (ChildWindow *child = program.window().child(form))
             child->closeWindow();
         paint();
-    };
-    const Measurement measured = measure(&program.context.db, open, {5, close});
-    close();
-    return measured;
+    }
+};
+
+/// The analysis reads the day's levels and counts its entries by shift and position, and drops the levels
+/// of nobody.
+void analysis(Bench &bench, Program &program)
+{
+    Database &db = program.context.db;
+    const Opening opening{program, Form::analyzelevels};
+    opening.open();
+    const Floor floor{
+        {shiftNames(),
+         positionTitles(),
+         {"SELECT shift, position, numreq FROM staffing WHERE sname = 'Main' AND sday = ? ORDER BY "
+          "shift, position, rowid",
+          {weekdayNumber(benchToday)},
+          "ttn"},
+         {"SELECT shift, position, count(*) FROM sched WHERE sname = 'Main' AND sday = ? AND personid "
+          "<> ? GROUP BY shift, position",
+          {benchToday, unassignedId},
+          "ttn"},
+         placementOf("analyzelevels")},
+        [&] { db.DeleteRecs("DELETE FROM staffing WHERE numreq = 0"); },
+        program.window().child(Form::analyzelevels)->size(),
+        2};
+    opening.close();
+    const auto [measured, floorTime] =
+        measureOnFloor(db, [&] { opening.open(); }, floor, {.prepare = [&] { opening.close(); }});
+    opening.close();
+    bench.report("Open the staffing analysis", measured, {.ratio = 3, .statements = 10, .aimRatio = 2},
+                 floorTime);
+}
+
+/// The editor shows the levels of Sunday for each shift and position.
+void staffingEditor(Bench &bench, Program &program)
+{
+    Database &db = program.context.db;
+    const Opening opening{program, Form::staffing};
+    opening.open();
+    const Floor floor{
+        {shiftNames(),
+         positionTitles(),
+         {"SELECT shift, position, numreq FROM staffing WHERE sname = 'Main' AND sday = 1 ORDER BY shift, "
+          "position, rowid",
+          {},
+          "ttn"},
+         placementOf("staffing")},
+        {},
+        program.window().child(Form::staffing)->size(),
+        2};
+    opening.close();
+    const auto [measured, floorTime] =
+        measureOnFloor(db, [&] { opening.open(); }, floor, {.prepare = [&] { opening.close(); }});
+    opening.close();
+    bench.report("Open the staffing editor", measured, {.ratio = 3, .statements = 8, .aimRatio = 2},
+                 floorTime);
 }
 
 // No number of statements depends on how many shifts, positions or entries there are.
@@ -29,11 +87,11 @@ void setup(Bench &bench)
 {
     Program program(DataSet::Large);
     program.start();
-    bench.report("Open the staffing editor", opening(program, Form::staffing), {.statements = 8});
+    staffingEditor(bench, program);
     bench.report("Get Levels from Schedule",
                  measure(&program.context.db, [&] { gatherLevels(program.context); }),
                  {.statements = 12, .commits = 1});
-    bench.report("Open the staffing analysis", opening(program, Form::analyzelevels), {.statements = 10});
+    analysis(bench, program);
 }
 
 const BenchGroup group("setup", setup);

@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "Program.h"
+#include "Reads.h"
 #include "schedulefiles/Undo.h"
 #include "tools/AutoSchedule.h"
 #include "tools/Conflicts.h"
@@ -32,24 +33,24 @@ void fillWeek(Bench &bench, Context &context)
                         db.UdateRecs("UPDATE sched SET personid = ?, lname = ?, fname = ''" + inMain,
                                      {unassignedId, gs_Unassigned, benchWeek.first, benchWeek.last});
                     }};
-    const Measurement floor = measure(
-        &db, [&] { rewriteWeek(context, staffed); }, runs);
-    const Measurement measured = measure(
+    const auto [measured, floor] = measureInTurns(
         &db,
         [&] {
             RunAutoSchedule(context, {AutoRun::Kind::Fill, benchWeek});
         },
-        runs);
+        [&] { rewriteWeek(context, staffed); }, runs);
     bench.report("Fill a week of 2,500 open entries", measured,
                  {.ratio = 2, .reads = 10, .commits = 1, .aimMilliseconds = 300}, floor);
 }
 
 void findInYear(Bench &bench, Context &context)
 {
-    const Measurement floor =
-        readingFloor(context.db, "SELECT * FROM sched" + inMain, {benchYear.first, benchYear.last});
-    bench.report("Conflicts of a year", measure(&context.db, [&] { findConflicts(context, benchYear); }),
-                 {.ratio = 4}, floor);
+    const Floor floor{
+        {entriesOf(benchYear.widened(1), "AND personid <> ? ORDER BY sday, schedid", {unassignedId}),
+         leaveOf(benchYear), availabilityOf(benchYear)}};
+    const auto [measured, floorTime] = measureOnFloor(
+        context.db, [&] { findConflicts(context, benchYear); }, floor);
+    bench.report("Conflicts of a year", measured, onFloor, floorTime);
 }
 
 void listAvailable(Bench &bench, Program &program)
@@ -59,7 +60,21 @@ void listAvailable(Bench &bench, Program &program)
         finder->refresh();
         paint();
     };
-    bench.report("Available employees", measure(&program.context.db, build), {.statements = 8});
+    const DateRange days{benchToday, benchToday.addDays(1)};
+    const Floor floor{
+        {bookingsOf(DateRange::starting(benchToday.addDays(-1), 3)),
+         availabilityOf(days),
+         leaveOf({benchToday, benchToday}),
+         {"SELECT personid, fname, lname, primpos, phone FROM person WHERE active <> 0 ORDER BY "
+          "lname, fname, personid",
+          {},
+          "itttt"}},
+        {},
+        finder->size(),
+        3,
+        true};
+    const auto [measured, floorTime] = measureOnFloor(program.context.db, build, floor);
+    bench.report("Available employees", measured, {.ratio = 3, .statements = 8, .aimRatio = 2}, floorTime);
 }
 
 void tools(Bench &bench)

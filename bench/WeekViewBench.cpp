@@ -1,29 +1,63 @@
 #include "Bench.h"
 #include "Program.h"
+#include "Reads.h"
 #include "widgets/ChildWindow.h"
 
 namespace ombrivel {
 
 namespace {
 
+struct WeekView
+{
+    Program &program;
+
+    void open() const
+    {
+        program.window().runCommand("mnuweekly");
+        paint();
+    }
+    void close() const
+    {
+        if (ChildWindow *week = program.window().child(Form::week))
+            week->closeWindow();
+        paint();
+    }
+};
+
 void weekView(Bench &bench)
 {
     Program program(DataSet::Large);
-    MainWindow &window = program.start();
-    Database &db = program.context.db;
+    Program tenYears(DataSet::TenYears);
+    program.start();
+    tenYears.start();
+    const WeekView large{program};
+    const WeekView longer{tenYears};
 
-    const auto close = [&] {
-        if (ChildWindow *week = window.child(Form::week))
-            week->closeWindow();
-        paint();
-    };
-    const auto open = [&] {
-        window.runCommand("mnuweekly");
-        paint();
-    };
-    bench.report("Open the week view", measure(&db, open, {.prepare = close}), {.statements = 6},
-                 readingFloor(db, "SELECT * FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ?",
-                              {benchWeek.first, benchWeek.last}));
+    large.open();
+    // The shifts for its filter, the names of the employees and the week's entries, which the table shows.
+    const Floor floor{
+        {shiftNames(),
+         {"SELECT personid, lname, fname FROM person WHERE active <> 0 ORDER BY lname, fname, personid",
+          {},
+          "itt"},
+         {"SELECT personid, sday, strttime, endtime, shift FROM sched WHERE sname = 'Main' AND sday "
+          "BETWEEN ? AND ? ORDER BY sday, strttime, schedid",
+          {benchWeek.first, benchWeek.last},
+          "idmmt"}},
+        {},
+        program.window().child(Form::week)->size(),
+        2};
+    large.close();
+
+    std::unique_ptr<QTableView> table;
+    const auto measured =
+        measureInTurns({{&program.context.db, [&] { large.open(); }, [&] { large.close(); }},
+                        floorTurn(program.context.db, floor, table),
+                        {&tenYears.context.db, [&] { longer.open(); }, [&] { longer.close(); }}},
+                       9);
+    bench.report("Open the week view", measured[0], {.ratio = 3, .statements = 6, .aimRatio = 2},
+                 measured[1]);
+    bench.report("Open the week view, ten years against three", measured[2], flatWithHistory, measured[0]);
 }
 
 const BenchGroup group("week", weekView);

@@ -103,4 +103,15 @@ std::string_view SqlRow::bytes(int column) const
     return start ? std::string_view(start, sqlite3_column_bytes(m_statement, column)) : std::string_view();
 }
 
+QString RepeatedTexts::NullToEmpty(const SqlRow &row, int column)
+{
+    const std::string_view bytes = row.bytes(column);
+    if (bytes.empty())
+        return {};
+    auto found = m_texts.find(bytes);
+    if (found == m_texts.end())
+        found = m_texts.emplace(bytes, row.NullToEmpty(column)).first;
+    return found->second;
+}
+
 } // namespace ombrivel

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3_stmt;
 
@@ -50,9 +52,29 @@ public:
     }
 
 private:
+    friend class RepeatedTexts;
+
     std::string_view bytes(int column) const;
 
     sqlite3_stmt *m_statement;
+};
+
+/// Reads texts that repeat down a column, such as the names on a year of entries: each distinct one is
+/// decoded once and then shared. Keep one for a single read, so that it never outlives the rows.
+class RepeatedTexts
+{
+public:
+    /// As `SqlRow::NullToEmpty`.
+    QString NullToEmpty(const SqlRow &row, int column);
+
+private:
+    struct Hash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    };
+
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
 };
 
 } // namespace ombrivel

@@ -56,8 +56,10 @@ AvailableHours::AvailableHours(Database &db, DateRange days, std::optional<qint6
     const QString sql = "SELECT personid, " + weekdayOfName
                         + " END AS weekday, houravail FROM availability WHERE weekday IS NOT NULL"
                         + andOfPerson(personid, values) + " ORDER BY rowid DESC";
-    db.forEachRow(sql, values, [this](const SqlRow &row) {
-        m_blocked.insert({row.id(0), row.integer(1)}, hoursMarkedNo(row.NullToEmpty(2)));
+    // Employees share a few patterns of hours, each of which is decoded once.
+    RepeatedTexts patterns;
+    db.forEachRow(sql, values, [&](const SqlRow &row) {
+        m_blocked.insert({row.id(0), row.integer(1)}, hoursMarkedNo(patterns.NullToEmpty(row, 2)));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "schedule/Absences.h"
 #include "schedule/Bookings.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace ombrivel {
@@ -13,6 +15,13 @@ namespace {
 qint64 minutesOf(const SqlRow &row)
 {
     return row.dateTime(0).minutesTo(row.dateTime(1));
+}
+
+void warnOfLaborCost(Context &context, const ReadFailure &failure)
+{
+    context.prompter.warn("An error occurred while getting daily labor costs [LaborCostDay], error: "
+                              + failure.description(),
+                          "Ombrivel Error");
 }
 
 } // namespace
@@ -27,10 +36,26 @@ Fraction LaborCostDay(Context &context, QDate day)
                                   cost += Wages(std::max<qint64>(minutesOf(row), 0), row.money(2));
                               });
     } catch (const ReadFailure &failure) {
-        context.prompter.warn("An error occurred while getting daily labor costs [LaborCostDay], error: "
-                                  + failure.description(),
-                              "Ombrivel Error");
+        warnOfLaborCost(context, failure);
         return {};
+    }
+    return cost.exact();
+}
+
+Fraction LaborCostDay(Context &context, std::span<const Entry> dayEntries)
+{
+    QHash<qint64, Money> rates;
+    try {
+        context.db.forEachRow("SELECT personid, hourlyrate FROM person WHERE active <> 0", {},
+                              [&](const SqlRow &row) { rates.insert(row.id(0), row.money(1)); });
+    } catch (const ReadFailure &failure) {
+        warnOfLaborCost(context, failure);
+        return {};
+    }
+    Wages cost;
+    for (const Entry &entry : dayEntries) {
+        if (const auto rate = rates.constFind(entry.personid); rate != rates.cend())
+            cost += Wages(std::max<qint64>(entry.minutes(), 0), *rate);
     }
     return cost.exact();
 }
@@ -42,6 +67,16 @@ Fraction DayHoursTotal(Context &context, QDate day)
         "SELECT strttime, endtime FROM sched WHERE sname = ? AND sday = ? AND personid <> ?",
         {SqlQuote(context.session.gs_CurrentSchedule), day, unassignedId},
         [&](const SqlRow &row) { minutes += minutesOf(row); });
+    return hoursOf(minutes);
+}
+
+Fraction DayHoursTotal(std::span<const Entry> dayEntries)
+{
+    qint64 minutes = 0;
+    for (const Entry &entry : dayEntries) {
+        if (!entry.isUnassigned())
+            minutes += entry.minutes();
+    }
     return hoursOf(minutes);
 }
 

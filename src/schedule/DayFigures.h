@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/Entry.h"
 #include "platform/NumberFormat.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace ombrivel {
 
@@ -19,6 +21,11 @@ Fraction LaborCostDay(Context &context, QDate day);
 
 /// The hours of the open schedule's day, also those of employees who are inactive or no longer on file.
 Fraction DayHoursTotal(Context &context, QDate day);
+
+/// The same two figures from the entries of the open schedule's day that the caller has just read, so that
+/// only the employees' rates are read again.
+Fraction LaborCostDay(Context &context, std::span<const Entry> dayEntries);
+Fraction DayHoursTotal(std::span<const Entry> dayEntries);
 
 /// Where an employee, or the open slots, stand on one day and in its week.
 struct Workload

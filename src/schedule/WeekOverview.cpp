@@ -36,15 +36,40 @@ QHash<qint64, std::vector<WeekEntry>> readEntriesByPerson(Context &context, Date
     return entries;
 }
 
-QString entryText(const WeekEntry &entry)
+/// Writes the times of entries. A week holds thousands of entries but a handful of distinct spans, so each
+/// is written once; it lives for one read, so it never outlasts the data.
+class SpanTexts
 {
-    constexpr QStringView clock = u"HH:MM AMPM";
-    return entry.shift + '\n' + formatDateTime(entry.span.start, clock) + '-'
-           + formatDateTime(entry.span.end, clock);
+public:
+    const QString &of(TimeSpan span)
+    {
+        const std::pair key{secondOfDay(span.start), secondOfDay(span.end)};
+        auto found = m_texts.find(key);
+        if (found == m_texts.end()) {
+            constexpr QStringView clock = u"HH:MM AMPM";
+            found = m_texts.insert(key,
+                                   formatDateTime(span.start, clock) + '-' + formatDateTime(span.end, clock));
+        }
+        return *found;
+    }
+
+private:
+    /// The text depends on nothing but the time of day; -1 stands for an empty moment.
+    static int secondOfDay(WallTime moment)
+    {
+        return moment.isValid() ? moment.time().msecsSinceStartOfDay() / 1000 : -1;
+    }
+
+    QHash<std::pair<int, int>, QString> m_texts;
+};
+
+QString entryText(const WeekEntry &entry, SpanTexts &spans)
+{
+    return entry.shift + '\n' + spans.of(entry.span);
 }
 
 WeekOverviewRow rowOf(const Person &employee, const std::vector<WeekEntry> &entries,
-                      const std::optional<QString> &shift)
+                      const std::optional<QString> &shift, SpanTexts &spans)
 {
     WeekOverviewRow row{.personid = employee.personid,
                         .name = employee.fname.isEmpty() ? employee.lname
@@ -53,7 +78,7 @@ WeekOverviewRow rowOf(const Person &employee, const std::vector<WeekEntry> &entr
     for (const WeekEntry &entry : entries) {
         minutes += entry.span.minutes();
         if (!shift || sameText(entry.shift, QStringView(*shift).trimmed()))
-            row.days.at(entry.dayIndex).append(entryText(entry));
+            row.days.at(entry.dayIndex).append(entryText(entry, spans));
     }
     if (!std::ranges::all_of(row.days, &QStringList::isEmpty))
         row.hours = formatDecimal(hoursOf(minutes).toDouble());
@@ -62,13 +87,34 @@ WeekOverviewRow rowOf(const Person &employee, const std::vector<WeekEntry> &entr
 
 } // namespace
 
+WeekStaff readWeekStaff(Database &db)
+{
+    WeekStaff staff;
+    db.forEachRow("SELECT personid, lname, fname, lname IS NOT NULL AND fname IS NOT NULL FROM person "
+                  "WHERE active <> 0 ORDER BY lname, fname, personid",
+                  {}, [&staff](const SqlRow &row) {
+                      staff.active.push_back(
+                          {.personid = row.id(0), .lname = row.NullToEmpty(1), .fname = row.NullToEmpty(2)});
+                      if (row.boolean(3))
+                          staff.named.push_back(staff.active.back());
+                  });
+    return staff;
+}
+
 std::vector<WeekOverviewRow> readWeekOverview(Context &context, DateRange week, const WeekFilter &filter)
+{
+    return readWeekOverview(context, week, filter, readWeekStaff(context.db).active);
+}
+
+std::vector<WeekOverviewRow> readWeekOverview(Context &context, DateRange week, const WeekFilter &filter,
+                                              std::span<const Person> staff)
 {
     QHash<qint64, std::vector<WeekEntry>> entries = readEntriesByPerson(context, week);
     std::vector<WeekOverviewRow> rows;
-    for (const Person &employee : readPersons(context.db, Staff::Active)) {
+    SpanTexts spans;
+    for (const Person &employee : staff) {
         if (!filter.personid || employee.personid == *filter.personid)
-            rows.push_back(rowOf(employee, entries[employee.personid], filter.shift));
+            rows.push_back(rowOf(employee, entries[employee.personid], filter.shift, spans));
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "tools/Conflicts.h"
 
 #include "core/Context.h"
+#include "core/Database.h"
 #include "schedule/Absences.h"
 #include "schedule/Bookings.h"
 
@@ -11,14 +12,30 @@ namespace ombrivel {
 
 namespace {
 
+/// Only what the list shows and the rules need: a year holds a hundred thousand entries, and their shift,
+/// section and comment are left empty. Names, positions and schedules repeat, so each is decoded once.
 std::vector<Entry> readEmployeesEntries(Context &context, DateRange days)
 {
     const bool allSchedules = context.options.gb_CheckConflictAllSchedules;
-    return readEntries(context.db,
-                       QString(allSchedules ? "WHERE sname IS NOT ?" : "WHERE sname = ?")
-                           + " AND sday BETWEEN ? AND ? AND personid <> ? ORDER BY sday, schedid",
-                       {allSchedules ? undoScheduleName : SqlQuote(context.session.gs_CurrentSchedule),
-                        days.first, days.last, unassignedId});
+    RepeatedTexts texts;
+    return context.db.OpenRecordsetSql(
+        QString(
+            "SELECT schedid, personid, lname, fname, sday, strttime, endtime, position, sname FROM sched ")
+            + (allSchedules ? "WHERE sname IS NOT ?" : "WHERE sname = ?")
+            + " AND sday BETWEEN ? AND ? AND personid <> ? ORDER BY sday, schedid",
+        {allSchedules ? undoScheduleName : SqlQuote(context.session.gs_CurrentSchedule), days.first,
+         days.last, unassignedId},
+        [&texts](const SqlRow &row) {
+            return Entry{.schedid = row.id(0),
+                         .personid = row.id(1),
+                         .lname = texts.NullToEmpty(row, 2),
+                         .fname = texts.NullToEmpty(row, 3),
+                         .sday = row.date(4),
+                         .strttime = row.dateTime(5),
+                         .endtime = row.dateTime(6),
+                         .position = texts.NullToEmpty(row, 7),
+                         .sname = texts.NullToEmpty(row, 8)};
+        });
 }
 
 bool listedBefore(const Conflict &left, const Conflict &right)

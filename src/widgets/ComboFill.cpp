@@ -71,7 +71,11 @@ void FillShiftComboAll(QComboBox *combo, Database &db)
 
 void FillEmployeeComboAll(QComboBox *combo, Database &db)
 {
-    const std::vector<Person> employees = readPersons(db, Staff::ActiveAndNamed);
+    FillEmployeeComboAll(combo, readPersons(db, Staff::ActiveAndNamed));
+}
+
+void FillEmployeeComboAll(QComboBox *combo, std::span<const Person> employees)
+{
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->addItem("All", 0);

@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 
+#include <span>
+
 namespace ombrivel {
 
 class Database;
+struct Person;
 
 // Each filler replaces a list's items without emitting a signal. `selectValue` picks the last item that
 // equals it, letter case and outer blanks aside. An empty name is listed as a blank. The names come from
@@ -24,6 +27,8 @@ void FillPositionComboAll(QComboBox *combo, Database &db);
 void FillShiftComboAll(QComboBox *combo, Database &db);
 /// Lists the active employees. An item's data is its `personid`, and 0 for "All".
 void FillEmployeeComboAll(QComboBox *combo, Database &db);
+/// The same for employees read already, in their order.
+void FillEmployeeComboAll(QComboBox *combo, std::span<const Person> employees);
 
 /// A drop-down list whose width does not depend on its longest name.
 QComboBox *nameCombo(const QString &name, int characters = 14);

@@ -36,5 +36,19 @@ TEST_F(SqlTest, TextsIgnoreCaseInEveryAlphabet)
                 ElementsAre("bar", "Bar_2", "BARN", "Éclair"));
 }
 
+TEST_F(SqlTest, RepeatedTextsReadAsEachRowsOwn)
+{
+    QStringList read;
+    RepeatedTexts texts;
+    db.forEachRow("SELECT ' Lee ' UNION ALL SELECT 'Lee' UNION ALL SELECT ' Lee ' UNION ALL SELECT 'Łukasz' "
+                  "UNION ALL SELECT NULL UNION ALL SELECT ''",
+                  {}, [&](const SqlRow &row) {
+                      const QString text = texts.NullToEmpty(row, 0);
+                      EXPECT_EQ(text, row.NullToEmpty(0));
+                      read += text;
+                  });
+    EXPECT_THAT(read, ElementsAre("Lee", "Lee", "Lee", "Łukasz", "", ""));
+}
+
 } // namespace
 } // namespace ombrivel

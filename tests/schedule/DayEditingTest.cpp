@@ -64,6 +64,26 @@ TEST_F(DayEditingTest, CostAndHoursCountDifferentEntries)
     EXPECT_EQ(LaborCostDay(context, march(9)).toDouble(), 0);
 }
 
+TEST_F(DayEditingTest, TheFiguresOfADayReadAlreadyCountAsTheStoredOnes)
+{
+    addEntry(ann, march(9), "22:00", "06:00");
+    addEntry(addPerson({.lname = "Old", .hourlyrate = Money::fromDouble(99), .active = false}), march(9),
+             "09:00", "11:00");
+    addEntry(4711, march(9), "09:00", "10:00");
+    addEntry(unassignedId, march(9), "09:00", "17:00");
+    const qint64 backwards = addEntry(bob, march(9), "15:00", "16:00");
+    db.UdateRecs("UPDATE sched SET endtime = '2026-03-09 14:45:00' WHERE schedid = ?", {backwards});
+    const std::vector<Entry> day = entriesOn(9);
+
+    EXPECT_EQ(formatNumber(LaborCostDay(context, day), u"0.00"), "80.00");
+    EXPECT_EQ(formatNumber(DayHoursTotal(day), u"0.00"), "10.75");
+
+    breakTable("person");
+    prompter.expectStart(readFailed);
+    prompter.expectStart("An error occurred while getting daily labor costs [LaborCostDay], error: ");
+    EXPECT_EQ(LaborCostDay(context, day).toDouble(), 0);
+}
+
 TEST_F(DayEditingTest, AddingStoresTheBarsValuesAndDiscardsTheUndo)
 {
     offerEarlierUndo();

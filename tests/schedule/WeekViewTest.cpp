@@ -76,6 +76,17 @@ TEST_F(WeekViewTest, FiltersNarrowTheEntriesButNotTheHours)
     EXPECT_EQ(rowsOf(week, "Grid1"), secondAnn);
 }
 
+TEST_F(WeekViewTest, TheEmployeeBoxLeavesOutWhoeverLacksANameButTheGridShowsThem)
+{
+    db.UdateRecs("UPDATE person SET fname = NULL WHERE personid = ?", {cher});
+    addEntry(cher, march(9), "09:00", "10:00");
+    ChildWindow *week = openWeek();
+
+    EXPECT_THAT(itemsOf(week, "employeeCombo"), ElementsAre("All", "Lee, Ann", "Lee, Ann"));
+    EXPECT_THAT(rowsOf(week, "Grid1"),
+                ElementsAre("Cher|1||\n09:00 AM-10:00 AM|||||", "Lee, Ann||||||||", "Lee, Ann||||||||"));
+}
+
 TEST_F(WeekViewTest, FailedReadsAreReportedAndTheWindowStays)
 {
     ChildWindow *week = openWeek();

@@ -185,12 +185,12 @@ void DailyWindow::showDay()
 void DailyWindow::upschedgrid()
 {
     try {
-        m_grid->showEntries(readDailyEntries(db(), session().gs_CurrentSchedule,
-                                             DateRange::oneDay(session().gdt_CurrentDate),
-                                             options().gs_DailySort),
-                            PositionColors(readPositions(db())));
+        const std::vector<Entry> entries =
+            readDailyEntries(db(), session().gs_CurrentSchedule, DateRange::oneDay(session().gdt_CurrentDate),
+                             options().gs_DailySort);
+        m_grid->showEntries(entries, PositionColors(readPositions(db())));
         offerMenuCommands();
-        DisplayLaborCosts();
+        DisplayLaborCosts(entries);
     } catch (const ReadFailure &) {
         // What is on the screen may belong to another day.
         m_grid->showEntries({}, {});
@@ -205,11 +205,23 @@ void DailyWindow::upschedgrid()
 void DailyWindow::DisplayLaborCosts()
 {
     const QDate day = session().gdt_CurrentDate;
+    showFigures([&] { return LaborCostDay(context(), day); }, [&] { return DayHoursTotal(context(), day); });
+}
+
+void DailyWindow::DisplayLaborCosts(std::span<const Entry> dayEntries)
+{
+    showFigures([&] { return LaborCostDay(context(), dayEntries); },
+                [&] { return DayHoursTotal(dayEntries); });
+}
+
+void DailyWindow::showFigures(const std::function<Fraction()> &laborCost,
+                              const std::function<Fraction()> &totalHours)
+{
     m_laborCost->setText(options().gb_ShowLaborCostsOnDailyForm
-                             ? "Labor Cost: " + formatNumber(LaborCostDay(context(), day), u"$00.00")
+                             ? "Labor Cost: " + formatNumber(laborCost(), u"$00.00")
                              : QString());
     m_totalHours->setText(options().gb_ShowTotalHoursOnDailyForm
-                              ? "Total Hours: " + formatNumber(DayHoursTotal(context(), day), u"0.00")
+                              ? "Total Hours: " + formatNumber(totalHours(), u"0.00")
                               : QString());
 }
 

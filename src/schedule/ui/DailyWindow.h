@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NumberFormat.h"
 #include "schedule/Clipboard.h"
 #include "widgets/ChildWindow.h"
 
@@ -56,6 +57,9 @@ private:
 
     void showDay();
     void DisplayLaborCosts();
+    /// From the day's entries that this refresh has just read.
+    void DisplayLaborCosts(std::span<const Entry> dayEntries);
+    void showFigures(const std::function<Fraction()> &laborCost, const std::function<Fraction()> &totalHours);
     void EmplBBlistLoad();
     void EmplBBListUpdate();
     /// Marks the employees of entries that have just been added or deleted.

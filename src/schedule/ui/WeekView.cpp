@@ -55,16 +55,18 @@ WeekView::WeekView(Frame &frame, PrintWeeklyReport printReport)
 
 bool WeekView::load()
 {
+    WeekStaff staff;
     try {
         FillShiftComboAll(m_shift, db());
         m_shift->setCurrentIndex(0);
-        FillEmployeeComboAll(m_employee, db());
+        staff = readWeekStaff(db());
+        FillEmployeeComboAll(m_employee, staff.named);
         m_employee->setCurrentIndex(0);
     } catch (const ReadFailure &) {
         prompter().warn("Error loading Weekly Schedule. Form Load");
         return true;
     }
-    BuildWeekGrid();
+    BuildWeekGrid(staff.active);
     return true;
 }
 
@@ -75,7 +77,7 @@ void WeekView::print(const PrintTarget &target)
     m_printReport(target);
 }
 
-void WeekView::BuildWeekGrid()
+void WeekView::BuildWeekGrid(std::optional<std::span<const Person>> staff)
 {
     const std::optional<WeekFilter> chosen = filter();
     if (!chosen) {
@@ -84,7 +86,8 @@ void WeekView::BuildWeekGrid()
     }
     try {
         const DateRange week = context().weekOf(session().gdt_CurrentDate);
-        m_grid->showWeek(week, readWeekOverview(context(), week, *chosen));
+        m_grid->showWeek(week, staff ? readWeekOverview(context(), week, *chosen, *staff)
+                                     : readWeekOverview(context(), week, *chosen));
     } catch (const ReadFailure &) {
         reportFailedBuild();
     }

@@ -25,7 +25,8 @@ public:
     void print(const PrintTarget &target) override;
 
 private:
-    void BuildWeekGrid();
+    /// Reads the active employees unless `staff` holds those that this refresh has just read.
+    void BuildWeekGrid(std::optional<std::span<const Person>> staff = std::nullopt);
     /// Empty when the employee box holds a text that is none of its items.
     std::optional<WeekFilter> filter() const;
     void reportFailedBuild();
