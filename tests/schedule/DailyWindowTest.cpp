@@ -152,6 +152,22 @@ TEST_F(DailyWindowTest, ShowsTheDayWithItsFiguresMarksAndPanel)
     EXPECT_THAT(figures(), ElementsAre("", ""));
 }
 
+TEST_F(DailyWindowTest, ThePanelOfAPickedEmployeeFollowsAColleaguesRenameOrDelete)
+{
+    startWithThreeEntries();
+    colleagueChanges(Meanwhile::Renamed);
+    clickRow(list(), AnnRow);
+    EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+    EXPECT_THAT(panel(), ElementsAre("Hours scheduled: 8.00", "Number of shifts: 1", "Leave: None scheduled",
+                                     "Total hours this week: 8.00", "Hours requested: 37.5"));
+
+    db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Shop'");
+    prompter.expect("The schedule 'Shop' no longer exists. It may have been deleted on another computer.");
+    dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
+    clickRow(list(), BobRow);
+    EXPECT_FALSE(session.hasOpenSchedule());
+}
+
 TEST_F(DailyWindowTest, DraggingAnEmployeeOntoTheGridAddsAnEntry)
 {
     addEntry(cy, march(9), "09:00", "10:00");

@@ -1,5 +1,6 @@
 #include "schedule/ui/DailyWindow.h"
 
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "printing/DailyPrintout.h"
 #include "printing/ui/ListPrinting.h"
@@ -79,7 +80,14 @@ void DailyWindow::connectControls()
         frame().showPopUp("mnudailgridrightclick", position);
     });
 
-    on(m_employees, &EmployeeList::picked, [this] { showHighlightedEmployee(); });
+    // The figures are of the open schedule, which a colleague may have renamed or deleted since this window
+    // read it.
+    on(m_employees, &EmployeeList::picked, [this] {
+        frame().attempt([this] {
+            if (followOpenSchedule(context()))
+                showHighlightedEmployee();
+        });
+    });
     on(m_employees, &EmployeeList::doubleClicked, [this] { openEmployeeByDoubleClick(); });
     on(m_employees, &EmployeeList::sortChosen, [this] { EmplBBlistLoad(); });
     on(m_employees, &EmployeeList::popUpRequested,
