@@ -88,6 +88,10 @@ void moveRows(Database &db, const QString &oldName, const QString &newName)
         deleteSupersededFigures(db, oldName, newName);
     for (const QString table : scheduleTables)
         db.UdateRecs("UPDATE " + table + " SET sname = ? WHERE sname = ?", {newName, oldName});
+    // The schedule that the next start opens goes along, also for a computer that did not end its run.
+    db.UdateRecs(
+        "UPDATE options SET optionvalue = ? WHERE optionname = 'currentschedule' AND optionvalue = ?",
+        {newName, oldName});
 }
 
 Renaming renameUnlessTaken(Context &context, qint64 id, const QString &name, const QString &description)

@@ -1,4 +1,5 @@
 #include "core/OpenSchedule.h"
+#include "core/OptionTable.h"
 #include "schedulefiles/DefaultSchedule.h"
 #include "schedulefiles/DeleteDay.h"
 #include "schedulefiles/ScheduleFiles.h"
@@ -188,6 +189,18 @@ TEST_F(SharedScheduleFilesTest, RenameAndDeleteLeaveNoSnapshotForANameThatNoSche
     EXPECT_FALSE(RestoreUndo(colleague.context));
     EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
     EXPECT_THAT(entries("Shop"), IsEmpty());
+}
+
+TEST_F(SharedScheduleFilesTest, ARenameCarriesTheScheduleThatTheNextStartOpens)
+{
+    // A computer whose run ended without its exit left "Old" to be opened next.
+    const qint64 oldId = addSchedule("Old");
+    SetOption(db, "currentschedule", "old");
+    ASSERT_TRUE(renameSchedule(context, oldId, {"Older"}));
+    EXPECT_EQ(GetOption(db, "currentschedule"), "Older");
+
+    ASSERT_TRUE(renameSchedule(context, session.gl_CurrentScheduleId, {"Shop"}));
+    EXPECT_EQ(GetOption(db, "currentschedule"), "Older");
 }
 
 TEST_F(SharedScheduleFilesTest, SaveAsCopiesTheRenamedScheduleAndNothingOfADeletedOne)
