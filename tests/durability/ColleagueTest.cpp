@@ -1,0 +1,199 @@
+#include "core/DataFile.h"
+#include "core/Entry.h"
+#include "durability/ComputerProcess.h"
+#include "durability/ShopTest.h"
+#include "support/Printers.h"
+
+#include <QDir>
+
+namespace ombrivel {
+namespace {
+
+const QString goneText =
+    "The schedule 'Main' no longer exists. It may have been deleted on another computer.";
+
+/// A writing command on the open schedule "Main", after the steps that it needs.
+struct WritingCommand
+{
+    const char *name;
+    const char *command;
+    QStringList setup;
+    QString refusalAfterDelete = goneText;
+};
+
+const WritingCommand writingCommands[] = {
+    {"Add", "add 05:00", {}},
+    {"Edit", "edit 0", {}},
+    {"Paste", "paste", {"clip 2", "day 2026-03-10"}},
+    {"Cut", "cut 2", {}},
+    {"Delete", "delete 2", {}},
+    {"DeleteDay", "delete-day", {}},
+    {"CopyDayIn", "copy-day Other - 2026-03-12", {"day 2026-03-05"}},
+    {"CopyWeekOut", "copy-week - Other 2026-03-15", {}},
+    {"CopyRange", "copy-range - - 2026-03-12", {}},
+    {"Sales", "sales 2500", {}},
+    {"SaveDefault", "save-default", {}},
+    {"GetDefault", "get-default", {}},
+    {"Fill", "fill", {}},
+    {"Rebuild", "rebuild", {}},
+    {"StaffingLevel", "staffing 4", {}},
+    {"GatherLevels", "gather", {}},
+    {"Undo", "undo", {"delete-day"}, "The last change can no longer be undone."},
+};
+
+void PrintTo(const WritingCommand &writing, std::ostream *out)
+{
+    *out << writing.command;
+}
+
+enum class Colleague { Renames, Deletes };
+enum class Moment { BeforeTheCommand, BetweenQuestionAndWrite };
+
+void PrintTo(Colleague colleague, std::ostream *out)
+{
+    *out << (colleague == Colleague::Renames ? "a rename" : "a delete");
+}
+
+void PrintTo(Moment moment, std::ostream *out)
+{
+    *out << (moment == Moment::BeforeTheCommand ? "before the command" : "at its question");
+}
+
+using Case = std::tuple<WritingCommand, Colleague, Moment>;
+
+const char *colleaguesAction(Colleague colleague)
+{
+    return colleague == Colleague::Renames ? "rename Main Spring" : "drop Main";
+}
+
+/// What a data folder holds, once the file has proved sound.
+struct Stored
+{
+    QStringList rows;    ///< Those of the undo snapshot aside: where it keeps them is its own affair.
+    QStringList orphans; ///< Rows of a schedule's tables under a name that no schedule has.
+};
+
+/// The rows of `expected` that `rows` lacks, each as often as it lacks them.
+QStringList rowsMissingFrom(QStringList rows, const QStringList &expected)
+{
+    QStringList missing;
+    for (const QString &row : expected)
+        if (!rows.removeOne(row))
+            missing += row;
+    return missing;
+}
+
+/// One computer works on the schedule "Main" while a colleague renames it or deletes it, before the command
+/// or while the command waits at its question. The outcome is compared with the same work done without the
+/// colleague in between.
+class ColleagueTest : public ShopTest, public testing::WithParamInterface<Case>
+{
+protected:
+    ColleagueTest()
+        : ShopTest(14)
+    {
+        m_pristine = copyOfData("pristine");
+    }
+
+    /// A fresh copy of the shop.
+    QString freshFolder(const QString &name)
+    {
+        const QString folder = account.path(name);
+        QDir().mkpath(folder);
+        QFile::copy(QDir(m_pristine).filePath(dataFileName), QDir(folder).filePath(dataFileName));
+        return folder;
+    }
+
+    Stored storedIn(const QString &folder)
+    {
+        AgreeingPrompter reader;
+        Session session;
+        session.gs_DBPath = QDir(folder).filePath(dataFileName);
+        Database db(reader, session, databasePassword(context.settings));
+        EXPECT_EQ(integrityOf(db), "ok") << folder.toStdString();
+        Stored stored;
+        for (const QString &row : allStoredRows(db))
+            if (!row.endsWith("|" + undoScheduleName))
+                stored.rows += row;
+        for (const char *table : {"sched", "daynote", "staffing"})
+            stored.orphans += db.readTexts(QString("SELECT DISTINCT '%1 ' || sname FROM %1 WHERE sname <> ? "
+                                                   "AND sname NOT IN (SELECT schedname FROM schedname)")
+                                               .arg(table),
+                                           {undoScheduleName});
+        return stored;
+    }
+
+    static void runAll(ComputerProcess &computer, const QStringList &commands)
+    {
+        for (const QString &command : commands)
+            EXPECT_EQ(computer.run(command).outcome, "done") << command.toStdString();
+    }
+
+    QString m_pristine;
+};
+
+TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
+{
+    const auto &[writing, colleague, moment] = GetParam();
+
+    // Without the colleague in between: the command, then the colleague's action.
+    const QString alone = freshFolder("alone");
+    Reply expected;
+    {
+        ComputerProcess computer(alone);
+        runAll(computer, writing.setup);
+        if (colleague == Colleague::Renames)
+            expected = computer.run(writing.command);
+        computer.run(colleaguesAction(colleague));
+    }
+
+    const QString shared = freshFolder("shared");
+    Reply reply;
+    {
+        ComputerProcess computer(shared);
+        ComputerProcess other(shared);
+        runAll(computer, writing.setup);
+        if (moment == Moment::BeforeTheCommand) {
+            ASSERT_EQ(other.run(colleaguesAction(colleague)).outcome, "done");
+            reply = computer.run(writing.command);
+        } else {
+            ASSERT_TRUE(computer.hold(writing.command).held) << "the command went on without waiting";
+            ASSERT_EQ(other.run(colleaguesAction(colleague)).outcome, "done");
+            reply = computer.go();
+        }
+    }
+
+    if (colleague == Colleague::Renames) {
+        EXPECT_EQ(reply.outcome, expected.outcome);
+        EXPECT_EQ(reply.told(), expected.told().replaceInStrings("Main", "Spring"));
+        EXPECT_EQ(reply.openSchedule, "Spring");
+    } else {
+        EXPECT_EQ(reply.told(), QStringList{writing.refusalAfterDelete});
+        if (writing.refusalAfterDelete == goneText) {
+            EXPECT_EQ(reply.openSchedule, "") << "the chooser should open";
+        }
+    }
+    const Stored stored = storedIn(shared);
+    EXPECT_THAT(stored.orphans, testing::IsEmpty());
+    const QStringList expectedRows = storedIn(alone).rows;
+    EXPECT_THAT(rowsMissingFrom(stored.rows, expectedRows), testing::IsEmpty()) << "rows lost or changed";
+    EXPECT_THAT(rowsMissingFrom(expectedRows, stored.rows), testing::IsEmpty())
+        << "rows written that should not be";
+}
+
+std::string caseName(const testing::TestParamInfo<Case> &info)
+{
+    const auto &[writing, colleague, moment] = info.param;
+    return std::string(writing.name) + (colleague == Colleague::Renames ? "AfterARename" : "AfterADelete")
+           + (moment == Moment::BeforeTheCommand ? "" : "AtItsQuestion");
+}
+
+INSTANTIATE_TEST_SUITE_P(WritingCommands, ColleagueTest,
+                         testing::Combine(testing::ValuesIn(writingCommands),
+                                          testing::Values(Colleague::Renames, Colleague::Deletes),
+                                          testing::Values(Moment::BeforeTheCommand,
+                                                          Moment::BetweenQuestionAndWrite)),
+                         caseName);
+
+} // namespace
+} // namespace ombrivel
