@@ -4,7 +4,11 @@
 #include "durability/ShopTest.h"
 #include "support/Printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 
 namespace ombrivel {
 namespace {
@@ -194,6 +198,59 @@ INSTANTIATE_TEST_SUITE_P(WritingCommands, ColleagueTest,
                                           testing::Values(Moment::BeforeTheCommand,
                                                           Moment::BetweenQuestionAndWrite)),
                          caseName);
+
+/// A start while another computer is in the middle of a write that takes longer than a statement waits.
+class StartBesideALongWrite : public ShopTest
+{
+protected:
+    StartBesideALongWrite()
+        : ShopTest(14)
+    {}
+
+    /// The lines that the starting program has printed so far.
+    QStringList linesSoFar(QProcess &program)
+    {
+        program.waitForReadyRead(100);
+        while (program.canReadLine())
+            m_lines += QString::fromUtf8(program.readLine()).trimmed();
+        return m_lines;
+    }
+
+    QStringList m_lines;
+};
+
+TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
+{
+    SqlConnection &colleague = context.db.connection();
+    colleague.executeScript("BEGIN IMMEDIATE");
+    colleague.execute("UPDATE sched SET comment = 'Saved as' WHERE sname = 'Main'");
+
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationDirPath() + "/durability-computer");
+    program.setArguments({account.dataFolder(), "start"});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < usualLockWait.count() + 2000)
+        linesSoFar(program);
+    EXPECT_EQ(m_lines, QStringList{"busy"}) << "it should still be waiting, with nothing said";
+    colleague.executeScript("COMMIT");
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_lines.contains("ready") && waited.elapsed() < 20'000 && program.state() == QProcess::Running)
+        linesSoFar(program);
+    EXPECT_EQ(m_lines.filter(QRegularExpression("^(told|failed)")), QStringList());
+    ASSERT_TRUE(m_lines.contains("ready"));
+    program.write("add 05:00\n");
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(20'000));
+    linesSoFar(program);
+    EXPECT_EQ(m_lines.filter("stored ").size(), 1) << m_lines.join(" / ").toStdString();
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
 
 } // namespace
 } // namespace ombrivel

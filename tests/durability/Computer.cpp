@@ -1,10 +1,11 @@
 // Works on a data folder as one computer of a shop would: each command that it reads calls the operation that
 // the window behind it calls, and everything the user would see is printed.
 //
-//   durability-computer DATA-FOLDER
+//   durability-computer DATA-FOLDER [start]
 //
-// Prints "ready", then takes one command a line from its input, its words apart by blanks, and answers each
-// with lines of
+// With "start" it opens the data as the program's start does, from the default data folder, which must be
+// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock. It prints "ready",
+// then takes one command a line from its input, its words apart by blanks, and answers each with lines of
 //
 //   asked TEXT     a question, answered Yes
 //   told TEXT      a message
@@ -31,6 +32,8 @@
 #include "durability/SampleShop.h"
 #include "employees/DeleteEmployee.h"
 #include "employees/NewEmployee.h"
+#include "mainwindow/DataLocation.h"
+#include "mainwindow/DataUpToDate.h"
 #include "payroll/DailySales.h"
 #include "schedule/AddEntry.h"
 #include "schedule/Clipboard.h"
@@ -103,6 +106,18 @@ public:
 private:
     Hold &m_hold;
 };
+
+/// What the program's start does with the data, on a user's first start.
+void startAsTheProgram(Context &context)
+{
+    context.session.gl_NumRun = 1;
+    context.db.setLockWait(startLockWait, [] { print("busy"); });
+    openData(context, {});
+    context.session.gdt_CurrentDate = sampleToday();
+    prepareData(context);
+    context.db.setLockWait(usualLockWait);
+    (void)openSchedule(context, schedulesNamed(context.db, "Main").front().id);
+}
 
 enum class Outcome { Done, Refused };
 
@@ -353,7 +368,7 @@ int main(int argc, char *argv[])
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
-        std::fputs("usage: durability-computer DATA-FOLDER\n", stderr);
+        std::fputs("usage: durability-computer DATA-FOLDER [start]\n", stderr);
         return 2;
     }
     Hold hold;
@@ -361,7 +376,10 @@ int main(int argc, char *argv[])
     Context context(prompter);
     Computer computer(context, hold);
     try {
-        startOn(context, arguments[1]);
+        if (arguments.value(2) == "start")
+            startAsTheProgram(context);
+        else
+            startOn(context, arguments[1]);
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "failed to start: %s\n", failure.what());
         return 1;
