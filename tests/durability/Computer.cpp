@@ -13,7 +13,9 @@
 //   stored KEY     an entry that the command reported stored
 //   removed KEY    an entry that it reported removed
 //   open NAME      the schedule that is open afterwards, "open " for none
-//   end OUTCOME    "done"; "refused" when the operation answered that it did nothing; "failed" when it threw
+//   end OUTCOME    "done"; "refused" when the operation answered that it did nothing; "failed" when it threw;
+//                  "idle" when the window would not have offered it: no entries chosen, nothing to undo or
+//                  paste, no such schedule or employee in the list
 //
 // A command that begins with "hold" stops at its first question, or, if it asks none, between what its window
 // reads and its write, so that a test can let another computer act in between. The commands:
@@ -119,7 +121,7 @@ void startAsTheProgram(Context &context)
     (void)openSchedule(context, schedulesNamed(context.db, "Main").front().id);
 }
 
-enum class Outcome { Done, Refused };
+enum class Outcome { Done, Refused, Idle };
 
 Outcome outcome(bool done)
 {
@@ -158,6 +160,8 @@ private:
 
     Outcome removeEntries(const std::vector<Entry> &entries, bool removed)
     {
+        if (entries.empty())
+            return Outcome::Idle;
         if (removed)
             for (const Entry &entry : entries)
                 print("removed", QString::number(entry.schedid));
@@ -179,10 +183,10 @@ private:
     {
         const std::vector<Entry> entries = dayEntries(index + 1);
         if (qsizetype(entries.size()) <= index)
-            return Outcome::Refused;
+            return Outcome::Idle;
         const std::optional<Entry> loaded = readEntryToEdit(m_context, entries[size_t(index)].schedid);
         if (!loaded)
-            return Outcome::Refused;
+            return Outcome::Idle;
         m_hold.reach();
         EntryEdit change{.personid = loaded->personid,
                          .shift = loaded->shift,
@@ -267,7 +271,7 @@ private:
     {
         const qint64 personid = m_context.db.readNumber(
             "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {lastName});
-        return outcome(personid > 0 && deleteEmployee(m_context, personid));
+        return personid > 0 ? outcome(deleteEmployee(m_context, personid)) : Outcome::Idle;
     }
 
     Context &m_context;
@@ -279,8 +283,10 @@ Outcome Computer::run(const QStringList &words)
     const QString &command = words.value(0);
     const QString &first = words.value(1);
     const int number = first.toInt();
-    if (command == "open")
-        return outcome(openSchedule(m_context, keyOf(first)));
+    if (command == "open") {
+        const qint64 id = keyOf(first);
+        return id != 0 ? outcome(openSchedule(m_context, id)) : Outcome::Idle;
+    }
     if (command == "day") {
         m_context.session.gdt_CurrentDate = QDate::fromString(first, Qt::ISODate);
         return Outcome::Done;
@@ -289,9 +295,13 @@ Outcome Computer::run(const QStringList &words)
         return add(first);
     if (command == "edit")
         return edit(number);
-    if (command == "clip")
-        return outcome(copyEntries(m_context, dayEntries(number)));
+    if (command == "clip") {
+        const std::vector<Entry> entries = dayEntries(number);
+        return entries.empty() ? Outcome::Idle : outcome(copyEntries(m_context, entries));
+    }
     if (command == "paste") {
+        if (m_context.db.readNumber("SELECT count(*) FROM schedpaste") == 0)
+            return Outcome::Idle;
         m_hold.reach();
         return outcome(pasteEntries(m_context));
     }
@@ -329,6 +339,8 @@ Outcome Computer::run(const QStringList &words)
     if (command == "gather")
         return outcome(gatherLevels(m_context));
     if (command == "undo") {
+        if (!m_context.session.undo)
+            return Outcome::Idle;
         m_hold.reach();
         return outcome(RestoreUndo(m_context));
     }
@@ -344,8 +356,10 @@ Outcome Computer::run(const QStringList &words)
         return outcome(createSchedule(m_context, {first, "Made by a test"}));
     if (command == "rename") {
         const qint64 id = keyOf(first);
+        if (id == 0)
+            return Outcome::Idle;
         m_hold.reach();
-        return outcome(id != 0 && renameSchedule(m_context, id, {words.value(2), "Renamed"}));
+        return outcome(renameSchedule(m_context, id, {words.value(2), "Renamed"}));
     }
     if (command == "save-as") {
         m_hold.reach();
@@ -353,7 +367,7 @@ Outcome Computer::run(const QStringList &words)
     }
     if (command == "drop") {
         const qint64 id = keyOf(first);
-        return outcome(id != 0 && deleteSchedule(m_context, id));
+        return id != 0 ? outcome(deleteSchedule(m_context, id)) : Outcome::Idle;
     }
     throw std::invalid_argument("no such command: " + command.toStdString());
 }
@@ -396,7 +410,8 @@ int main(int argc, char *argv[])
         }
         QString ending;
         try {
-            ending = computer.run(words) == Outcome::Done ? "done" : "refused";
+            static const char *const endings[] = {"done", "refused", "idle"};
+            ending = endings[int(computer.run(words))];
         } catch (const ReportedFailure &) {
             ending = "failed"; // The user has been told, as at the command's edge.
         }
