@@ -42,7 +42,8 @@ const WritingCommand writingCommands[] = {
     {"Rebuild", "rebuild", {}},
     {"StaffingLevel", "staffing 4", {}},
     {"GatherLevels", "gather", {}},
-    {"Undo", "undo", {"delete-day"}, "The last change can no longer be undone."},
+    {"UndoDeleteDay", "undo", {"delete-day"}, "The last change can no longer be undone."},
+    {"UndoRebuild", "undo", {"rebuild"}, "The last change can no longer be undone."},
 };
 
 void PrintTo(const WritingCommand &writing, std::ostream *out)
