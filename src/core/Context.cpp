@@ -1,6 +1,7 @@
 #include "core/Context.h"
 
 #include "core/DataFile.h"
+#include "core/OpenSchedule.h"
 
 #include <QDateTime>
 
@@ -31,11 +32,13 @@ bool Context::require(Right right) const
     return rights.allows(right);
 }
 
-bool Context::requireOpenSchedule() const
+bool Context::requireOpenSchedule()
 {
-    if (!session.hasOpenSchedule())
+    if (!session.hasOpenSchedule()) {
         prompter.inform("No schedule file is open.");
-    return session.hasOpenSchedule();
+        return false;
+    }
+    return followOpenSchedule(*this);
 }
 
 } // namespace ombrivel

@@ -28,8 +28,9 @@ struct Context
     /// Whether the run has the right; shows the refusal when it has not.
     [[nodiscard]] bool require(Right right) const;
 
-    /// Whether a named schedule is open; says "No schedule file is open." when none is.
-    [[nodiscard]] bool requireOpenSchedule() const;
+    /// Whether a named schedule is open; says "No schedule file is open." when none is, and that it no longer
+    /// exists when another computer has deleted it. Takes the open schedule's new name after a rename.
+    [[nodiscard]] bool requireOpenSchedule();
 
     Prompter &prompter;
     UserSettings settings;

@@ -315,6 +315,25 @@ void Database::afterCommit(std::function<void()> action)
         action();
 }
 
+void Database::afterTransaction(std::function<void()> action)
+{
+    if (m_openTransactions > 0)
+        m_afterTransaction.push_back(std::move(action));
+    else
+        action();
+}
+
+void Database::transactionEnded() noexcept
+{
+    for (const auto &action : std::exchange(m_afterTransaction, {})) {
+        try {
+            action();
+        } catch (...) {
+            // A message that failed to show must not end the program from a destructor.
+        }
+    }
+}
+
 void Database::rollBack() noexcept
 {
     m_afterCommit.clear();
@@ -357,7 +376,8 @@ Transaction::~Transaction()
 {
     if (m_open) {
         m_db.rollBack();
-        --m_db.m_openTransactions;
+        if (--m_db.m_openTransactions == 0)
+            m_db.transactionEnded();
     }
 }
 
@@ -373,6 +393,7 @@ void Transaction::commit()
         ++m_db.m_counters.commits;
         for (const auto &action : std::exchange(m_db.m_afterCommit, {}))
             action();
+        m_db.transactionEnded();
     }
 }
 

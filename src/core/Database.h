@@ -84,6 +84,9 @@ public:
     /// Runs `action` once the open transaction has been committed, never if it is rolled back, and at once
     /// when there is none. This keeps state in memory in step with the file.
     void afterCommit(std::function<void()> action);
+    /// Runs `action` once the open transaction has ended, committed or rolled back, and at once when there is
+    /// none: for a message that must not be shown while the file's write lock is held.
+    void afterTransaction(std::function<void()> action);
 
     /// Copies the data file under a read lock, so the copy is whole while others work. Throws `FileError`.
     void copyTo(const QString &path);
@@ -116,6 +119,7 @@ private:
     qint64 write(const char *procedure, const QString &sql, const SqlValues &values);
     qint64 execute(const char *procedure, const QString &sql, const SqlValues &values = {});
     void rollBack() noexcept;
+    void transactionEnded() noexcept;
 
     Prompter &m_prompter;
     Session &m_session;
@@ -126,6 +130,7 @@ private:
     std::function<void()> m_waitingForLock;
     int m_openTransactions = 0;
     std::vector<std::function<void()>> m_afterCommit;
+    std::vector<std::function<void()>> m_afterTransaction;
     Counters m_counters;
 };
 

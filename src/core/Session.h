@@ -17,7 +17,8 @@ inline constexpr int gi_SpinMinuteStep = 5;
 struct UndoSnapshot
 {
     QString label;
-    QString gs_UndoSchedule;
+    QString gs_UndoSchedule;      ///< Its name when the snapshot was taken.
+    qint64 gl_UndoScheduleId = 0; ///< Its key in `schedname`: the rows go back under the name it has then.
     QDate gs_UndoFrom;
     QDate gs_UndoTo;
     std::vector<qint64> schedids; ///< Our rows: other computers keep snapshots under the same name.
@@ -38,6 +39,14 @@ struct Session
 
     QDate gdt_CurrentDate;
     QString gs_CurrentSchedule; ///< "" while none is open.
+    /// The open schedule's key in `schedname`, which another computer's rename leaves as it is.
+    /// `lookUpOpenSchedule` keeps the two in step; a name set alone is looked up by that name.
+    qint64 gl_CurrentScheduleId = 0;
+    QString gs_KeyedSchedule; ///< The name under which `gl_CurrentScheduleId` was last found.
+    /// Set when the open schedule was found renamed on another computer, until the frame shows the new name.
+    bool gb_ScheduleRenamed = false;
+    /// Set when it was found deleted, until the frame has offered the schedule chooser.
+    bool gb_ScheduleVanished = false;
     bool gb_ScheduleChanged = false;
     std::optional<UndoSnapshot> undo; ///< The Undo item is shown exactly while there is one.
     bool gb_DailyLoadedOnce = false;
@@ -48,6 +57,20 @@ struct Session
     int gi_EmployeeEditorTab = 0;
 
     bool hasOpenSchedule() const { return !gs_CurrentSchedule.trimmed().isEmpty(); }
+
+    /// The open schedule's key; 0 when none is open or its name was set without one.
+    qint64 openScheduleKey() const
+    {
+        return gs_KeyedSchedule == gs_CurrentSchedule ? gl_CurrentScheduleId : 0;
+    }
+
+    /// Makes the schedule with that key and name the open one; a key of 0 and "" leave none open.
+    void setOpenSchedule(qint64 id, const QString &name)
+    {
+        gs_CurrentSchedule = name;
+        gl_CurrentScheduleId = id;
+        gs_KeyedSchedule = name;
+    }
 };
 
 } // namespace ombrivel

@@ -1,6 +1,7 @@
 #include "employees/EditEmployee.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "employees/EmployeeRights.h"
 
@@ -43,8 +44,11 @@ void writeName(Context &context, const EmployeeRecord &record)
         context.db.UdateRecs("UPDATE " + table + " SET lname = ?, fname = ? WHERE personid = ?",
                              {lname, fname, record.personid});
     }
-    context.db.UdateRecs("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = ?",
-                         {lname, fname, record.personid, SqlQuote(context.session.gs_CurrentSchedule)});
+    // Under the name that the open schedule has now; none, when another computer has deleted it.
+    if (const std::optional<QString> sname = currentOpenScheduleName(context)) {
+        context.db.UdateRecs("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = ?",
+                             {lname, fname, record.personid, SqlQuote(*sname)});
+    }
     context.db.UdateRecs("UPDATE employeeleave SET fullname = ? WHERE personid = ?",
                          {lname + ", " + fname, record.personid});
 }

@@ -1,6 +1,7 @@
 #include "payroll/DailySales.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 
 namespace ombrivel {
 
@@ -19,6 +20,7 @@ QMap<QDate, std::optional<Money>> readDailySales(Context &context, DateRange day
 
 WeekSales readWeekSales(Context &context, QDate day)
 {
+    lookUpOpenSchedule(context);
     const DateRange week = context.weekOf(day);
     const QMap<QDate, std::optional<Money>> stored = readDailySales(context, week);
     WeekSales sales;
@@ -37,9 +39,9 @@ bool storeWeekSales(Context &context, QDate day, const WeekSales &sales)
     const QDate first = context.weekOf(day).first;
 
     Transaction transaction(db);
+    const QString sname = SqlQuote(lookUpOpenSchedule(context));
     for (int index = 0; index < daysPerWeek; ++index) {
-        const SqlValues values{sales[index], first.addDays(index),
-                               SqlQuote(context.session.gs_CurrentSchedule)};
+        const SqlValues values{sales[index], first.addDays(index), sname};
         if (db.UdateRecs("UPDATE daynote SET dailysales = ? WHERE sday = ? AND sname = ?", values) == 0)
             db.InsertRecs("INSERT INTO daynote (dailysales, sday, sname) VALUES (?, ?, ?)", values);
     }

@@ -1,6 +1,7 @@
 #include "schedule/AddEntry.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "schedule/EntryChecks.h"
 #include "schedulefiles/Undo.h"
@@ -47,15 +48,19 @@ Entry entryFor(const Context &context, const Person &person, const QuickEntry &v
             .sname = context.session.gs_CurrentSchedule};
 }
 
-qint64 store(Context &context, const Entry &entry)
+/// Stores the entry under the name that its schedule has now.
+qint64 store(Context &context, Entry &entry)
 {
     try {
         Transaction transaction(context.db);
+        entry.sname = lookUpOpenSchedule(context);
         ClearUndo(context);
         const qint64 schedid = insertEntry(context.db, entry);
         transaction.commit();
         context.session.gb_ScheduleChanged = true;
         return schedid;
+    } catch (const ScheduleGone &) {
+        throw;
     } catch (const ReportedFailure &) {
         context.prompter.show({"A system error occurred, schedule record not found. [addfromlv]"});
         throw;
@@ -64,13 +69,13 @@ qint64 store(Context &context, const Entry &entry)
 
 } // namespace
 
-bool mayAddEntries(const Context &context)
+bool mayAddEntries(Context &context)
 {
     if (!context.session.hasOpenSchedule()) {
         context.prompter.warn("No schedule file is open.");
         return false;
     }
-    return context.require(Right::Schedule);
+    return followOpenSchedule(context) && context.require(Right::Schedule);
 }
 
 std::optional<Entry> addToSchedule(Context &context, qint64 personid, const QuickEntry &values)

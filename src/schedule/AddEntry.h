@@ -20,8 +20,8 @@ struct QuickEntry
     QString section;
 };
 
-/// Whether a schedule is open and the user may change it. Says why not.
-[[nodiscard]] bool mayAddEntries(const Context &context);
+/// Whether a schedule is open, still exists, and the user may change it. Says why not.
+[[nodiscard]] bool mayAddEntries(Context &context);
 
 /// Schedules the employee, or an open slot, on the current day, and discards the undo snapshot. Returns the
 /// stored entry, or nothing when a rule or the user's answer to an alert has refused it.

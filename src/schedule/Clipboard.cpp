@@ -1,6 +1,7 @@
 #include "schedule/Clipboard.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "schedule/DeleteEntries.h"
 #include "schedule/Rules.h"
@@ -132,12 +133,15 @@ private:
     QSet<qint64> m_onFile;
 };
 
-void storePasted(Context &context, const std::vector<Entry> &entries)
+void storePasted(Context &context, std::vector<Entry> entries)
 {
     Transaction transaction(context.db);
+    const QString sname = lookUpOpenSchedule(context);
     saveUndoOfCurrentDay(context, "Undo Paste");
-    for (const Entry &entry : entries)
+    for (Entry &entry : entries) {
+        entry.sname = sname;
         insertEntry(context.db, entry);
+    }
     transaction.commit();
     context.session.gb_ScheduleChanged = true;
 }
@@ -167,6 +171,7 @@ bool cutEntries(Context &context, std::span<const Entry> entries, CutUndo undo)
         return false;
     try {
         Transaction transaction(context.db);
+        lookUpOpenSchedule(context);
         replaceClipboard(context, entries);
         if (undo == CutUndo::Offered)
             saveUndoOfCurrentDay(context, "Undo Cut");
@@ -187,11 +192,11 @@ bool pasteEntries(Context &context)
         context.prompter.inform("No schedule file is open. Please open a schedule file or create a new one.");
         return false;
     }
-    if (!context.require(Right::Schedule))
+    if (!followOpenSchedule(context) || !context.require(Right::Schedule))
         return false;
     try {
-        if (const std::vector<Entry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())
-            storePasted(context, accepted);
+        if (std::vector<Entry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())
+            storePasted(context, std::move(accepted));
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Error occurred pasting schedule entries. " + failure.description());
         throw;

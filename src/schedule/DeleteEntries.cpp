@@ -1,6 +1,7 @@
 #include "schedule/DeleteEntries.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
@@ -26,7 +27,7 @@ QString displayName(const Context &context, const Entry &entry)
 
 bool deleteEntries(Context &context, std::span<const Entry> entries)
 {
-    if (!context.require(Right::Schedule))
+    if (!context.require(Right::Schedule) || !followOpenSchedule(context))
         return false;
     if (entries.empty()) {
         context.prompter.inform("There are no schedule items to delete.");
@@ -37,6 +38,7 @@ bool deleteEntries(Context &context, std::span<const Entry> entries)
 
     try {
         Transaction transaction(context.db);
+        lookUpOpenSchedule(context);
         saveUndoOfCurrentDay(context, "Undo Delete Schedule");
         removeFromOpenSchedule(context, entries);
         transaction.commit();

@@ -1,6 +1,7 @@
 #include "schedule/EditEntry.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "platform/TextOrder.h"
 #include "schedule/EntryChecks.h"
 #include "schedulefiles/Undo.h"
@@ -61,8 +62,8 @@ bool passesRules(Context &context, const Entry &loaded, const Person &employee, 
 EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, const Person &employee,
                   TimeSpan span)
 {
-    const QString &sname = context.session.gs_CurrentSchedule;
     Transaction transaction(context.db);
+    const QString sname = lookUpOpenSchedule(context);
     SaveUndo(context, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy, sname);
     const qint64 found = context.db.UdateRecs(
         "UPDATE sched SET personid = ?, lname = ?, fname = ?, shift = ?, position = ?, section = ?, "
@@ -96,15 +97,15 @@ EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit
 
 std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid)
 {
+    const QString sname = lookUpOpenSchedule(context);
     // An entry that was moved into the undo snapshot still has its key.
     const std::optional<Entry> entry = readEntry(context.db, schedid);
-    return entry && sameText(entry->sname, SqlQuote(context.session.gs_CurrentSchedule)) ? entry
-                                                                                         : std::nullopt;
+    return entry && sameText(entry->sname, SqlQuote(sname)) ? entry : std::nullopt;
 }
 
 EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit)
 {
-    if (!context.require(Right::Schedule))
+    if (!context.require(Right::Schedule) || !followOpenSchedule(context))
         return EditOutcome::Stopped;
 
     const TimeSpan span = edit.newTimes.value_or(loaded.span());

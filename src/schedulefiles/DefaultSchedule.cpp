@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
 
@@ -36,8 +37,9 @@ void storeCycle(Context &context, DateRange cycle)
 {
     Database &db = context.db;
     Transaction transaction(db);
+    const QString sname = lookUpOpenSchedule(context);
     deleteDefaultSchedule(db);
-    for (const Entry &entry : readDailyEntries(db, context.session.gs_CurrentSchedule, cycle, {})) {
+    for (const Entry &entry : readDailyEntries(db, sname, cycle, {})) {
         db.InsertRecs(
             "INSERT INTO scheddefault (personid, lname, fname, sdayname, strttime, endtime, position, "
             "shift, section, comment, daynum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -78,8 +80,8 @@ std::vector<Entry> defaultEntries(Database &db, DateRange cycle, const QString &
 
 void replaceCycle(Context &context, DateRange cycle)
 {
-    const QString &sname = context.session.gs_CurrentSchedule;
     Transaction transaction(context.db);
+    const QString sname = lookUpOpenSchedule(context);
     SaveUndo(context, cycle, "Undo Get Default Schedule", Snapshot::Move, sname);
     for (const Entry &entry : defaultEntries(context.db, cycle, sname))
         insertEntry(context.db, entry);

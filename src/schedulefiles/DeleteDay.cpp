@@ -1,6 +1,7 @@
 #include "schedulefiles/DeleteDay.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
 
@@ -18,9 +19,12 @@ bool deleteCurrentDay(Context &context)
         Icon::None);
     try {
         // Moving the entries into the snapshot is what removes them.
-        if (confirmed)
+        if (confirmed) {
+            Transaction transaction(context.db);
             SaveUndo(context, DateRange::oneDay(day), "Undo Delete Day", Snapshot::Move,
-                     session.gs_CurrentSchedule);
+                     lookUpOpenSchedule(context));
+            transaction.commit();
+        }
     } catch (const ReadFailure &failure) {
         context.prompter.critical("Error deleting schedule day. " + failure.description());
         session.gb_Quitting = true;

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "platform/TextOrder.h"
 #include "schedulefiles/EntryCopies.h"
@@ -21,9 +22,13 @@ constexpr auto noNameText = "No name was entered.";
 enum class Renaming { Done, NameTaken, ScheduleGone };
 enum class Existing { Keep, Replace };
 
-bool isOpen(const Context &context, const QString &name)
+/// By its key, unless the session's name was set without one.
+bool isOpen(const Context &context, const NamedSchedule &schedule)
 {
-    return sameText(context.session.gs_CurrentSchedule.trimmed(), name);
+    const Session &session = context.session;
+    if (session.openScheduleKey() != 0)
+        return session.openScheduleKey() == schedule.id;
+    return sameText(session.gs_CurrentSchedule.trimmed(), schedule.name);
 }
 
 QString nameTakenText(const QString &name)
@@ -42,10 +47,10 @@ bool mayUseName(Context &context, const QString &name, const QString &emptyNameT
     return !reserved;
 }
 
-void insertName(Database &db, const ScheduleTitle &title)
+qint64 insertName(Database &db, const ScheduleTitle &title)
 {
-    db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, ?)",
-                  {SqlQuote(title.name), SqlQuote(title.description)});
+    return db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, ?)",
+                         {SqlQuote(title.name), SqlQuote(title.description)});
 }
 
 void deleteRowsOf(Database &db, const QString &table, const QString &name)
@@ -53,15 +58,16 @@ void deleteRowsOf(Database &db, const QString &table, const QString &name)
     db.DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {name});
 }
 
-/// Looks for the name under the write lock, so that two computers cannot both find it free.
-bool insertUnlessTaken(Database &db, const ScheduleTitle &title)
+/// Looks for the name under the write lock, so that two computers cannot both find it free. Returns the new
+/// schedule's key, or 0 when the name is taken.
+qint64 insertUnlessTaken(Database &db, const ScheduleTitle &title)
 {
     Transaction transaction(db);
     if (!schedulesNamed(db, title.name).empty())
-        return false;
-    insertName(db, title);
+        return 0;
+    const qint64 id = insertName(db, title);
     transaction.commit();
-    return true;
+    return id;
 }
 
 /// Figures may have outlived an earlier schedule called `newName`. They must not double those that arrive.
@@ -101,9 +107,21 @@ Renaming renameUnlessTaken(Context &context, qint64 id, const QString &name, con
         moveRows(db, old->name, name);
     transaction.commit();
 
-    if (isOpen(context, old->name))
-        context.session.gs_CurrentSchedule = name;
+    if (isOpen(context, *old))
+        context.session.setOpenSchedule(id, name);
     return Renaming::Done;
+}
+
+/// The name under which the open schedule's rows are now, read inside the copy's transaction. Entries whose
+/// schedule has lost its name are still copied; a schedule deleted with its entries is not.
+QString sourceOfCopy(Context &context)
+{
+    if (const std::optional<QString> current = currentOpenScheduleName(context))
+        return SqlQuote(*current);
+    const QString lost = SqlQuote(context.session.gs_CurrentSchedule);
+    if (context.db.readNumber("SELECT count(*) FROM sched WHERE sname = ?", {lost}) == 0)
+        closeVanishedSchedule(context);
+    return lost;
 }
 
 /// False, with nothing changed, when a schedule that is to be kept has the name.
@@ -111,13 +129,12 @@ bool copyOpenSchedule(Context &context, const ScheduleTitle &title, Existing exi
 {
     Database &db = context.db;
     Transaction transaction(db);
+    const QString source = sourceOfCopy(context);
     const std::vector<NamedSchedule> replaced = schedulesNamed(db, title.name);
     if (!replaced.empty() && existing == Existing::Keep)
         return false;
-    if (replaced.empty())
-        insertName(db, title);
+    const qint64 targetId = replaced.empty() ? insertName(db, title) : replaced.front().id;
 
-    const QString source = SqlQuote(context.session.gs_CurrentSchedule);
     const QString target = replaced.empty() ? SqlQuote(title.name) : replaced.front().name;
     if (!sameText(source, target)) {
         if (!replaced.empty())
@@ -130,7 +147,7 @@ bool copyOpenSchedule(Context &context, const ScheduleTitle &title, Existing exi
     }
     transaction.commit();
 
-    context.session.gs_CurrentSchedule = target;
+    context.session.setOpenSchedule(targetId, target);
     return true;
 }
 
@@ -169,8 +186,8 @@ void deleteWithContents(Context &context, qint64 id)
     db.DeleteRecs("DELETE FROM schedname WHERE id = ? OR schedname = ?", {id, schedule->name});
     transaction.commit();
 
-    if (isOpen(context, schedule->name)) {
-        context.session.gs_CurrentSchedule.clear();
+    if (isOpen(context, *schedule)) {
+        context.session.setOpenSchedule(0, QString());
         context.session.gb_ScheduleChanged = false;
     }
 }
@@ -181,7 +198,7 @@ bool openSchedule(Context &context, qint64 id)
 {
     const std::optional<NamedSchedule> schedule = readNamedSchedule(context.db, id);
     if (schedule)
-        context.session.gs_CurrentSchedule = schedule->name;
+        context.session.setOpenSchedule(schedule->id, schedule->name);
     return schedule.has_value();
 }
 
@@ -190,11 +207,12 @@ bool createSchedule(Context &context, const ScheduleTitle &title)
     const QString name = SqlQuote(title.name);
     if (!mayUseName(context, name, noNameText))
         return false;
-    if (!insertUnlessTaken(context.db, title)) {
+    const qint64 id = insertUnlessTaken(context.db, title);
+    if (id == 0) {
         context.prompter.inform(nameTakenText(name));
         return false;
     }
-    context.session.gs_CurrentSchedule = name;
+    context.session.setOpenSchedule(id, name);
     return true;
 }
 

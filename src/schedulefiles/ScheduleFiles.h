@@ -3,7 +3,8 @@
 #include <QString>
 
 // The commands on named schedules. Each tests the right that it needs, asks its own questions and tells the
-// user why it refuses. Each returns whether it was carried out, and keeps `gs_CurrentSchedule` in step.
+// user why it refuses. Each returns whether it was carried out, and keeps the open schedule's name and key in
+// step.
 namespace ombrivel {
 
 class Database;

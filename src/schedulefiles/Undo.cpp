@@ -2,6 +2,8 @@
 
 #include "core/Context.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
+#include "platform/TextOrder.h"
 #include "schedulefiles/EntryCopies.h"
 
 namespace ombrivel {
@@ -30,21 +32,44 @@ std::vector<qint64> takeSnapshot(Database &db, DateRange days, Snapshot way, con
     return keys;
 }
 
-/// False, with nothing changed, when one of the snapshot's rows is gone.
-bool putBack(Database &db, const UndoSnapshot &snapshot)
+/// The key of the schedule that the snapshot was taken of.
+qint64 keyOfSnapshotSchedule(Context &context, const QString &sname)
+{
+    const Session &session = context.session;
+    if (session.openScheduleKey() != 0 && sameText(SqlQuote(session.gs_CurrentSchedule), sname))
+        return session.openScheduleKey();
+    return scheduleKeyNamed(context.db, sname);
+}
+
+/// The name that the snapshot's schedule has now, or nothing when it has been deleted.
+std::optional<QString> scheduleNameNow(Database &db, const UndoSnapshot &snapshot)
+{
+    if (snapshot.gl_UndoScheduleId == 0)
+        return std::nullopt;
+    return db.readFirst("SELECT schedname FROM schedname WHERE id = ?", {snapshot.gl_UndoScheduleId},
+                        [](const SqlRow &row) { return row.NullToEmpty(0); });
+}
+
+/// Returns the name under which the rows are back, or nothing, with nothing changed, when the schedule or
+/// one of the snapshot's rows is gone.
+std::optional<QString> putBack(Database &db, const UndoSnapshot &snapshot)
 {
     Transaction transaction(db);
+    // Another computer may have renamed or deleted the schedule since.
+    const std::optional<QString> sname = scheduleNameNow(db, snapshot);
+    if (!sname)
+        return std::nullopt;
     db.DeleteRecs("DELETE FROM sched " + withinSnapshotRange,
-                  {snapshot.gs_UndoSchedule, snapshot.gs_UndoFrom, snapshot.gs_UndoTo});
+                  {*sname, snapshot.gs_UndoFrom, snapshot.gs_UndoTo});
     for (const qint64 schedid : snapshot.schedids) {
         const qint64 found = db.UdateRecs("UPDATE sched SET sname = ? WHERE schedid = ? AND sname = ?",
-                                          {snapshot.gs_UndoSchedule, schedid, undoScheduleName});
+                                          {*sname, schedid, undoScheduleName});
         if (found == 0)
-            return false;
+            return std::nullopt;
     }
     db.DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sday IS NULL", {snapshot.schedids.at(0)});
     transaction.commit();
-    return true;
+    return sname;
 }
 
 } // namespace
@@ -55,8 +80,10 @@ void SaveUndo(Context &context, DateRange days, const QString &undoLabel, Snapsh
         Transaction transaction(context.db);
         ClearUndo(context);
         if (days.first.isValid() && days.last.isValid()) {
-            UndoSnapshot snapshot{undoLabel, SqlQuote(sname), days.first, days.last,
-                                  takeSnapshot(context.db, days, way, SqlQuote(sname))};
+            const qint64 id = keyOfSnapshotSchedule(context, SqlQuote(sname));
+            UndoSnapshot snapshot{undoLabel, SqlQuote(sname),
+                                  id,        days.first,
+                                  days.last, takeSnapshot(context.db, days, way, SqlQuote(sname))};
             context.db.afterCommit(
                 [&context, snapshot = std::move(snapshot)] { context.session.undo = snapshot; });
         }
@@ -77,11 +104,21 @@ bool RestoreUndo(Context &context)
 {
     if (!context.session.undo || !context.require(Right::Schedule))
         return false;
-    const bool restored = putBack(context.db, *context.session.undo);
+    const UndoSnapshot snapshot = *context.session.undo;
+    const std::optional<QString> restoredInto = putBack(context.db, snapshot);
     context.session.undo.reset();
-    if (!restored)
+    if (!restoredInto) {
         context.prompter.inform("The last change can no longer be undone.");
-    return restored;
+        return false;
+    }
+    // Renamed meanwhile on another computer: the open schedule, if it is that one, has the new name too.
+    Session &session = context.session;
+    if (session.openScheduleKey() == snapshot.gl_UndoScheduleId
+        && !sameText(SqlQuote(session.gs_CurrentSchedule), *restoredInto)) {
+        session.setOpenSchedule(snapshot.gl_UndoScheduleId, *restoredInto);
+        session.gb_ScheduleRenamed = true;
+    }
+    return true;
 }
 
 } // namespace ombrivel

@@ -1,6 +1,7 @@
 #include "setup/StaffingLevels.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/Workplace.h"
 #include "platform/DateFormat.h"
 #include "platform/TextOrder.h"
@@ -31,6 +32,17 @@ void gatherDay(Database &db, const QString &sname, QDate day)
         "GROUP BY shift, position) AS counted "
         "JOIN shift ON shift.name = counted.shift JOIN position ON position.title = counted.position",
         {weekdayNumber(day), sname, sname, day});
+}
+
+/// The name that the day's schedule has now, read inside the write's transaction: another computer may have
+/// renamed or deleted the open schedule. Nothing for a schedule that is not open and no longer exists, whose
+/// levels went with it.
+std::optional<QString> scheduleNow(Context &context, const StaffingDay &day)
+{
+    const QString shown = SqlQuote(day.sname);
+    if (context.session.hasOpenSchedule() && sameText(shown, SqlQuote(context.session.gs_CurrentSchedule)))
+        return SqlQuote(lookUpOpenSchedule(context));
+    return scheduleKeyNamed(context.db, shown) != 0 ? std::optional(shown) : std::nullopt;
 }
 
 } // namespace
@@ -81,9 +93,12 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     if (!context.require(Right::StaffLevels))
         return false;
     Database &db = context.db;
-    const SqlValues values = {level.numreq, SqlQuote(day.sname), day.sday, SqlQuote(level.shift),
-                              SqlQuote(level.position)};
     Transaction transaction(db);
+    const std::optional<QString> sname = scheduleNow(context, day);
+    if (!sname)
+        return true;
+    const SqlValues values = {level.numreq, *sname, day.sday, SqlQuote(level.shift),
+                              SqlQuote(level.position)};
     const qint64 found = db.UdateRecs(
         "UPDATE staffing SET numreq = ? WHERE sname = ? AND sday = ? AND shift = ? AND position = ?", values);
     if (found == 0)
@@ -103,8 +118,11 @@ void addmissingstaffing(Context &context, const StaffingDay &day)
         context.prompter.warn("There is a problem loading the staffing information.");
         return;
     }
-    const QString sname = SqlQuote(day.sname);
     Transaction transaction(db);
+    const std::optional<QString> shown = scheduleNow(context, day);
+    if (!shown)
+        return;
+    const QString &sname = *shown;
     db.InsertRecs("INSERT INTO staffing (sname, sday, shift, position) SELECT ?, ?, name, title FROM ("
                   "SELECT name, title FROM shift, position WHERE name <> '' AND title <> '' "
                   "EXCEPT SELECT shift, position FROM staffing WHERE sname = ? AND sday = ?)",
@@ -127,7 +145,8 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
     const QString question = "Staffing requirements will be gathered from the week of "
                              + formatDate(week.first, gs_DailyCaptionDateFormat) + " to "
                              + formatDate(week.last, gs_DailyCaptionDateFormat) + " continue?";
-    if (!context.require(Right::StaffLevels) || !context.prompter.confirm(question, Icon::Information))
+    if (!context.require(Right::StaffLevels) || !followOpenSchedule(context)
+        || !context.prompter.confirm(question, Icon::Information))
         return false;
 
     const Pairs pairs = readPairs(context.db);
@@ -141,9 +160,9 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
         return false;
     }
 
-    const QString sname = SqlQuote(context.session.gs_CurrentSchedule);
     const int stepsPerDay = int(pairs.shifts.size());
     Transaction transaction(context.db);
+    const QString sname = SqlQuote(lookUpOpenSchedule(context));
     context.db.DeleteRecs("DELETE FROM staffing WHERE sname = ?", {sname});
     for (int day = 0; day < daysPerWeek; ++day) {
         gatherDay(context.db, sname, week.first.addDays(day));

@@ -1,6 +1,7 @@
 #include "tools/AutoSchedule.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
 
@@ -41,7 +42,7 @@ QString outcomeText(AutoRun::Kind kind, AutoResult result)
 
 bool mayRun(Context &context, const AutoRun &run)
 {
-    if (!context.require(Right::Schedule))
+    if (!context.require(Right::Schedule) || !followOpenSchedule(context))
         return false;
     return run.kind == AutoRun::Kind::Fill
            || context.prompter.confirm("The live schedule for " + describeDays(run.days, " through ")
@@ -52,9 +53,9 @@ bool mayRun(Context &context, const AutoRun &run)
 AutoResult RunAutoSchedule(Context &context, const AutoRun &run, const SweepProgress &progress)
 {
     const bool rebuilds = run.kind == AutoRun::Kind::Rebuild;
-    const QString sname = context.session.gs_CurrentSchedule;
-
     Transaction transaction(context.db);
+    // The scheduler reads the entries under the name that this finds.
+    const QString sname = lookUpOpenSchedule(context);
     SaveUndo(context, run.days, "Undo Automatic Schedule", Snapshot::Copy, sname);
     const qint64 opened = rebuilds ? openAllEntries(context.db, sname, run.days) : 0;
 

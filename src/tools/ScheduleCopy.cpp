@@ -2,11 +2,14 @@
 
 #include "core/Context.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "platform/DateFormat.h"
 #include "schedule/Absences.h"
 #include "schedulefiles/Undo.h"
 #include "tools/CopyChecks.h"
+
+#include <QSet>
 
 namespace ombrivel {
 
@@ -14,11 +17,30 @@ namespace {
 
 const QString resultTitle = QStringLiteral("Copy Schedule Records");
 
-/// The entries that are to be written.
-struct Copies
+/// The user's answers about availability and leave, by the keys of the source's entries.
+struct Review
 {
-    std::vector<Entry> entries;
+    QSet<qint64> accepted;
+    QSet<qint64> declined;
     bool cancelled = false; ///< The user stopped at a conflict; the entries before it are still copied.
+
+    bool keeps(const Entry &entry) const
+    {
+        return cancelled ? accepted.contains(entry.schedid) : !declined.contains(entry.schedid);
+    }
+};
+
+/// One end of the copy by its key, which a rename on another computer leaves as it is, and its name.
+struct End
+{
+    qint64 id = 0;
+    QString name;
+};
+
+struct Ends
+{
+    End from;
+    End to;
 };
 
 DateRange daysOf(const Context &context, CopyRequest::Mode mode, const CopySide &side)
@@ -41,15 +63,16 @@ WallTime moved(WallTime moment, qint64 days)
     return {moment.date().addDays(days), QTime(clock.hour(), clock.minute())};
 }
 
-std::vector<Entry> readCopies(Database &db, const CopyRequest &request, DateRange from, DateRange to)
+std::vector<Entry> readCopies(Database &db, const QString &source, DateRange from, DateRange to,
+                              const QString &target)
 {
     const qint64 offset = from.first.daysTo(to.first);
-    std::vector<Entry> entries = readDailyEntries(db, request.from.schedule, from, {});
+    std::vector<Entry> entries = readDailyEntries(db, source, from, {});
     for (Entry &entry : entries) {
         entry.sday = entry.sday.addDays(offset);
         entry.strttime = moved(entry.strttime, offset);
         entry.endtime = moved(entry.endtime, offset);
-        entry.sname = request.to.schedule;
+        entry.sname = target;
     }
     return entries;
 }
@@ -75,59 +98,100 @@ Answer askToOverride(Context &context, const AvailableHours &hours, const Booked
     return answer;
 }
 
-Copies resolveConflicts(Context &context, std::vector<Entry> entries, DateRange to)
+/// Asks about the entries as they are before the copy's transaction, which reads them again.
+Review resolveConflicts(Context &context, const std::vector<Entry> &entries, DateRange to)
 {
+    Review review;
     if (!context.options.gb_CheckConflictsDuringCopy)
-        return {std::move(entries)};
+        return review;
 
     const AvailableHours hours(context.db, to);
     const BookedLeave leave(context.db, to);
-    Copies copies;
-    for (Entry &entry : entries) {
+    for (const Entry &entry : entries) {
         const Answer answer = askToOverride(context, hours, leave, entry);
         if (answer == Answer::Yes) {
-            copies.entries.push_back(std::move(entry));
-        } else if (answer != Answer::No) {
-            copies.cancelled = true;
+            review.accepted.insert(entry.schedid);
+        } else if (answer == Answer::No) {
+            review.declined.insert(entry.schedid);
+        } else {
+            review.cancelled = true;
             break;
         }
     }
-    return copies;
+    return review;
 }
 
-void replaceEntries(Context &context, const QString &sname, DateRange days, const std::vector<Entry> &entries)
+enum class Outcome { Copied, NothingToCopy };
+
+/// Reads the source inside the transaction, under the names that both ends have now, so that it copies what
+/// is there when it writes.
+Outcome replaceEntries(Context &context, const CopyRequest &request, Ends ends, DateRange from, DateRange to,
+                       const Review &review)
 {
     Transaction transaction(context.db);
-    SaveUndo(context, days, "Undo Copy Schedule", Snapshot::Move, sname);
+    const QString source = lookUpScheduleName(context, ends.from.id, ends.from.name);
+    const QString target = lookUpScheduleName(context, ends.to.id, ends.to.name);
+    std::vector<Entry> entries = readCopies(context.db, source, from, to, target);
+    // An empty week or range does empty the destination.
+    if (entries.empty() && request.mode == CopyRequest::Mode::Day) {
+        ClearUndo(context);
+        transaction.commit();
+        context.session.gb_ScheduleChanged = true;
+        return Outcome::NothingToCopy;
+    }
+    std::erase_if(entries, [&](const Entry &entry) { return !review.keeps(entry); });
+
+    SaveUndo(context, to, "Undo Copy Schedule", Snapshot::Move, target);
     for (const Entry &entry : entries)
         insertEntry(context.db, entry);
     transaction.commit();
     context.session.gb_ScheduleChanged = true;
+    return Outcome::Copied;
+}
+
+/// Nothing, after the message, when the schedule is gone. The open one may have a new name.
+std::optional<End> endNamed(Context &context, const QString &name)
+{
+    const qint64 id = lookUpScheduleKey(context, name);
+    if (id == 0)
+        return std::nullopt;
+    return End{id, id == context.session.openScheduleKey() ? context.session.gs_CurrentSchedule : name};
+}
+
+/// Both ends, once their names have been checked; nothing, after the message, when one is gone. A request
+/// that lacks a name is left to its objection.
+std::optional<Ends> endsOf(Context &context, const CopyRequest &request)
+{
+    if (request.from.schedule.trimmed().isEmpty() || request.to.schedule.trimmed().isEmpty())
+        return Ends{{0, request.from.schedule}, {0, request.to.schedule}};
+    const std::optional<End> from = endNamed(context, request.from.schedule);
+    const std::optional<End> to = from ? endNamed(context, request.to.schedule) : std::nullopt;
+    return to ? std::optional(Ends{*from, *to}) : std::nullopt;
 }
 
 } // namespace
 
 void copySchedule(Context &context, const CopyRequest &request, const std::function<void(DateRange)> &written)
 {
-    if (!context.require(Right::Schedule) || !confirmCopy(context, request))
+    if (!context.require(Right::Schedule))
+        return;
+    const std::optional<Ends> ends = endsOf(context, request);
+    if (!ends || !confirmCopy(context, request))
         return;
     const DateRange from = daysOf(context, request.mode, request.from);
     const DateRange to = daysOf(context, request.mode, request.to);
 
-    std::vector<Entry> entries = readCopies(context.db, request, from, to);
-    // An empty week or range does empty the destination.
-    if (entries.empty() && request.mode == CopyRequest::Mode::Day) {
-        ClearUndo(context);
-        context.session.gb_ScheduleChanged = true;
+    const Review review =
+        context.options.gb_CheckConflictsDuringCopy
+            ? resolveConflicts(context, readCopies(context.db, ends->from.name, from, to, ends->to.name), to)
+            : Review{};
+    if (replaceEntries(context, request, *ends, from, to, review) == Outcome::NothingToCopy) {
         context.prompter.inform("There are no records to copy.", resultTitle);
         return;
     }
-
-    const Copies copies = resolveConflicts(context, std::move(entries), to);
-    replaceEntries(context, request.to.schedule, to, copies.entries);
     if (written)
         written(to);
-    if (!copies.cancelled)
+    if (!review.cancelled)
         context.prompter.inform("Copy completed", resultTitle);
 }
 

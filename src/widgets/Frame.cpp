@@ -7,6 +7,7 @@ namespace ombrivel {
 bool Frame::attempt(const std::function<void()> &command)
 {
     bool completed = false;
+    ++m_runningCommands;
     try {
         command();
         completed = true;
@@ -17,6 +18,7 @@ bool Frame::attempt(const std::function<void()> &command)
     } catch (const std::exception &failure) {
         context().prompter.critical(QString::fromUtf8(failure.what()));
     }
+    --m_runningCommands;
     commandEnded();
     return completed;
 }

@@ -70,6 +70,11 @@ public:
 protected:
     /// Called after every `attempt`, for the menu items that follow the context.
     virtual void commandEnded() = 0;
+    /// Whether an `attempt` is still running, such as the command that opened a dialog.
+    bool runsCommand() const { return m_runningCommands > 0; }
+
+private:
+    int m_runningCommands = 0;
 };
 
 } // namespace ombrivel

@@ -14,6 +14,7 @@ class UndoTest : public DataTest
 protected:
     UndoTest()
     {
+        addSchedule("Other");
         addEntry(unassignedId, march(10), "22:00", "06:00", {.shift = "Night", .comment = "O'Hara's keys"});
         addEntry(unassignedId, march(9), "09:00", "17:00", {.position = "Cook", .section = "Grill"});
         addEntry(unassignedId, march(11), "09:00", "17:00");

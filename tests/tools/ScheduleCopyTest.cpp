@@ -16,7 +16,11 @@ CopySide side(const QString &schedule, int first, int days = 1)
 class ScheduleCopyTest : public DataTest
 {
 protected:
-    ScheduleCopyTest() { options.gs_WeekStartDay = "Sunday"; }
+    ScheduleCopyTest()
+    {
+        options.gs_WeekStartDay = "Sunday";
+        addSchedule("Other");
+    }
 
     QStringList entries(const QString &sname = "Main")
     {

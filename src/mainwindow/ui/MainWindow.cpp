@@ -199,6 +199,7 @@ void MainWindow::commandEnded()
 {
     if (m_ended)
         return;
+    showOpenScheduleNews();
     const std::optional<UndoSnapshot> &undo = m_context.session.undo;
     m_commands.action("mnuEditUndo")->setVisible(undo.has_value());
     m_commands.action("mnuEditSep1")->setVisible(undo.has_value());
@@ -211,6 +212,22 @@ void MainWindow::commandEnded()
     for (const QString sort : {"position", "employee", "shift", "section", "starttime"}) {
         m_commands.setChecked("mnusortdaily" + sort, m_context.options.gs_DailySort == sort);
         m_commands.setChecked("mnudailyflexsort" + sort, m_context.options.gs_DailySort == sort);
+    }
+}
+
+/// A command may have found the open schedule renamed or deleted on another computer. The chooser waits until
+/// the dialog in which that happened has been closed.
+void MainWindow::showOpenScheduleNews()
+{
+    Session &session = m_context.session;
+    if (std::exchange(session.gb_ScheduleRenamed, false)) {
+        updailyflexform();
+        announce(Change::OpenSchedule);
+    }
+    if (!runsCommand() && std::exchange(session.gb_ScheduleVanished, false)) {
+        updailyflexform();
+        announce(Change::OpenSchedule);
+        attempt([this] { showModal(Form::Openfrm); });
     }
 }
 

@@ -65,6 +65,7 @@ protected:
 private:
     QToolBar *addBar(const QString &name);
     void showScheduleName();
+    void showOpenScheduleNews();
     void MenuSetupFormActivation();
     void MenuSetupFormDeactivation();
     void offerReportCommands(ChildWindow::Abilities abilities);

@@ -1,6 +1,7 @@
 #include "mainwindow/ui/StartUp.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/OptionStore.h"
 #include "core/OptionTable.h"
 #include "mainwindow/DataLocation.h"
@@ -64,8 +65,11 @@ void showLastSchedule(MainWindow &window)
 {
     Context &context = window.context();
     const OptionRows rows(context.db, "currentschedule");
-    // Known before the daily window loads, which thus reads its day only once.
-    context.session.gs_CurrentSchedule = rows.value("currentschedule").value_or(QString()).trimmed();
+    // Known before the daily window loads, which thus reads its day only once. The option holds a name, whose
+    // key is looked up: a schedule deleted since on another computer is said to be gone, and none is open.
+    context.session.setOpenSchedule(0, rows.value("currentschedule").value_or(QString()).trimmed());
+    (void)followOpenSchedule(context);
+    context.session.gb_ScheduleVanished = false;
     window.updailyflexform();
 
     showAsLastTime(window, context.options);
