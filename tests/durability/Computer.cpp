@@ -27,12 +27,14 @@
 //   rename-position OLD NEW | rename-shift OLD NEW | hire LAST-NAME | fire LAST-NAME
 //   create NAME | rename OLD NEW | save-as NAME | drop NAME
 //
-// INDEX and COUNT pick the current day's entries of the open schedule in the daily window's order; FROM and
-// TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the current one.
+// INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
+// FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
+// current one.
 
 #include "core/Entry.h"
 #include "durability/SampleShop.h"
 #include "employees/DeleteEmployee.h"
+#include "employees/EmployeeLists.h"
 #include "employees/NewEmployee.h"
 #include "mainwindow/DataLocation.h"
 #include "mainwindow/DataUpToDate.h"
@@ -138,6 +140,14 @@ public:
 
     Outcome run(const QStringList &words);
 
+    /// Reads the current day again, as the daily window does after each command. What another computer
+    /// changes later stays unseen until the next.
+    void refresh()
+    {
+        m_shown = readDailyEntries(m_context.db, openName(), DateRange::oneDay(today()),
+                                   m_context.options.gs_DailySort);
+    }
+
 private:
     QString openName() const { return m_context.session.gs_CurrentSchedule; }
     QDate today() const { return m_context.session.gdt_CurrentDate; }
@@ -149,11 +159,10 @@ private:
         return found.empty() ? 0 : found.front().id;
     }
 
-    /// The current day's entries of the open schedule, as the daily window shows them.
-    std::vector<Entry> dayEntries(qsizetype count)
+    /// The first of the entries that the daily window shows.
+    std::vector<Entry> dayEntries(qsizetype count) const
     {
-        std::vector<Entry> entries = readDailyEntries(m_context.db, openName(), DateRange::oneDay(today()),
-                                                      m_context.options.gs_DailySort);
+        std::vector<Entry> entries = m_shown;
         entries.resize(std::min<size_t>(entries.size(), size_t(count)));
         return entries;
     }
@@ -260,6 +269,7 @@ private:
 
     Outcome hire(const QString &lastName)
     {
+        resetStagedLists(m_context.db); // As the wizard does when it opens.
         EmployeeRecord record;
         record.lname = lastName;
         record.fname = "Sam";
@@ -276,6 +286,7 @@ private:
 
     Context &m_context;
     Hold &m_hold;
+    std::vector<Entry> m_shown;
 };
 
 Outcome Computer::run(const QStringList &words)
@@ -398,6 +409,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "failed to start: %s\n", failure.what());
         return 1;
     }
+    computer.refresh();
     print("ready");
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -416,6 +428,7 @@ int main(int argc, char *argv[])
             ending = "failed"; // The user has been told, as at the command's edge.
         }
         hold = Hold();
+        computer.refresh();
         print("open", context.session.gs_CurrentSchedule);
         print("end", ending);
     }

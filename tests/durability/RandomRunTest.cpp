@@ -51,9 +51,9 @@ const QStringList removingCommands = {"cut",       "delete",     "delete-day",  
                                       "copy-week", "copy-range", "get-default", "fill",
                                       "rebuild",   "undo",       "drop",        "save-as"};
 /// The commands that work on the open schedule, and so find out its current name first.
-const QStringList openScheduleCommands = {"add",    "edit",       "clip",     "paste",        "cut",
-                                          "delete", "delete-day", "sales",    "save-default", "get-default",
-                                          "fill",   "rebuild",    "staffing", "gather"};
+const QStringList openScheduleCommands = {"add",        "edit",     "paste",        "cut",         "delete",
+                                          "delete-day", "sales",    "save-default", "get-default", "fill",
+                                          "rebuild",    "staffing", "gather"};
 /// A refusal of these may be silent: the entry to edit has gone meanwhile, and the window just closes.
 const QStringList silentlyRefused = {"edit"};
 
@@ -174,10 +174,11 @@ protected:
         QStringList faults;
         if (const QString integrity = integrityOf(context.db); integrity != "ok")
             faults += "integrity: " + integrity;
+        // Rows without a name are those made while no schedule was open, which a Save As adopts.
         for (const char *table : {"sched", "daynote", "staffing"})
             faults += context.db.readTexts(
                 QString("SELECT DISTINCT 'a row of %1 under ' || sname FROM %1 "
-                        "WHERE sname <> ? AND sname NOT IN (SELECT schedname FROM schedname)")
+                        "WHERE sname NOT IN (?, '') AND sname NOT IN (SELECT schedname FROM schedname)")
                     .arg(table),
                 {undoScheduleName});
         faults += context.db.readTexts("SELECT 'two schedules named ' || schedname FROM schedname "
@@ -212,6 +213,7 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
     QStringList log;
     int refusals = 0;
     int goneMessages = 0;
+    int toldStored = 0;
 
     for (int busy = computers; busy > 0;) {
         const int index = number(0, computers - 1);
@@ -245,8 +247,10 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
         const QMap<qint64, QString> entriesAfter = entries();
         const QMap<qint64, QString> schedulesNow = schedules();
 
-        for (const QString &line : reply.linesOf("stored"))
+        for (const QString &line : reply.linesOf("stored")) {
             promised[line.toLongLong()] = step;
+            ++toldStored;
+        }
         for (auto entry = entriesBefore.begin(); entry != entriesBefore.end(); ++entry) {
             if (entriesAfter.contains(entry.key()))
                 continue;
@@ -299,7 +303,8 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
     if (testing::Test::HasFailure())
         std::cerr << log.mid(std::max<qsizetype>(0, log.size() - 40)).join('\n').toStdString() << '\n';
     RecordProperty("commands", int(log.size()));
-    RecordProperty("promised_entries", int(promised.size()));
+    RecordProperty("entries_told_stored", toldStored);
+    RecordProperty("entries_still_expected", int(promised.size()));
     RecordProperty("refusals", refusals);
     RecordProperty("gone_messages", goneMessages);
 }
