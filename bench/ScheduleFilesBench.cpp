@@ -47,7 +47,7 @@ void scheduleFiles(Bench &bench)
     weekSnapshots(bench, context);
     bench.report("Save Schedule File As",
                  measure(&context.db, [&] { saveScheduleAs(context, {.name = "Copy"}); }, {1}),
-                 {.statements = 5, .commits = 1});
+                 {.statements = 6, .commits = 1});
 }
 
 const BenchGroup group("schedulefiles", scheduleFiles);

@@ -32,7 +32,7 @@ void setup(Bench &bench)
     bench.report("Open the staffing editor", opening(program, Form::staffing), {.statements = 8});
     bench.report("Get Levels from Schedule",
                  measure(&program.context.db, [&] { gatherLevels(program.context); }),
-                 {.statements = 10, .commits = 1});
+                 {.statements = 12, .commits = 1});
     bench.report("Open the staffing analysis", opening(program, Form::analyzelevels), {.statements = 10});
 }
 

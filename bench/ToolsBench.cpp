@@ -41,7 +41,7 @@ void fillWeek(Bench &bench, Context &context)
         },
         runs);
     bench.report("Fill a week of 2,500 open entries", measured,
-                 {.ratio = 2, .reads = 8, .commits = 1, .aimMilliseconds = 300}, floor);
+                 {.ratio = 2, .reads = 10, .commits = 1, .aimMilliseconds = 300}, floor);
 }
 
 void findInYear(Bench &bench, Context &context)

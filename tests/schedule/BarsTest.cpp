@@ -91,6 +91,7 @@ TEST_F(BarsTest, TheDateBarMovesTheDay)
     EXPECT_EQ(textOf(daily(), "datelabeldailyflex"), "Wednesday Jan 28, 2026");
 
     daily()->closeWindow();
+    addSchedule("Other");
     session.gs_CurrentSchedule = " Other ";
     click(window(), "dayPlus");
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Other");

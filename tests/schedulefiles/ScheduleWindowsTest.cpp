@@ -202,6 +202,33 @@ TEST_F(ScheduleWindowsTest, DeletingTheOpenScheduleLeadsToTheChooser)
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
 }
 
+TEST_F(ScheduleWindowsTest, TheCaptionFollowsAColleaguesRenameAndTheChooserFollowsADelete)
+{
+    ASSERT_TRUE(start());
+    mainWindow().childArea().closeAll();
+    const Listener *staffing = listen(Form::staffing);
+    colleagueChanges(Meanwhile::Renamed);
+    deleteDay();
+    EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
+    EXPECT_THAT(staffing->news, testing::Contains(Change::OpenSchedule));
+    EXPECT_THAT(entries(), ElementsAre("2026-03-09|*undo*", "2026-03-12|Shop"));
+    EXPECT_EQ(undoItem(), "Undo Delete Day");
+
+    // Deleted: one message, after which the chooser opens as at a start without a schedule.
+    db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
+    db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
+    colleagueChanges(Meanwhile::Deleted);
+    prompter.expect("The schedule 'Shop' no longer exists. It may have been deleted on another computer.");
+    dialogs.expect("Openfrm", [&](QDialog *dialog) {
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+        EXPECT_THAT(rowsOf(dialog, "List1"), ElementsAre("Holiday|December"));
+        click(dialog, "CancelButton");
+    });
+    frame().runCommand("mnudeleteday");
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+}
+
 TEST_F(ScheduleWindowsTest, UndoRefreshesTheActiveWindowAndTheDailyOneBehindIt)
 {
     ASSERT_TRUE(start());

@@ -9,6 +9,9 @@
 
 namespace ombrivel {
 
+const QString mainIsGone =
+    "The schedule 'Main' no longer exists. It may have been deleted on another computer.";
+
 const QString noPermission =
     "You do not have permissions to change the schedule. To change the schedule, restart "
     "Ombrivel and enter the owner password.";
@@ -46,7 +49,7 @@ DataTest::DataTest()
     // A test's own rows need not survive a power cut.
     db.connection().executeScript(
         "PRAGMA synchronous = OFF; DELETE FROM person; DELETE FROM sqlite_sequence");
-    addSchedule("Main");
+    session.setOpenSchedule(addSchedule("Main"), "Main");
     SetOption(db, "currentschedule", "Main");
 }
 
@@ -74,9 +77,9 @@ void DataTest::addSection(const QString &name)
     db.InsertRecs("INSERT INTO section VALUES (?, '')", {name});
 }
 
-void DataTest::addSchedule(const QString &name)
+qint64 DataTest::addSchedule(const QString &name)
 {
-    db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, '')", {name});
+    return db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, '')", {name});
 }
 
 void DataTest::addQualification(qint64 personid, const QString &position, double hourlyrate, int slevel)
@@ -124,6 +127,37 @@ qint64 DataTest::addEntry(qint64 personid, QDate day, const char *start, const c
     if (more.sname.isNull())
         more.sname = session.gs_CurrentSchedule;
     return insertEntry(db, more);
+}
+
+void DataTest::colleagueChanges(Meanwhile what)
+{
+    Colleague colleague(context);
+    Database &theirs = colleague.context.db;
+    Transaction transaction(theirs);
+    for (const QString table : {"sched", "daynote", "staffing"}) {
+        if (what == Meanwhile::Renamed)
+            theirs.UdateRecs("UPDATE " + table + " SET sname = 'Shop' WHERE sname = 'Main'");
+        else
+            theirs.DeleteRecs("DELETE FROM " + table + " WHERE sname = 'Main'");
+    }
+    if (what == Meanwhile::Renamed)
+        theirs.UdateRecs("UPDATE schedname SET schedname = 'Shop' WHERE schedname = 'Main'");
+    else
+        theirs.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Main'");
+    transaction.commit();
+}
+
+QStringList DataTest::rowsWithoutSchedule()
+{
+    QStringList found;
+    for (const QString table : {"sched", "daynote", "staffing"}) {
+        found +=
+            rows(QString("SELECT '%1', sname FROM %1 WHERE sname NOT IN (SELECT schedname FROM schedname) "
+                         "AND sname NOT IN ('', ?) ORDER BY rowid")
+                     .arg(table),
+                 {undoScheduleName});
+    }
+    return found;
 }
 
 QStringList DataTest::rows(const QString &sql, const SqlValues &values)

@@ -28,6 +28,15 @@ struct Colleague
     Context context;
 };
 
+/// What a colleague does on another computer to the schedule "Main" that the test has open.
+enum class Meanwhile {
+    Renamed, ///< It is called "Shop" from now on, and its rows go along.
+    Deleted, ///< It is gone with its rows.
+};
+
+/// The message of a command that finds "Main" deleted.
+extern const QString mainIsGone;
+
 /// A real data file without employees in a fresh account, with the schedule "Main" open on March 9, 2026.
 class DataTest : public testing::Test
 {
@@ -41,7 +50,8 @@ protected:
                      std::optional<int> color = 0xffffff);
     void addShift(const QString &name, const char *start, const char *end);
     void addSection(const QString &name);
-    void addSchedule(const QString &name);
+    /// Returns its key.
+    qint64 addSchedule(const QString &name);
     void addQualification(qint64 personid, const QString &position, double hourlyrate, int slevel = 5);
     void addDesiredShift(qint64 personid, int weekday, const QString &shift, const QString &position);
     void addLeave(qint64 personid, QDate day, const QString &type = "Vacation");
@@ -50,6 +60,12 @@ protected:
     /// In the open schedule unless `more` names another: `addEntry(ann, march(9), "22:00", "06:00", {.shift =
     /// "Night"})`.
     qint64 addEntry(qint64 personid, QDate day, const char *start, const char *end, Entry more = {});
+
+    /// Does it with plain SQL on a connection of its own.
+    void colleagueChanges(Meanwhile what);
+    /// The rows of `sched`, `daynote` and `staffing` under a name that no schedule has, the undo snapshot's
+    /// and the unnamed entries' aside.
+    QStringList rowsWithoutSchedule();
 
     /// Each row of a query as its fields joined by "|", with NULL spelled out.
     QStringList rows(const QString &sql, const SqlValues &values = {});

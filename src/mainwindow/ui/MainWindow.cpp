@@ -1,5 +1,6 @@
 #include "mainwindow/ui/MainWindow.h"
 
+#include "core/OpenSchedule.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/ShutDown.h"
 #include "mainwindow/ui/StartUp.h"
@@ -112,6 +113,7 @@ ChildWindow *MainWindow::showChild(Form form)
         m_childArea->bringForward(open);
         return open;
     }
+    (void)followOpenSchedule(m_context);
     std::unique_ptr<ChildWindow> made = makeChild(*this, form);
     return made ? m_childArea->add(std::move(made)) : nullptr;
 }
@@ -137,6 +139,7 @@ ChildWindow *MainWindow::activeChild() const
 
 void MainWindow::mnurefresh_Click()
 {
+    (void)followOpenSchedule(m_context);
     if (ChildWindow *window = activeChild())
         window->refresh();
 }
@@ -144,6 +147,7 @@ void MainWindow::mnurefresh_Click()
 void MainWindow::datechange(QDate day)
 {
     m_context.session.gdt_CurrentDate = day;
+    (void)followOpenSchedule(m_context);
     m_dateBar->showCurrentDay();
     showScheduleName();
     announce(Change::Day);
@@ -151,6 +155,7 @@ void MainWindow::datechange(QDate day)
 
 void MainWindow::updailyflexform()
 {
+    (void)followOpenSchedule(m_context);
     showScheduleName();
     announce(Change::DailyContents);
 }

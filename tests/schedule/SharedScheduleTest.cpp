@@ -1,0 +1,151 @@
+#include "core/OpenSchedule.h"
+#include "schedule/AddEntry.h"
+#include "schedule/Clipboard.h"
+#include "schedule/DeleteEntries.h"
+#include "schedule/EditEntry.h"
+#include "support/DataTest.h"
+
+namespace ombrivel {
+namespace {
+
+// A colleague renames or deletes the open schedule "Main" on another computer, before a command or while its
+// question is on the screen. After a rename the command goes on under the new name; after a delete it writes
+// nothing and says so once.
+class SharedScheduleTest : public DataTest
+{
+protected:
+    SharedScheduleTest()
+    {
+        // Bob's alerts give the commands a question to put the colleague's change behind.
+        setAvailability(bob, march(9), QString(24, 'N'));
+    }
+
+    /// "Main" holds Ann's entry, and the clipboard one of Bob's.
+    void startOver(qint64 id)
+    {
+        session.setOpenSchedule(id, "Main");
+        db.DeleteRecs("DELETE FROM sched");
+        const Entry bobs = *readEntry(db, addEntry(bob, march(9), "18:00", "22:00"));
+        EXPECT_TRUE(copyEntries(context, {&bobs, 1}));
+        db.DeleteRecs("DELETE FROM sched");
+        annsEntry = *readEntry(db, addEntry(ann, march(9), "09:00", "17:00"));
+    }
+
+    QStringList shopHolds()
+    {
+        return rows("SELECT lname, strftime('%H:%M', strttime) FROM sched WHERE sname = 'Shop' "
+                    "ORDER BY strttime, schedid");
+    }
+
+    struct Command
+    {
+        const char *name;
+        std::function<void()> run;
+        QString question; ///< Answered Yes; empty when the command asks nothing.
+        QStringList shopHoldsAfterRename;
+    };
+
+    const std::vector<Command> commands{
+        {"add",
+         [this] {
+             addToSchedule(context, unassignedId, {at("06:00"), at("08:00")});
+         },
+         {},
+         {gs_Unassigned + "|06:00", "Lee|09:00"}},
+        {"add after an alert",
+         [this] {
+             addToSchedule(context, bob, {at("06:00"), at("08:00")});
+         },
+         "Bob O'Hara is not available for that time. Override?",
+         {"O'Hara|06:00", "Lee|09:00"}},
+        {"paste",
+         [this] { pasteEntries(context); },
+         "O'Hara, Bob is not available for that time. Override?",
+         {"Lee|09:00", "O'Hara|18:00"}},
+        {"cut",
+         [this] {
+             cutEntries(context, {&annsEntry, 1}, CutUndo::Offered);
+         },
+         {},
+         {}},
+        {"delete",
+         [this] {
+             (void)deleteEntries(context, {&annsEntry, 1});
+         },
+         "Delete schedule entry for Lee, Ann. Start Time - 9:00am ?",
+         {}},
+        {"edit",
+         [this] { saveEditedEntry(context, annsEntry, {.personid = bob}); },
+         "Bob O'Hara is not available for that time. Override?",
+         {"O'Hara|09:00"}},
+    };
+
+    /// Runs the command with the colleague's rename before it, or behind its question.
+    void runAfterRename(const Command &command, bool behindQuestion)
+    {
+        if (!behindQuestion)
+            colleagueChanges(Meanwhile::Renamed);
+        if (!command.question.isEmpty()) {
+            auto &question = prompter.expect(command.question, Answer::Yes);
+            if (behindQuestion)
+                question.meanwhile([this] { colleagueChanges(Meanwhile::Renamed); });
+        }
+        command.run();
+    }
+
+    const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
+    const qint64 bob = addPerson({.lname = "O'Hara", .fname = "Bob"});
+    Entry annsEntry;
+};
+
+TEST_F(SharedScheduleTest, AfterARenameEachCommandGoesOnUnderTheNewName)
+{
+    for (const bool behindQuestion : {false, true}) {
+        for (const Command &command : commands) {
+            if (behindQuestion && command.question.isEmpty())
+                continue;
+            SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
+            db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
+            startOver(session.gl_CurrentScheduleId);
+            runAfterRename(command, behindQuestion);
+            EXPECT_EQ(shopHolds(), command.shopHoldsAfterRename);
+            EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+            EXPECT_TRUE(std::exchange(session.gb_ScheduleRenamed, false));
+            EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(SharedScheduleTest, AfterADeleteNoCommandWritesAndTheScheduleIsClosed)
+{
+    for (const bool behindQuestion : {false, true}) {
+        for (const Command &command : commands) {
+            if (behindQuestion && command.question.isEmpty())
+                continue;
+            SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
+            startOver(addSchedule("Main"));
+            QStringList before;
+            const auto deleteMain = [&] {
+                colleagueChanges(Meanwhile::Deleted);
+                before = allRows();
+            };
+            if (behindQuestion)
+                prompter.expect(command.question, Answer::Yes).meanwhile(deleteMain);
+            else
+                deleteMain();
+            prompter.expect(mainIsGone);
+            try {
+                command.run();
+            } catch (const ScheduleGone &) {
+                // A command that has begun to write ends so; one that has not just refuses.
+            }
+            EXPECT_EQ(allRows(), before);
+            EXPECT_FALSE(session.hasOpenSchedule());
+            EXPECT_TRUE(std::exchange(session.gb_ScheduleVanished, false));
+            EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+        }
+    }
+}
+
+} // namespace
+} // namespace ombrivel
