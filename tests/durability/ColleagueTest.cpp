@@ -66,9 +66,10 @@ void PrintTo(Moment moment, std::ostream *out)
 
 using Case = std::tuple<WritingCommand, Colleague, Moment>;
 
-const char *colleaguesAction(Colleague colleague)
+/// Then the colleague gives a new schedule the old name, which a write under that name would reach.
+QStringList colleaguesActions(Colleague colleague)
 {
-    return colleague == Colleague::Renames ? "rename Main Spring" : "drop Main";
+    return {colleague == Colleague::Renames ? "rename Main Spring" : "drop Main", "create Main"};
 }
 
 /// What a data folder holds, once the file has proved sound.
@@ -88,9 +89,9 @@ QStringList rowsMissingFrom(QStringList rows, const QStringList &expected)
     return missing;
 }
 
-/// One computer works on the schedule "Main" while a colleague renames it or deletes it, before the command
-/// or while the command waits at its question. The outcome is compared with the same work done without the
-/// colleague in between.
+/// One computer works on the schedule "Main" while a colleague renames it or deletes it, and makes a new
+/// "Main", before the command or while the command waits at its question. The outcome is compared with the
+/// same work done without the colleague in between.
 class ColleagueTest : public ShopTest, public testing::WithParamInterface<Case>
 {
 protected:
@@ -149,7 +150,7 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
         runAll(computer, writing.setup);
         if (colleague == Colleague::Renames)
             expected = computer.run(writing.command);
-        computer.run(colleaguesAction(colleague));
+        runAll(computer, colleaguesActions(colleague));
     }
 
     const QString shared = freshFolder("shared");
@@ -159,11 +160,11 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
         ComputerProcess other(shared);
         runAll(computer, writing.setup);
         if (moment == Moment::BeforeTheCommand) {
-            ASSERT_EQ(other.run(colleaguesAction(colleague)).outcome, "done");
+            runAll(other, colleaguesActions(colleague));
             reply = computer.run(writing.command);
         } else {
             ASSERT_TRUE(computer.hold(writing.command).held) << "the command went on without waiting";
-            ASSERT_EQ(other.run(colleaguesAction(colleague)).outcome, "done");
+            runAll(other, colleaguesActions(colleague));
             reply = computer.go();
         }
     }
