@@ -62,6 +62,14 @@ const QStringList positionNames = {"Cook", "Server", "Host", "Dishwasher", "Chef
 const QStringList shiftNames = {"Breakfast", "Dinner", "Night", "Morning", "Evening", "Late"};
 const QStringList staffNames = {"Adler", "Brandt", "Castillo", "Dumont"};
 
+/// The schedule from which a command may remove entries: by key where the command has found it before its
+/// question, by name where it looks for the name in its write.
+struct Target
+{
+    qint64 key = 0;
+    QString name;
+};
+
 class RandomRunTest : public ShopTest
 {
 protected:
@@ -160,6 +168,21 @@ protected:
         return found;
     }
 
+    /// Nothing for Undo, which may put back a snapshot of whichever schedule the program had open.
+    std::optional<Target> removableSchedule(const QString &command, qint64 openKey)
+    {
+        const QStringList words = command.split(' ');
+        if (words[0].startsWith("copy-"))
+            return Target{words[2] == "-" ? openKey : keyOf(words[2])};
+        if (words[0] == "drop")
+            return Target{keyOf(words[1])};
+        if (words[0] == "save-as")
+            return Target{0, words[1]};
+        if (words[0] == "undo")
+            return std::nullopt;
+        return Target{openKey};
+    }
+
     qint64 keyOf(const QString &name)
     {
         const QMap<qint64, QString> all = schedules();
@@ -197,6 +220,7 @@ struct Desk
     QString held;               ///< The command that waits for its go, if any.
     qint64 openKey = 0;         ///< Its open schedule, as the test has followed it.
     bool openGoneSince = false; ///< Deleted while the held command waited, or since the program last looked.
+    std::optional<Target> target; ///< Of the command that runs or waits.
     int left = 0;
 };
 
@@ -222,13 +246,23 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
             continue;
 
         const QMap<qint64, QString> entriesBefore = entries();
+        // The schedule that the command may take entries from, named as it is just before the write.
+        const auto removableName = [&]() -> std::optional<QString> {
+            if (!desk.target)
+                return std::nullopt;
+            return desk.target->key != 0 ? schedules().value(desk.target->key) : desk.target->name;
+        };
         Reply reply;
         QString command;
+        std::optional<QString> removable;
         if (!desk.held.isEmpty()) {
             command = std::exchange(desk.held, {});
+            removable = removableName();
             reply = desk.process->go();
         } else {
             command = nextCommand();
+            desk.target = removableSchedule(command, desk.openKey);
+            removable = removableName();
             --desk.left;
             reply = chance(0.35) ? desk.process->hold(command) : desk.process->run(command);
         }
@@ -254,7 +288,8 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
         for (auto entry = entriesBefore.begin(); entry != entriesBefore.end(); ++entry) {
             if (entriesAfter.contains(entry.key()))
                 continue;
-            EXPECT_TRUE(removingCommands.contains(word))
+            EXPECT_TRUE(removingCommands.contains(word)
+                        && (!removable || entry->compare(*removable, Qt::CaseInsensitive) == 0))
                 << step.toStdString() << " removed entry " << entry.key() << " of " << entry->toStdString();
             promised.erase(entry.key());
         }
