@@ -48,6 +48,11 @@ QString nameToShow(const Session &session, const ScheduleRow &found)
                                                                       : found.name;
 }
 
+bool isOpenSchedule(const Session &session, const QString &name)
+{
+    return session.hasOpenSchedule() && sameText(SqlQuote(name), SqlQuote(session.gs_CurrentSchedule));
+}
+
 } // namespace
 
 void closeVanishedSchedule(Context &context)
@@ -104,15 +109,6 @@ qint64 scheduleKeyNamed(Database &db, const QString &name)
     const std::optional<ScheduleRow> found = scheduleNamed(db, name);
     return found ? found->id : 0;
 }
-
-namespace {
-
-bool isOpenSchedule(const Session &session, const QString &name)
-{
-    return session.hasOpenSchedule() && sameText(SqlQuote(name), SqlQuote(session.gs_CurrentSchedule));
-}
-
-} // namespace
 
 qint64 lookUpScheduleKey(Context &context, const QString &name)
 {

@@ -20,6 +20,7 @@ QMap<QDate, std::optional<Money>> readDailySales(Context &context, DateRange day
 
 WeekSales readWeekSales(Context &context, QDate day)
 {
+    // The session takes the open schedule's present name, under which the rows are read and written.
     lookUpOpenSchedule(context);
     const DateRange week = context.weekOf(day);
     const QMap<QDate, std::optional<Money>> stored = readDailySales(context, week);

@@ -171,6 +171,7 @@ bool cutEntries(Context &context, std::span<const Entry> entries, CutUndo undo)
         return false;
     try {
         Transaction transaction(context.db);
+        // The session takes the open schedule's present name, under which the rows are read and written.
         lookUpOpenSchedule(context);
         replaceClipboard(context, entries);
         if (undo == CutUndo::Offered)

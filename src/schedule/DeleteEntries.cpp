@@ -38,6 +38,7 @@ bool deleteEntries(Context &context, std::span<const Entry> entries)
 
     try {
         Transaction transaction(context.db);
+        // The session takes the open schedule's present name, under which the rows are read and written.
         lookUpOpenSchedule(context);
         saveUndoOfCurrentDay(context, "Undo Delete Schedule");
         removeFromOpenSchedule(context, entries);

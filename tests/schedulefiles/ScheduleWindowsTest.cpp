@@ -104,6 +104,18 @@ TEST_F(ScheduleWindowsTest, AStartWithoutAScheduleDropsTheSnapshotAndOffersTheCh
     EXPECT_THAT(entries(), ElementsAre("2026-03-09|Main", "2026-03-12|Main"));
 }
 
+TEST_F(ScheduleWindowsTest, AStartAfterTheLastScheduleWasDeletedElsewhereSaysSoAndOffersTheChooser)
+{
+    SetOption(db, "currentschedule", "Gone");
+    prompter.expect("The schedule 'Gone' no longer exists. It may have been deleted on another computer.");
+    dialogs.expect("Openfrm", [&](QDialog *dialog) {
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+        click(dialog, "CancelButton");
+    });
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(session.hasOpenSchedule());
+}
+
 TEST_F(ScheduleWindowsTest, TheChooserRenamesOnlyWithTheRightAndSurvivesAFailedRead)
 {
     ASSERT_TRUE(start());

@@ -232,7 +232,9 @@ void MainWindow::showOpenScheduleNews()
     if (!runsCommand() && std::exchange(session.gb_ScheduleVanished, false)) {
         updailyflexform();
         announce(Change::OpenSchedule);
-        attempt([this] { showModal(Form::Openfrm); });
+        // Unless the user has opened or made another meanwhile.
+        if (!session.hasOpenSchedule())
+            attempt([this] { showModal(Form::Openfrm); });
     }
 }
 

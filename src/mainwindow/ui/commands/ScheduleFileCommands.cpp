@@ -1,9 +1,9 @@
 #include "mainwindow/ui/commands/ScheduleFileCommands.h"
 
+#include "core/OpenSchedule.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "schedulefiles/DefaultSchedule.h"
 #include "schedulefiles/DeleteDay.h"
-#include "schedulefiles/NamedSchedules.h"
 #include "schedulefiles/Undo.h"
 
 namespace ombrivel::commands {
@@ -16,6 +16,8 @@ void leaveScheduleBy(MainWindow &window, Form dialog, const QString &question, c
 {
     Context &context = window.context();
     ClearUndo(context);
+    // Under the name it has now; after a delete on another computer, as when none is open.
+    (void)followOpenSchedule(context);
     if (!context.session.hasOpenSchedule()
         || context.prompter.confirm(question.arg(context.session.gs_CurrentSchedule.trimmed()),
                                     Icon::Information, title))
@@ -49,7 +51,8 @@ void mnudeleteschedule_Click(MainWindow &window)
     Context &context = window.context();
     ClearUndo(context);
     window.showModal(Form::deletesched);
-    if (schedulesNamed(context.db, context.session.gs_CurrentSchedule).empty())
+    // Deleted here, the chooser follows at once; deleted on another computer, once the command has ended.
+    if (followOpenSchedule(context) && !context.session.hasOpenSchedule())
         window.showModal(Form::Openfrm);
 }
 
