@@ -35,6 +35,7 @@ const WritingCommand writingCommands[] = {
     {"CopyDayIn", "copy-day Other - 2026-03-12", {"day 2026-03-05"}},
     {"CopyWeekOut", "copy-week - Other 2026-03-15", {}},
     {"CopyRange", "copy-range - - 2026-03-12", {}},
+    {"SaveAs", "save-as Copy", {}},
     {"Sales", "sales 2500", {}},
     {"SaveDefault", "save-default", {}},
     {"GetDefault", "get-default", {}},
@@ -75,7 +76,8 @@ QStringList colleaguesActions(Colleague colleague)
 /// What a data folder holds, once the file has proved sound.
 struct Stored
 {
-    QStringList rows;    ///< Those of the undo snapshot aside: where it keeps them is its own affair.
+    QStringList
+        rows; ///< The undo snapshot's aside, whose place is its own affair; schedules without their keys.
     QStringList orphans; ///< Rows of a schedule's tables under a name that no schedule has.
 };
 
@@ -118,9 +120,13 @@ protected:
         Database db(reader, session, databasePassword(context.settings));
         EXPECT_EQ(integrityOf(db), "ok") << folder.toStdString();
         Stored stored;
-        for (const QString &row : allStoredRows(db))
-            if (!row.endsWith("|" + undoScheduleName))
+        for (const QString &row : allStoredRows(db)) {
+            // Keys of schedules follow the order in which they were made, which the colleague changes.
+            if (row.startsWith("schedname|"))
+                stored.rows += row.section('|', 2);
+            else if (!row.endsWith("|" + undoScheduleName))
                 stored.rows += row;
+        }
         for (const char *table : {"sched", "daynote", "staffing"})
             stored.orphans += db.readTexts(QString("SELECT DISTINCT '%1 ' || sname FROM %1 WHERE sname <> ? "
                                                    "AND sname NOT IN (SELECT schedname FROM schedname)")
@@ -172,7 +178,7 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
     if (colleague == Colleague::Renames) {
         EXPECT_EQ(reply.outcome, expected.outcome);
         EXPECT_EQ(reply.told(), expected.told().replaceInStrings("Main", "Spring"));
-        EXPECT_EQ(reply.openSchedule, "Spring");
+        EXPECT_EQ(reply.openSchedule, QString(expected.openSchedule).replace("Main", "Spring"));
     } else {
         EXPECT_EQ(reply.told(), QStringList{writing.refusalAfterDelete});
         if (writing.refusalAfterDelete == goneText) {
