@@ -12,7 +12,7 @@
 //   held           see "hold" below; the command goes on after a line of input
 //   stored KEY     an entry that the command reported stored
 //   removed KEY    an entry that it reported removed
-//   open NAME      the schedule that is open afterwards, "open " for none
+//   open NAME      the schedule that is open afterwards; "open" alone for none
 //   end OUTCOME    "done"; "refused" when the operation answered that it did nothing; "failed" when it threw;
 //                  "idle" when the window would not have offered it: no entries chosen, nothing to undo or
 //                  paste, no such schedule or employee in the list
