@@ -73,6 +73,7 @@ void Database::connect(Check check)
             throw SqlError(SqlError::Locked, "database is locked");
     }
     gdb_Schedule = std::make_unique<SqlConnection>(m_session.gs_DBPath, m_key);
+    gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
     if (QFileInfo(m_session.gs_DBPath).size() == 0)
         throw SqlError(SqlError::NotADatabase, "The file is empty.");
     if (check == Check::Integrity && !gdb_Schedule->passesQuickCheck())
@@ -355,6 +356,14 @@ void Database::rollBack() noexcept
     } catch (const SqlError &) {
         gdb_Schedule.reset(); // The journal stays, and the next to open the file plays it back.
     }
+}
+
+void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting)
+{
+    m_lockWait = limit;
+    m_waitingForLock = std::move(waiting);
+    if (gdb_Schedule)
+        gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
 }
 
 void Database::copyTo(const QString &path)

@@ -94,6 +94,10 @@ public:
     /// Copies the data file under a read lock, so the copy is whole while others work. Throws `FileError`.
     void copyTo(const QString &path);
 
+    /// How long a statement waits for another computer's lock, now and after a reconnection. `waiting` is
+    /// called as each wait begins; it may paint but not use the database.
+    void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
+
     /// The open connection, for work that handles `SqlError` by itself.
     SqlConnection &connection();
 
@@ -127,6 +131,8 @@ private:
     QString m_key;
     std::unique_ptr<SeatFile> m_seat;
     std::unique_ptr<SqlConnection> gdb_Schedule;
+    std::chrono::milliseconds m_lockWait = usualLockWait;
+    std::function<void()> m_waitingForLock;
     int m_openTransactions = 0;
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterTransaction;

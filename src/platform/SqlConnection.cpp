@@ -18,7 +18,6 @@ constexpr const char *workingCache = "PRAGMA cache_size = -16000";
 /// A check reads every page once, and would fill the working cache with pages that nobody needs again.
 constexpr const char *checkingCache = "PRAGMA cache_size = -1000";
 
-constexpr int lockWaitMilliseconds = 5000;
 constexpr std::size_t mostCachedStatements = 256;
 
 int errorNumber(int result, const char *description)
@@ -111,7 +110,7 @@ SqlConnection::SqlConnection(const QString &path, const QString &key, Access acc
                                        flags | SQLITE_OPEN_NOMUTEX, nullptr);
     m_connection.reset(connection);
     check(result);
-    check(sqlite3_busy_timeout(connection, lockWaitMilliseconds));
+    check(sqlite3_busy_handler(connection, waitForLock, this));
     check(sqlite3_create_collation(connection, "NOCASE", SQLITE_UTF8, nullptr, collate));
 
     // The order of the first three lets SQLCipher 3 and 4 read the same file. The last one proves the key.
@@ -125,6 +124,28 @@ SqlConnection::SqlConnection(const QString &path, const QString &key, Access acc
 }
 
 SqlConnection::~SqlConnection() = default;
+
+void SqlConnection::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting)
+{
+    m_lockWait.limit = limit;
+    m_lockWait.waiting = std::move(waiting);
+}
+
+int SqlConnection::waitForLock(void *connection, int attempt)
+{
+    LockWait &wait = static_cast<SqlConnection *>(connection)->m_lockWait;
+    if (attempt == 0) {
+        wait.since.start();
+        if (wait.waiting)
+            wait.waiting();
+    }
+    const qint64 left = wait.limit.count() - wait.since.elapsed();
+    if (left <= 0)
+        return 0;
+    // Short naps first, as most locks are held for a moment; then a tenth of a second at a time.
+    sqlite3_sleep(int(std::min<qint64>({qint64(1) << std::min(attempt, 7), 100, left})));
+    return 1;
+}
 
 void SqlConnection::query(const QString &sql, const SqlValues &values, const RowVisitor &visit)
 {

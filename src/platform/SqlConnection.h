@@ -3,6 +3,9 @@
 #include "platform/SqlRow.h"
 #include "platform/SqlValue.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +40,10 @@ private:
     int m_number;
 };
 
+/// How long a statement waits for another program's lock, unless told otherwise, before it fails with
+/// `Locked`.
+inline constexpr std::chrono::milliseconds usualLockWait{5000};
+
 /// An open, encrypted SQLite file. Every failure is thrown as `SqlError`; nothing is shown.
 class SqlConnection
 {
@@ -63,6 +70,10 @@ public:
     bool passesQuickCheck();
     void changeKey(const QString &key);
 
+    /// How long each statement waits for another program's lock. `waiting` is called as each wait begins,
+    /// and may paint but not use this connection.
+    void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
+
     /// Runs `insert` once for each row that `select` finds in `source`, values and types unchanged.
     void copyRows(SqlConnection &source, const QString &select, const QString &insert);
 
@@ -77,7 +88,16 @@ private:
     void bind(sqlite3_stmt *statement, const SqlValues &values);
     bool step(sqlite3_stmt *statement);
     void check(int result) const;
+    static int waitForLock(void *connection, int attempt);
 
+    struct LockWait
+    {
+        std::chrono::milliseconds limit = usualLockWait;
+        std::function<void()> waiting;
+        QElapsedTimer since;
+    };
+
+    LockWait m_lockWait;
     std::unique_ptr<sqlite3, Release> m_connection;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Release>> m_statements;
 };

@@ -130,7 +130,7 @@ void startOn(Context &context, const QString &folder)
     session.gdt_CurrentDate = sampleToday();
     getoptions(context);
     SetDefaultReportOptions(context.options);
-    session.gs_CurrentSchedule = "Main";
+    (void)openSchedule(context, mainId); // Not yet on a fresh file, which the sample shop fills.
 }
 
 void fillSampleShop(Context &context, int days)
@@ -155,6 +155,7 @@ void fillSampleShop(Context &context, int days)
     addEntries(context, "Main", days);
     addEntries(context, "Other", days / 2);
     transaction.commit();
+    (void)openSchedule(context, mainId);
 
     // The first week, as the cycle that Get Default Schedule brings back.
     context.session.gdt_CurrentDate = firstSampleDay();

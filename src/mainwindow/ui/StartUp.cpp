@@ -4,14 +4,12 @@
 #include "core/OpenSchedule.h"
 #include "core/OptionStore.h"
 #include "core/OptionTable.h"
-#include "core/Upgrade.h"
-#include "core/Version.h"
 #include "mainwindow/DataLocation.h"
+#include "mainwindow/DataUpToDate.h"
 #include "mainwindow/ui/DefaultGeometry.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/DateFormat.h"
 #include "platform/Locks.h"
-#include "schedulefiles/Undo.h"
+#include "widgets/Look.h"
 
 namespace ombrivel {
 
@@ -42,26 +40,26 @@ void askForPassword(MainWindow &window)
         throw ProgramEnd();
 }
 
-void loadOptions(Context &context)
+/// While it lives, the start waits for another computer's long write, with the busy pointer, before it gives
+/// up on the file.
+class PatientStart
 {
-    getoptions(context);
-    SetDefaultReportOptions(context.options);
-    LoadReportOptions(context);
-}
+public:
+    explicit PatientStart(Database &db)
+        : m_db(db)
+    {
+        m_db.setLockWait(startLockWait, [this] {
+            if (!m_busy)
+                m_busy.emplace();
+        });
+    }
+    ~PatientStart() { m_db.setLockWait(usualLockWait); }
+    Q_DISABLE_COPY_MOVE(PatientStart)
 
-void bringDataUpToDate(Context &context)
-{
-    context.session.gs_VersionText = programVersion().toString();
-
-    Transaction transaction(context.db);
-    FixOvernightEndTimes(context.db);
-    SetOption(context.db, "gs_versionnumber", context.session.gs_VersionText);
-    SetOption(context.db, "DateofLastRun", formatDate(context.today()));
-    ClearUndo(context);
-    transaction.commit();
-
-    UpgradeSchema(context);
-}
+private:
+    Database &m_db;
+    std::optional<ScopedCursor> m_busy;
+};
 
 void showLastSchedule(MainWindow &window)
 {
@@ -92,13 +90,18 @@ void startUp(MainWindow &window, SeatFile &soleCopy)
     refuseSecondCopy(context, soleCopy);
     window.showModal(Form::testsplash);
 
-    openData(context, {.chooseForThisRun = [&] { window.showModal(Form::SetDataLocationStart); },
-                       .chooseForNextRun = [&] { window.showModal(Form::SetDataLocation); }});
+    {
+        const PatientStart patient(context.db);
+        openData(context, {.chooseForThisRun = [&] { window.showModal(Form::SetDataLocationStart); },
+                           .chooseForNextRun = [&] { window.showModal(Form::SetDataLocation); }});
+    }
     askForPassword(window);
 
     context.session.gdt_CurrentDate = context.today();
-    loadOptions(context);
-    bringDataUpToDate(context);
+    {
+        const PatientStart patient(context.db);
+        prepareData(context);
+    }
     window.loadBars();
     showLastSchedule(window);
 }

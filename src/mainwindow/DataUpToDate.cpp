@@ -1,0 +1,67 @@
+#include "mainwindow/DataUpToDate.h"
+
+#include "core/Context.h"
+#include "core/Entry.h"
+#include "core/OptionStore.h"
+#include "core/OptionTable.h"
+#include "core/Upgrade.h"
+#include "core/Version.h"
+#include "platform/DateFormat.h"
+#include "schedulefiles/Undo.h"
+
+namespace ombrivel {
+
+namespace {
+
+/// What the start has to change in the file.
+struct Changes
+{
+    bool version = false;
+    bool lastRun = false;
+    bool undoRows = false;
+
+    bool any() const { return version || lastRun || undoRows; }
+};
+
+Changes changesDue(Context &context)
+{
+    Database &db = context.db;
+    return {.version = GetOption(db, "gs_versionnumber") != context.session.gs_VersionText,
+            .lastRun = GetOption(db, "DateofLastRun") != formatDate(context.today()),
+            .undoRows = db.readNumber("SELECT count(*) FROM sched WHERE sname = ?", {undoScheduleName}) > 0};
+}
+
+void bringDataUpToDate(Context &context)
+{
+    Database &db = context.db;
+    context.session.gs_VersionText = programVersion().toString();
+
+    if (changesDue(context).any()) {
+        Transaction transaction(db);
+        // Another computer may have done some of it while this one waited for the lock.
+        const Changes changes = changesDue(context);
+        if (changes.version) {
+            FixOvernightEndTimes(db);
+            SetOption(db, "gs_versionnumber", context.session.gs_VersionText);
+        }
+        if (changes.lastRun)
+            SetOption(db, "DateofLastRun", formatDate(context.today()));
+        if (changes.undoRows)
+            ClearUndo(context);
+        transaction.commit();
+    }
+
+    UpgradeSchema(context);
+}
+
+} // namespace
+
+void prepareData(Context &context)
+{
+    getoptions(context);
+    SetDefaultReportOptions(context.options);
+    LoadReportOptions(context);
+    bringDataUpToDate(context);
+}
+
+} // namespace ombrivel

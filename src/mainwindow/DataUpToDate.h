@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+
+namespace ombrivel {
+
+struct Context;
+
+/// How long a start waits for another computer's write, such as a Save As or a rebuild on a large file,
+/// before it gives its message.
+inline constexpr std::chrono::seconds startLockWait{60};
+
+/// Loads the options, then brings the data file up to this version of the program: the version and the day
+/// of the last run, the end times that the first version stored, no undo rows left from an earlier run, the
+/// fields that older files lack. Writes only what differs from what is stored, so that a start beside a
+/// colleague's long write need not wait for it unless it must.
+void prepareData(Context &context);
+
+} // namespace ombrivel

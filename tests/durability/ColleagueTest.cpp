@@ -1,0 +1,264 @@
+#include "core/DataFile.h"
+#include "core/Entry.h"
+#include "durability/ComputerProcess.h"
+#include "durability/ShopTest.h"
+#include "support/Printers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+namespace ombrivel {
+namespace {
+
+const QString goneText =
+    "The schedule 'Main' no longer exists. It may have been deleted on another computer.";
+
+/// A writing command on the open schedule "Main", after the steps that it needs.
+struct WritingCommand
+{
+    const char *name;
+    const char *command;
+    QStringList setup;
+    QString refusalAfterDelete = goneText;
+};
+
+const WritingCommand writingCommands[] = {
+    {"Add", "add 05:00", {}},
+    {"Edit", "edit 0", {}},
+    {"Paste", "paste", {"clip 2", "day 2026-03-10"}},
+    {"Cut", "cut 2", {}},
+    {"Delete", "delete 2", {}},
+    {"DeleteDay", "delete-day", {}},
+    {"CopyDayIn", "copy-day Other - 2026-03-12", {"day 2026-03-05"}},
+    {"CopyWeekOut", "copy-week - Other 2026-03-15", {}},
+    {"CopyRange", "copy-range - - 2026-03-12", {}},
+    {"SaveAs", "save-as Copy", {}},
+    {"Sales", "sales 2500", {}},
+    {"SaveDefault", "save-default", {}},
+    {"GetDefault", "get-default", {}},
+    {"Fill", "fill", {}},
+    {"Rebuild", "rebuild", {}},
+    {"StaffingLevel", "staffing 4", {}},
+    {"GatherLevels", "gather", {}},
+    {"UndoDeleteDay", "undo", {"delete-day"}, "The last change can no longer be undone."},
+    {"UndoRebuild", "undo", {"rebuild"}, "The last change can no longer be undone."},
+};
+
+void PrintTo(const WritingCommand &writing, std::ostream *out)
+{
+    *out << writing.command;
+}
+
+enum class Colleague { Renames, Deletes };
+enum class Moment { BeforeTheCommand, BetweenQuestionAndWrite };
+
+void PrintTo(Colleague colleague, std::ostream *out)
+{
+    *out << (colleague == Colleague::Renames ? "a rename" : "a delete");
+}
+
+void PrintTo(Moment moment, std::ostream *out)
+{
+    *out << (moment == Moment::BeforeTheCommand ? "before the command" : "at its question");
+}
+
+using Case = std::tuple<WritingCommand, Colleague, Moment>;
+
+/// Then the colleague gives a new schedule the old name, which a write under that name would reach.
+QStringList colleaguesActions(Colleague colleague)
+{
+    return {colleague == Colleague::Renames ? "rename Main Spring" : "drop Main", "create Main"};
+}
+
+/// What a data folder holds, once the file has proved sound.
+struct Stored
+{
+    QStringList
+        rows; ///< The undo snapshot's aside, whose place is its own affair; schedules without their keys.
+    QStringList orphans; ///< Rows of a schedule's tables under a name that no schedule has.
+};
+
+/// The rows of `expected` that `rows` lacks, each as often as it lacks them.
+QStringList rowsMissingFrom(QStringList rows, const QStringList &expected)
+{
+    QStringList missing;
+    for (const QString &row : expected)
+        if (!rows.removeOne(row))
+            missing += row;
+    return missing;
+}
+
+/// One computer works on the schedule "Main" while a colleague renames it or deletes it, and makes a new
+/// "Main", before the command or while the command waits at its question. The outcome is compared with the
+/// same work done without the colleague in between.
+class ColleagueTest : public ShopTest, public testing::WithParamInterface<Case>
+{
+protected:
+    ColleagueTest()
+        : ShopTest(14)
+    {
+        m_pristine = copyOfData("pristine");
+    }
+
+    /// A fresh copy of the shop.
+    QString freshFolder(const QString &name)
+    {
+        const QString folder = account.path(name);
+        QDir().mkpath(folder);
+        QFile::copy(QDir(m_pristine).filePath(dataFileName), QDir(folder).filePath(dataFileName));
+        return folder;
+    }
+
+    Stored storedIn(const QString &folder)
+    {
+        AgreeingPrompter reader;
+        Session session;
+        session.gs_DBPath = QDir(folder).filePath(dataFileName);
+        Database db(reader, session, databasePassword(context.settings));
+        EXPECT_EQ(integrityOf(db), "ok") << folder.toStdString();
+        Stored stored;
+        for (const QString &row : allStoredRows(db)) {
+            // Keys of schedules follow the order in which they were made, which the colleague changes.
+            if (row.startsWith("schedname|"))
+                stored.rows += row.section('|', 2);
+            else if (!row.endsWith("|" + undoScheduleName))
+                stored.rows += row;
+        }
+        for (const char *table : {"sched", "daynote", "staffing"})
+            stored.orphans += db.readTexts(QString("SELECT DISTINCT '%1 ' || sname FROM %1 WHERE sname <> ? "
+                                                   "AND sname NOT IN (SELECT schedname FROM schedname)")
+                                               .arg(table),
+                                           {undoScheduleName});
+        return stored;
+    }
+
+    static void runAll(ComputerProcess &computer, const QStringList &commands)
+    {
+        for (const QString &command : commands)
+            EXPECT_EQ(computer.run(command).outcome, "done") << command.toStdString();
+    }
+
+    QString m_pristine;
+};
+
+TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
+{
+    const auto &[writing, colleague, moment] = GetParam();
+
+    // Without the colleague in between: the command, then the colleague's action.
+    const QString alone = freshFolder("alone");
+    Reply expected;
+    {
+        ComputerProcess computer(alone);
+        runAll(computer, writing.setup);
+        if (colleague == Colleague::Renames)
+            expected = computer.run(writing.command);
+        runAll(computer, colleaguesActions(colleague));
+    }
+
+    const QString shared = freshFolder("shared");
+    Reply reply;
+    {
+        ComputerProcess computer(shared);
+        ComputerProcess other(shared);
+        runAll(computer, writing.setup);
+        if (moment == Moment::BeforeTheCommand) {
+            runAll(other, colleaguesActions(colleague));
+            reply = computer.run(writing.command);
+        } else {
+            ASSERT_TRUE(computer.hold(writing.command).held) << "the command went on without waiting";
+            runAll(other, colleaguesActions(colleague));
+            reply = computer.go();
+        }
+    }
+
+    if (colleague == Colleague::Renames) {
+        EXPECT_EQ(reply.outcome, expected.outcome);
+        EXPECT_EQ(reply.told(), expected.told().replaceInStrings("Main", "Spring"));
+        EXPECT_EQ(reply.openSchedule, QString(expected.openSchedule).replace("Main", "Spring"));
+    } else {
+        EXPECT_EQ(reply.told(), QStringList{writing.refusalAfterDelete});
+        if (writing.refusalAfterDelete == goneText) {
+            EXPECT_EQ(reply.openSchedule, "") << "the chooser should open";
+        }
+    }
+    const Stored stored = storedIn(shared);
+    EXPECT_THAT(stored.orphans, testing::IsEmpty());
+    const QStringList expectedRows = storedIn(alone).rows;
+    EXPECT_THAT(rowsMissingFrom(stored.rows, expectedRows), testing::IsEmpty()) << "rows lost or changed";
+    EXPECT_THAT(rowsMissingFrom(expectedRows, stored.rows), testing::IsEmpty())
+        << "rows written that should not be";
+}
+
+std::string caseName(const testing::TestParamInfo<Case> &info)
+{
+    const auto &[writing, colleague, moment] = info.param;
+    return std::string(writing.name) + (colleague == Colleague::Renames ? "AfterARename" : "AfterADelete")
+           + (moment == Moment::BeforeTheCommand ? "" : "AtItsQuestion");
+}
+
+INSTANTIATE_TEST_SUITE_P(WritingCommands, ColleagueTest,
+                         testing::Combine(testing::ValuesIn(writingCommands),
+                                          testing::Values(Colleague::Renames, Colleague::Deletes),
+                                          testing::Values(Moment::BeforeTheCommand,
+                                                          Moment::BetweenQuestionAndWrite)),
+                         caseName);
+
+/// A start while another computer is in the middle of a write that takes longer than a statement waits.
+class StartBesideALongWrite : public ShopTest
+{
+protected:
+    StartBesideALongWrite()
+        : ShopTest(14)
+    {}
+
+    /// The lines that the starting program has printed so far.
+    QStringList linesSoFar(QProcess &program)
+    {
+        program.waitForReadyRead(100);
+        while (program.canReadLine())
+            m_lines += QString::fromUtf8(program.readLine()).trimmed();
+        return m_lines;
+    }
+
+    QStringList m_lines;
+};
+
+TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
+{
+    SqlConnection &colleague = context.db.connection();
+    colleague.executeScript("BEGIN IMMEDIATE");
+    colleague.execute("UPDATE sched SET comment = 'Saved as' WHERE sname = 'Main'");
+
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationDirPath() + "/durability-computer");
+    program.setArguments({account.dataFolder(), "start"});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < usualLockWait.count() + 2000)
+        linesSoFar(program);
+    EXPECT_EQ(m_lines, QStringList{"busy"}) << "it should still be waiting, with nothing said";
+    colleague.executeScript("COMMIT");
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_lines.contains("ready") && waited.elapsed() < 20'000 && program.state() == QProcess::Running)
+        linesSoFar(program);
+    EXPECT_EQ(m_lines.filter(QRegularExpression("^(told|failed)")), QStringList());
+    ASSERT_TRUE(m_lines.contains("ready"));
+    program.write("add 05:00\n");
+    program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished(20'000));
+    linesSoFar(program);
+    EXPECT_EQ(m_lines.filter("stored ").size(), 1) << m_lines.join(" / ").toStdString();
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
+
+} // namespace
+} // namespace ombrivel

@@ -1,0 +1,436 @@
+// Works on a data folder as one computer of a shop would: each command that it reads calls the operation that
+// the window behind it calls, and everything the user would see is printed.
+//
+//   durability-computer DATA-FOLDER [start]
+//
+// With "start" it opens the data as the program's start does, from the default data folder, which must be
+// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock. It prints "ready",
+// then takes one command a line from its input, its words apart by blanks, and answers each with lines of
+//
+//   asked TEXT     a question, answered Yes
+//   told TEXT      a message
+//   held           see "hold" below; the command goes on after a line of input
+//   stored KEY     an entry that the command reported stored
+//   removed KEY    an entry that it reported removed
+//   open NAME      the schedule that is open afterwards; "open" alone for none
+//   end OUTCOME    "done"; "refused" when the operation answered that it did nothing; "failed" when it threw;
+//                  "idle" when the window would not have offered it: no entries chosen, nothing to undo or
+//                  paste, no such schedule or employee in the list
+//
+// A command that begins with "hold" stops at its first question, or, if it asks none, between what its window
+// reads and its write, so that a test can let another computer act in between. The commands:
+//
+//   open NAME | day YYYY-MM-DD
+//   add HH:MM | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
+//   copy-day FROM TO YYYY-MM-DD | copy-week FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD
+//   sales AMOUNT | save-default | get-default | fill | rebuild | staffing COUNT | gather | undo
+//   rename-position OLD NEW | rename-shift OLD NEW | hire LAST-NAME | fire LAST-NAME
+//   create NAME | rename OLD NEW | save-as NAME | drop NAME
+//
+// INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
+// FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
+// current one.
+
+#include "core/Entry.h"
+#include "durability/SampleShop.h"
+#include "employees/DeleteEmployee.h"
+#include "employees/EmployeeLists.h"
+#include "employees/NewEmployee.h"
+#include "mainwindow/DataLocation.h"
+#include "mainwindow/DataUpToDate.h"
+#include "payroll/DailySales.h"
+#include "schedule/AddEntry.h"
+#include "schedule/Clipboard.h"
+#include "schedule/DeleteEntries.h"
+#include "schedule/EditEntry.h"
+#include "schedulefiles/DefaultSchedule.h"
+#include "schedulefiles/DeleteDay.h"
+#include "schedulefiles/NamedSchedules.h"
+#include "schedulefiles/ScheduleFiles.h"
+#include "schedulefiles/Undo.h"
+#include "setup/StaffingLevels.h"
+#include "setup/WorkplaceItems.h"
+#include "tools/AutoSchedule.h"
+#include "tools/ScheduleCopy.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace ombrivel {
+namespace {
+
+void print(const QString &word, const QString &text = {})
+{
+    std::printf("%s\n", qPrintable((word + ' ' + text).trimmed().replace('\n', ' ')));
+    std::fflush(stdout);
+}
+
+/// Where a held command waits.
+class Hold
+{
+public:
+    void arm() { m_armed = true; }
+
+    /// The first call of an armed command waits for the word to go on.
+    void reach()
+    {
+        if (!std::exchange(m_armed, false))
+            return;
+        print("held");
+        std::string go;
+        std::getline(std::cin, go);
+    }
+
+private:
+    bool m_armed = false;
+};
+
+/// Answers Yes, and holds a held command at its first question.
+class ComputerPrompter : public Prompter
+{
+public:
+    explicit ComputerPrompter(Hold &hold)
+        : m_hold(hold)
+    {}
+
+    Answer show(const Message &message) override
+    {
+        if (message.buttons == Buttons::Ok) {
+            print("told", message.text);
+        } else {
+            print("asked", message.text);
+            m_hold.reach();
+        }
+        return agreeingAnswer(message.buttons);
+    }
+
+private:
+    Hold &m_hold;
+};
+
+/// What the program's start does with the data, on a user's first start.
+void startAsTheProgram(Context &context)
+{
+    context.session.gl_NumRun = 1;
+    context.db.setLockWait(startLockWait, [] { print("busy"); });
+    openData(context, {});
+    context.session.gdt_CurrentDate = sampleToday();
+    prepareData(context);
+    context.db.setLockWait(usualLockWait);
+    (void)openSchedule(context, schedulesNamed(context.db, "Main").front().id);
+}
+
+enum class Outcome { Done, Refused, Idle };
+
+Outcome outcome(bool done)
+{
+    return done ? Outcome::Done : Outcome::Refused;
+}
+
+class Computer
+{
+public:
+    Computer(Context &context, Hold &hold)
+        : m_context(context)
+        , m_hold(hold)
+    {}
+
+    Outcome run(const QStringList &words);
+
+    /// Reads the current day again, as the daily window does after each command. What another computer
+    /// changes later stays unseen until the next.
+    void refresh()
+    {
+        m_shown = readDailyEntries(m_context.db, openName(), DateRange::oneDay(today()),
+                                   m_context.options.gs_DailySort);
+    }
+
+private:
+    QString openName() const { return m_context.session.gs_CurrentSchedule; }
+    QDate today() const { return m_context.session.gdt_CurrentDate; }
+
+    /// A schedule's key, as the chooser lists it.
+    qint64 keyOf(const QString &name)
+    {
+        const std::vector<NamedSchedule> found = schedulesNamed(m_context.db, name);
+        return found.empty() ? 0 : found.front().id;
+    }
+
+    /// The first of the entries that the daily window shows.
+    std::vector<Entry> dayEntries(qsizetype count) const
+    {
+        std::vector<Entry> entries = m_shown;
+        entries.resize(std::min<size_t>(entries.size(), size_t(count)));
+        return entries;
+    }
+
+    Outcome removeEntries(const std::vector<Entry> &entries, bool removed)
+    {
+        if (entries.empty())
+            return Outcome::Idle;
+        if (removed)
+            for (const Entry &entry : entries)
+                print("removed", QString::number(entry.schedid));
+        return outcome(removed);
+    }
+
+    Outcome add(const QString &time)
+    {
+        const QTime start = QTime::fromString(time, "HH:mm");
+        m_hold.reach();
+        const std::optional<Entry> entry =
+            addToSchedule(m_context, unassignedId, {start, start.addSecs(30 * 60), "", "Cook", "Kitchen"});
+        if (entry)
+            print("stored", QString::number(entry->schedid));
+        return outcome(entry.has_value());
+    }
+
+    Outcome edit(int index)
+    {
+        const std::vector<Entry> entries = dayEntries(index + 1);
+        if (qsizetype(entries.size()) <= index)
+            return Outcome::Idle;
+        const std::optional<Entry> loaded = readEntryToEdit(m_context, entries[size_t(index)].schedid);
+        if (!loaded)
+            return Outcome::Idle;
+        m_hold.reach();
+        EntryEdit change{.personid = loaded->personid,
+                         .shift = loaded->shift,
+                         .position = loaded->position,
+                         .section = loaded->section,
+                         .comment = "Edited " + loaded->comment};
+        const bool saved = saveEditedEntry(m_context, *loaded, change) == EditOutcome::Saved;
+        if (saved)
+            print("stored", QString::number(loaded->schedid));
+        return outcome(saved);
+    }
+
+    Outcome copy(CopyRequest::Mode mode, const QStringList &words)
+    {
+        const auto schedule = [&](const QString &word) { return word == "-" ? openName() : word; };
+        const QDate to = QDate::fromString(words.value(3), Qt::ISODate);
+        const DateRange range = DateRange::starting(today(), 3);
+        CopyRequest request{
+            .mode = mode,
+            .from = {.schedule = schedule(words.value(1)), .date = today(), .selection = range},
+            .to = {.schedule = schedule(words.value(2)),
+                   .date = to,
+                   .selection = DateRange::starting(to, range.dayCount())}};
+        copySchedule(m_context, request);
+        return Outcome::Done;
+    }
+
+    Outcome sales(double amount)
+    {
+        WeekSales week = readWeekSales(m_context, today());
+        week.fill(Money::fromDouble(amount));
+        m_hold.reach();
+        return outcome(storeWeekSales(m_context, today(), week));
+    }
+
+    Outcome autoRun(AutoRun::Kind kind)
+    {
+        const AutoRun run{kind, m_context.weekOf(today())};
+        if (!mayRun(m_context, run))
+            return Outcome::Refused;
+        m_hold.reach();
+        showSummary(m_context, run, RunAutoSchedule(m_context, run));
+        return Outcome::Done;
+    }
+
+    Outcome staffing(int count)
+    {
+        const StaffingDay day{openName(), today().dayOfWeek() % 7 + 1};
+        m_hold.reach();
+        return outcome(savestaffingrow(m_context, day, {"Dinner", "Cook", count}));
+    }
+
+    Outcome renameItem(ItemKind kind, const QString &oldName, const QString &newName)
+    {
+        SaveOutcome saved = SaveOutcome::Vanished;
+        if (kind == ItemKind::Position) {
+            std::optional<Position> position = positionToEdit(m_context, oldName);
+            if (!position)
+                return Outcome::Refused;
+            position->title = newName;
+            saved = savePosition(m_context, *position, oldName);
+        } else {
+            std::optional<Shift> shift = shiftToEdit(m_context, oldName);
+            if (!shift)
+                return Outcome::Refused;
+            shift->name = newName;
+            saved = saveShift(m_context, *shift, oldName);
+        }
+        return outcome(saved == SaveOutcome::Saved);
+    }
+
+    Outcome hire(const QString &lastName)
+    {
+        resetStagedLists(m_context.db); // As the wizard does when it opens.
+        EmployeeRecord record;
+        record.lname = lastName;
+        record.fname = "Sam";
+        record.primpos = "Cook";
+        return outcome(SaveNewEmployee(m_context, record, std::nullopt).saved);
+    }
+
+    Outcome fire(const QString &lastName)
+    {
+        const qint64 personid = m_context.db.readNumber(
+            "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {lastName});
+        return personid > 0 ? outcome(deleteEmployee(m_context, personid)) : Outcome::Idle;
+    }
+
+    Context &m_context;
+    Hold &m_hold;
+    std::vector<Entry> m_shown;
+};
+
+Outcome Computer::run(const QStringList &words)
+{
+    const QString &command = words.value(0);
+    const QString &first = words.value(1);
+    const int number = first.toInt();
+    if (command == "open") {
+        const qint64 id = keyOf(first);
+        return id != 0 ? outcome(openSchedule(m_context, id)) : Outcome::Idle;
+    }
+    if (command == "day") {
+        m_context.session.gdt_CurrentDate = QDate::fromString(first, Qt::ISODate);
+        return Outcome::Done;
+    }
+    if (command == "add")
+        return add(first);
+    if (command == "edit")
+        return edit(number);
+    if (command == "clip") {
+        const std::vector<Entry> entries = dayEntries(number);
+        return entries.empty() ? Outcome::Idle : outcome(copyEntries(m_context, entries));
+    }
+    if (command == "paste") {
+        if (m_context.db.readNumber("SELECT count(*) FROM schedpaste") == 0)
+            return Outcome::Idle;
+        m_hold.reach();
+        return outcome(pasteEntries(m_context));
+    }
+    if (command == "cut") {
+        const std::vector<Entry> entries = dayEntries(number);
+        m_hold.reach();
+        return removeEntries(entries, cutEntries(m_context, entries, CutUndo::Offered));
+    }
+    if (command == "delete") {
+        const std::vector<Entry> entries = dayEntries(number);
+        return removeEntries(entries, deleteEntries(m_context, entries));
+    }
+    if (command == "delete-day")
+        return outcome(deleteCurrentDay(m_context));
+    if (command == "copy-day")
+        return copy(CopyRequest::Mode::Day, words);
+    if (command == "copy-week")
+        return copy(CopyRequest::Mode::Week, words);
+    if (command == "copy-range")
+        return copy(CopyRequest::Mode::Range, words);
+    if (command == "sales")
+        return sales(first.toDouble());
+    if (command == "save-default") {
+        saveAsDefaultSchedule(m_context);
+        return Outcome::Done;
+    }
+    if (command == "get-default")
+        return outcome(getDefaultSchedule(m_context));
+    if (command == "fill")
+        return autoRun(AutoRun::Kind::Fill);
+    if (command == "rebuild")
+        return autoRun(AutoRun::Kind::Rebuild);
+    if (command == "staffing")
+        return staffing(number);
+    if (command == "gather")
+        return outcome(gatherLevels(m_context));
+    if (command == "undo") {
+        if (!m_context.session.undo)
+            return Outcome::Idle;
+        m_hold.reach();
+        return outcome(RestoreUndo(m_context));
+    }
+    if (command == "rename-position")
+        return renameItem(ItemKind::Position, first, words.value(2));
+    if (command == "rename-shift")
+        return renameItem(ItemKind::Shift, first, words.value(2));
+    if (command == "hire")
+        return hire(first);
+    if (command == "fire")
+        return fire(first);
+    if (command == "create")
+        return outcome(createSchedule(m_context, {first, "Made by a test"}));
+    if (command == "rename") {
+        const qint64 id = keyOf(first);
+        if (id == 0)
+            return Outcome::Idle;
+        m_hold.reach();
+        return outcome(renameSchedule(m_context, id, {words.value(2), "Renamed"}));
+    }
+    if (command == "save-as") {
+        m_hold.reach();
+        return outcome(saveScheduleAs(m_context, {first, "Saved as"}));
+    }
+    if (command == "drop") {
+        const qint64 id = keyOf(first);
+        return id != 0 ? outcome(deleteSchedule(m_context, id)) : Outcome::Idle;
+    }
+    throw std::invalid_argument("no such command: " + command.toStdString());
+}
+
+} // namespace
+} // namespace ombrivel
+
+int main(int argc, char *argv[])
+{
+    using namespace ombrivel;
+
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fputs("usage: durability-computer DATA-FOLDER [start]\n", stderr);
+        return 2;
+    }
+    Hold hold;
+    ComputerPrompter prompter(hold);
+    Context context(prompter);
+    Computer computer(context, hold);
+    try {
+        if (arguments.value(2) == "start")
+            startAsTheProgram(context);
+        else
+            startOn(context, arguments[1]);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "failed to start: %s\n", failure.what());
+        return 1;
+    }
+    computer.refresh();
+    print("ready");
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        QStringList words = QString::fromStdString(line).split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        if (words.front() == "hold") {
+            hold.arm();
+            words.removeFirst();
+        }
+        QString ending;
+        try {
+            static const char *const endings[] = {"done", "refused", "idle"};
+            ending = endings[int(computer.run(words))];
+        } catch (const ReportedFailure &) {
+            ending = "failed"; // The user has been told, as at the command's edge.
+        }
+        hold = Hold();
+        computer.refresh();
+        print("open", context.session.gs_CurrentSchedule);
+        print("end", ending);
+    }
+    return 0;
+}
