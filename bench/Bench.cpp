@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +45,8 @@ Measurement measure(const Database *db, const std::function<void()> &work, const
         const Database::Counters after = counters();
         measured.counters = {after.reads - before.reads, after.writes - before.writes,
                              after.commits - before.commits};
+        if (runs.finish)
+            runs.finish();
     }
     std::ranges::sort(times);
     measured.milliseconds = times.at(times.size() / 2);
@@ -61,7 +64,8 @@ std::vector<Measurement> measureInTurns(const std::vector<Turn> &turns, int coun
     std::vector<std::vector<Measurement>> runs(turns.size());
     for (int run = 0; run < count; ++run) {
         for (size_t turn = 0; turn < turns.size(); ++turn)
-            runs[turn].push_back(measure(turns[turn].db, turns[turn].work, {1, turns[turn].prepare}));
+            runs[turn].push_back(
+                measure(turns[turn].db, turns[turn].work, {1, turns[turn].prepare, turns[turn].finish}));
     }
     std::vector<Measurement> medians;
     for (std::vector<Measurement> &measured : runs)
@@ -205,7 +209,16 @@ private:
 
 } // namespace
 
-void Floor::run(Database &db, std::unique_ptr<QTableView> &table) const
+TablePlace placeOf(const QWidget &shown)
+{
+    for (QWidget *above = shown.parentWidget(); above; above = above->parentWidget()) {
+        if (auto *frame = qobject_cast<QMdiArea *>(above))
+            return {frame, {shown.mapTo(frame->viewport(), QPoint()), shown.size()}};
+    }
+    qFatal("A floor shows its rows in a window of the frame only.");
+}
+
+void Floor::run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const
 {
     std::vector<Rows> read;
     for (const Read &each : reads)
@@ -216,35 +229,59 @@ void Floor::run(Database &db, std::unique_ptr<QTableView> &table) const
         return;
 
     if (!refills || !table) {
-        table = std::make_unique<QTableView>();
-        table->resize(window);
+        // As any child window opens: shown and made the active one, in front of the daily window.
+        QMdiArea *frame = window.frame;
+        QMdiSubWindow *earlier = frame->activeSubWindow();
+        table.reset(frame->addSubWindow(new QTableView));
+        table->ensurePolished();
+        table->setGeometry(window.rows.marginsAdded(table->contentsMargins()));
         table->show();
+        // A table that is refilled stands in for a window that is open already, and leaves the active one be.
+        frame->setActiveSubWindow(refills ? earlier : table.get());
     }
-    QAbstractItemModel *earlier = table->model();
-    table->setModel(new RowsModel(std::move(read.at(shown)), table.get()));
+    auto *view = static_cast<QTableView *>(table->widget());
+    QAbstractItemModel *earlier = view->model();
+    view->setModel(new RowsModel(std::move(read.at(shown)), view));
     delete earlier;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
 
-Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QTableView> &table,
+Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QMdiSubWindow> &table,
                std::function<void()> prepare)
 {
-    if (floor.refills)
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    if (floor.refills) {
         floor.run(db, table);
+        if (table)
+            table->lower();
+        settle();
+    }
     return {&db, [&db, &floor, &table] { floor.run(db, table); },
-            [&floor, &table, prepare] {
-                if (!floor.refills)
-                    table.reset();
+            [&floor, &table, prepare, settle] {
                 if (prepare)
                     prepare();
+                if (floor.refills && table) {
+                    table->raise();
+                    settle();
+                }
+            },
+            [&floor, &table, settle] {
+                if (floor.refills && table)
+                    table->lower();
+                else
+                    table.reset();
+                settle();
             }};
 }
 
 std::pair<Measurement, Measurement> measureOnFloor(Database &db, const std::function<void()> &command,
                                                    const Floor &floor, const Runs &runs)
 {
-    std::unique_ptr<QTableView> table;
+    std::unique_ptr<QMdiSubWindow> table;
     const std::vector<Measurement> measured =
         measureInTurns({{&db, command, runs.prepare}, floorTurn(db, floor, table, runs.prepare)}, runs.count);
     return {measured[0], measured[1]};

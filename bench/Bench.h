@@ -2,7 +2,8 @@
 
 #include "core/Database.h"
 
-#include <QTableView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,8 @@ struct Measurement
 struct Runs
 {
     int count = 5;
-    std::function<void()> prepare; ///< Before each run, and not timed.
+    std::function<void()> prepare;     ///< Before each run, and not timed.
+    std::function<void()> finish = {}; ///< After each run, and not timed.
 };
 
 /// Times `work` and counts its statements, when it is given the database that it uses.
@@ -34,6 +36,7 @@ struct Turn
     const Database *db = nullptr; ///< Whose statements are counted.
     std::function<void()> work;
     std::function<void()> prepare = {};
+    std::function<void()> finish = {}; ///< After each of its runs, and not timed.
 };
 
 /// Times several works in turns (A B C A B C ...), so that a change in the machine's load weighs on all
@@ -57,25 +60,39 @@ struct Read
     bool kept = true;
 };
 
+/// Where a floor shows its rows: in a child window of the frame that the command's window is in, which stands
+/// over the same windows and shows its table where the command shows its rows.
+struct TablePlace
+{
+    QMdiArea *frame = nullptr;
+    QRect rows; ///< In the frame's area.
+
+    bool isEmpty() const { return !frame || rows.isEmpty(); }
+};
+
+/// The place of the rows that a window of the frame shows, or a control in one.
+TablePlace placeOf(const QWidget &shown);
+
 /// The least work that a command must do: the rows of its statements read into plain values of the types
 /// that it uses, the writes that it must make, and for a window, the rows of one read shown once in a plain
-/// table of the window's size.
+/// table of the window's size, in a child window of the same frame as the command's window.
 struct Floor
 {
     std::vector<Read> reads;
     std::function<void()> writes = {};
-    QSize window = {}; ///< Empty when the command shows no rows.
-    int shown = 0;     ///< The read whose rows the table shows.
+    TablePlace window = {}; ///< Empty when the command shows no rows.
+    int shown = 0;          ///< The read whose rows the table shows.
     /// The command fills a window that is open already, so the floor fills the table that it showed before.
     bool refills = false;
 
-    /// Does the work. `table` holds the table until the next run.
-    void run(Database &db, std::unique_ptr<QTableView> &table) const;
+    /// Does the work. `table` holds the child window of the table until the next run.
+    void run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const;
 };
 
 /// A floor as one of several works in turns, whose `table` must outlive them. A table that is refilled is
-/// made before, and is not timed.
-Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QTableView> &table,
+/// made before, and is not timed. Between its runs the table is closed, or put behind the command's windows
+/// when it is refilled, so that each work runs over the same windows.
+Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QMdiSubWindow> &table,
                std::function<void()> prepare = {});
 
 /// Times a command against its floor, in turns. `prepare` comes before every run of either.

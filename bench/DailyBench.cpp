@@ -49,7 +49,7 @@ Floor changeOfDayFloor(const MainWindow &window)
           {unassignedId},
           "r"}},
         {},
-        window.findChild<QWidget *>("Grid1")->size(),
+        placeOf(*window.findChild<QWidget *>("Grid1")),
         1,
         true};
 }
@@ -125,7 +125,7 @@ void dailyWindow(Bench &bench)
     tenYears.start();
 
     const Floor floor = changeOfDayFloor(program.window());
-    std::unique_ptr<QTableView> table;
+    std::unique_ptr<QMdiSubWindow> table;
     const auto changes = measureInTurns(
         {changeOfDay(program), floorTurn(program.context.db, floor, table), changeOfDay(tenYears)}, 11);
     bench.report("Change the day", changes[0],

@@ -50,7 +50,7 @@ void employeeLists(Bench &bench)
           {benchYear.first, benchYear.last},
           "idtttt"}},
         {},
-        list->size(),
+        placeOf(*list),
         0,
         true};
     const auto [leave, floorTime] = measureOnFloor(program.context.db, refresh, floor);

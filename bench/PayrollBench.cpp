@@ -55,7 +55,7 @@ std::pair<Measurement, Measurement> refreshing(Program &program, const ChildWind
          "idmmt"}};
     reads.insert(reads.end(), alsoRead.begin(), alsoRead.end());
     return measureOnFloor(program.context.db, [&] { click(window, "refreshbutton"); },
-                          {reads, {}, window->size(), 0, true});
+                          {reads, {}, placeOf(*window), 0, true});
 }
 
 ChildWindow *openOnYear(Program &program, Form form)
@@ -125,10 +125,10 @@ void weeklyPayroll(Bench &bench, Program &program)
           {weeks.first, weeks.last},
           "idmmt"}},
         {},
-        report->size(),
+        placeOf(*report),
         0,
         true};
-    std::unique_ptr<QTableView> table;
+    std::unique_ptr<QMdiSubWindow> table;
     const auto againstFloor = measureInTurns(
         {{&program.context.db, build, prepare}, floorTurn(program.context.db, floor, table, prepare)});
     bench.report("Weekly payroll of 52 weeks", againstFloor[0], {.ratio = 3, .aimRatio = 2}, againstFloor[1]);

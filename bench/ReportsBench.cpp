@@ -114,11 +114,11 @@ void measureReports(Bench &bench)
         const Opening longer{tenYears, report};
         large.open();
         Floor floor{
-            report.reads, {}, program.window().child(report.form)->size(), int(report.reads.size() - 1)};
+            report.reads, {}, placeOf(*program.window().child(report.form)), int(report.reads.size() - 1)};
         large.close();
         floor.reads.push_back(placementOf(report.placement));
 
-        std::unique_ptr<QTableView> table;
+        std::unique_ptr<QMdiSubWindow> table;
         std::vector<Turn> turns{
             {&db, [&] { large.open(); }, [&] { large.close(); }},
             floorTurn(db, floor, table),

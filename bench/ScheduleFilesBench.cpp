@@ -111,7 +111,7 @@ void savingAs(Bench &bench)
                           "'Copy' FROM daynote WHERE sname = 'Main'");
             transaction.commit();
         }};
-    std::unique_ptr<QTableView> table;
+    std::unique_ptr<QMdiSubWindow> table;
     const Turn large = saveAs(program);
     const auto measured =
         measureInTurns({large, floorTurn(db, floor, table, large.prepare), saveAs(tenYears)});

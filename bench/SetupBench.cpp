@@ -47,7 +47,7 @@ void analysis(Bench &bench, Program &program)
           "ttn"},
          placementOf("analyzelevels")},
         [&] { db.DeleteRecs("DELETE FROM staffing WHERE numreq = 0"); },
-        program.window().child(Form::analyzelevels)->size(),
+        placeOf(*program.window().child(Form::analyzelevels)),
         2};
     opening.close();
     const auto [measured, floorTime] =
@@ -72,7 +72,7 @@ void staffingEditor(Bench &bench, Program &program)
           "ttn"},
          placementOf("staffing")},
         {},
-        program.window().child(Form::staffing)->size(),
+        placeOf(*program.window().child(Form::staffing)),
         2};
     opening.close();
     const auto [measured, floorTime] =

@@ -70,7 +70,7 @@ void listAvailable(Bench &bench, Program &program)
           {},
           "itttt"}},
         {},
-        finder->size(),
+        placeOf(*finder),
         3,
         true};
     const auto [measured, floorTime] = measureOnFloor(program.context.db, build, floor);

@@ -45,11 +45,11 @@ void weekView(Bench &bench)
           {benchWeek.first, benchWeek.last},
           "idmmt"}},
         {},
-        program.window().child(Form::week)->size(),
+        placeOf(*program.window().child(Form::week)),
         2};
     large.close();
 
-    std::unique_ptr<QTableView> table;
+    std::unique_ptr<QMdiSubWindow> table;
     const auto measured =
         measureInTurns({{&program.context.db, [&] { large.open(); }, [&] { large.close(); }},
                         floorTurn(program.context.db, floor, table),
