@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "Program.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "schedulefiles/ScheduleFiles.h"
 #include "schedulefiles/Undo.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
@@ -42,6 +43,8 @@ void chooserClick(Bench &bench, DataSet data, const QString &name)
 void weekSnapshots(Bench &bench, Context &context)
 {
     Database &db = context.db;
+    // A running program knows its open schedule by its key from the start on.
+    (void)lookUpOpenSchedule(context);
     const SqlValues week{benchWeek.first, benchWeek.last};
     const auto snapshot = [&](const QString &name, Snapshot way, const QString &floorWrite,
                               const QString &floorUndone) {
