@@ -5,6 +5,7 @@
 #include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "platform/DateFormat.h"
+#include "platform/TextOrder.h"
 #include "schedule/Absences.h"
 #include "schedulefiles/Undo.h"
 #include "tools/CopyChecks.h"
@@ -165,6 +166,10 @@ std::optional<Ends> endsOf(Context &context, const CopyRequest &request)
     if (request.from.schedule.trimmed().isEmpty() || request.to.schedule.trimmed().isEmpty())
         return Ends{{0, request.from.schedule}, {0, request.to.schedule}};
     const std::optional<End> from = endNamed(context, request.from.schedule);
+    // Finding the first end may have followed a rename of the open schedule, whose old name the second
+    // shares.
+    if (from && sameText(SqlQuote(request.from.schedule), SqlQuote(request.to.schedule)))
+        return Ends{*from, *from};
     const std::optional<End> to = from ? endNamed(context, request.to.schedule) : std::nullopt;
     return to ? std::optional(Ends{*from, *to}) : std::nullopt;
 }
