@@ -55,6 +55,9 @@ private:
     void addKeys();
 
     void showDay();
+    /// The Refresh button. Another computer may have renamed or deleted the open schedule since the day was
+    /// read.
+    void refreshFromFile();
     void DisplayLaborCosts();
     void EmplBBlistLoad();
     void EmplBBListUpdate();
