@@ -166,12 +166,12 @@ std::optional<Ends> endsOf(Context &context, const CopyRequest &request)
 {
     if (request.from.schedule.trimmed().isEmpty() || request.to.schedule.trimmed().isEmpty())
         return Ends{{0, request.from.schedule}, {0, request.to.schedule}};
-    // Both ends may name the open schedule as the window read it, which the first lookup may find renamed.
     const std::optional<End> from = endNamed(context, request.from.schedule);
-    const bool toTheSame = sameText(SqlQuote(request.to.schedule), SqlQuote(request.from.schedule));
-    const std::optional<End> to = !from       ? std::nullopt
-                                  : toTheSame ? from
-                                              : endNamed(context, request.to.schedule);
+    // Finding the first end may have followed a rename of the open schedule, whose old name the second
+    // shares.
+    if (from && sameText(SqlQuote(request.from.schedule), SqlQuote(request.to.schedule)))
+        return Ends{*from, *from};
+    const std::optional<End> to = from ? endNamed(context, request.to.schedule) : std::nullopt;
     return to ? std::optional(Ends{*from, *to}) : std::nullopt;
 }
 

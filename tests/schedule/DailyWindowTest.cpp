@@ -303,6 +303,25 @@ TEST_F(DailyWindowTest, DeletingRemovesRowsInPlaceAndCanBeUndone)
     click(daily(), "Command2");
 }
 
+TEST_F(DailyWindowTest, RefreshFollowsAColleaguesRenameAndLeadsToTheChooserAfterADelete)
+{
+    startWithThreeEntries();
+    const QStringList shown = rowsOf(daily(), "Grid1");
+    colleagueChanges(Meanwhile::Renamed);
+    click(daily(), "Command4");
+    EXPECT_EQ(rowsOf(daily(), "Grid1"), shown);
+    EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
+
+    db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
+    db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
+    colleagueChanges(Meanwhile::Deleted);
+    prompter.expect("The schedule 'Shop' no longer exists. It may have been deleted on another computer.");
+    dialogs.expect("Openfrm", [](QDialog *dialog) { dialog->reject(); });
+    click(daily(), "Command4");
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_FALSE(session.hasOpenSchedule());
+}
+
 TEST_F(DailyWindowTest, TheClipboardWorksByKeyAndPopUpAndOutlivesTheProgram)
 {
     startWithThreeEntries();

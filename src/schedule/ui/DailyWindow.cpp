@@ -60,7 +60,7 @@ void DailyWindow::layOut()
         button("addfromlv", "Add", [this] { addfromlv_Click(); }),
         button("Command2", "Edit", [this] { Command2_Click(); }),
         button("Command3", "Delete", [this] { Command3_Click(); }),
-        button("Command4", "Refresh", [this] { upschedgrid(); }),
+        button("Command4", "Refresh", [this] { refreshFromFile(); }),
         stretch,
         button("PreviewButton", "Preview", [this] { previewList(frame(), *m_grid, printTitle()); }),
         button("printbutton", "Print", [this] { printList(frame(), *m_grid, printTitle()); }),
@@ -187,6 +187,12 @@ void DailyWindow::showDay()
     const QString day = formatDate(session().gdt_CurrentDate, gs_DailyCaptionDateFormat);
     m_date->setText(day);
     setWindowTitle("Daily Schedule - " + day);
+    upschedgrid();
+}
+
+void DailyWindow::refreshFromFile()
+{
+    (void)followOpenSchedule(context());
     upschedgrid();
 }
 

@@ -56,6 +56,9 @@ private:
     void addKeys();
 
     void showDay();
+    /// The Refresh button. Another computer may have renamed or deleted the open schedule since the day was
+    /// read.
+    void refreshFromFile();
     void DisplayLaborCosts();
     /// From the day's entries that this refresh has just read.
     void DisplayLaborCosts(std::span<const Entry> dayEntries);
