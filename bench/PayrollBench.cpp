@@ -107,10 +107,11 @@ void weeklyPayroll(Bench &bench, Program &program)
         report->findChild<QLineEdit *>("NWeeks")->setText(QString::number(weeks));
         return measure(&program.context.db, build, {.count = 1, .prepare = prepare});
     };
-    // The two lengths take turns, so that a change in the machine's load weighs on both alike.
+    // The two lengths take turns, so that a change in the machine's load weighs on both alike; each build is
+    // timed once, and either length sometimes runs a third faster, so the medians take eleven.
     std::vector<Measurement> halfYears;
     std::vector<Measurement> years;
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < 11; ++run) {
         halfYears.push_back(building(26));
         years.push_back(building(52));
     }
