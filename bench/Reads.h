@@ -42,9 +42,8 @@ inline Read positionTitles()
 /// Leave of the days, for whoever is on it.
 inline Read leaveOf(DateRange days)
 {
-    return {"SELECT personid, sday, typeofleave FROM employeeleave WHERE sday BETWEEN ? AND ? ORDER BY sday "
-            "DESC, "
-            "id DESC",
+    return {"SELECT personid, sday, typeofleave FROM employeeleave WHERE sday BETWEEN ? AND ? "
+            "ORDER BY sday DESC, id DESC",
             {days.first, days.last},
             "idt"};
 }
@@ -64,12 +63,12 @@ inline Read availabilityOf(DateRange days)
         values, "int"};
 }
 
-/// What the employees are booked for around the days, in every schedule.
+/// What the employees are booked for around the days in the open schedule, as the options of the benchmark
+/// have it.
 inline Read bookingsOf(DateRange days)
 {
-    return {"SELECT personid, sday, schedid, strttime, endtime, sname = 'Main' FROM sched WHERE sday BETWEEN "
-            "? AND "
-            "? AND sname = 'Main' ORDER BY sday, schedid",
+    return {"SELECT personid, sday, schedid, strttime, endtime, sname = 'Main' FROM sched "
+            "WHERE sday BETWEEN ? AND ? AND sname = 'Main' ORDER BY sday, schedid",
             {days.first, days.last},
             "idimmb"};
 }

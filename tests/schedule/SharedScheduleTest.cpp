@@ -124,21 +124,8 @@ TEST_F(SharedScheduleTest, AfterADeleteNoCommandWritesAndTheScheduleIsClosed)
                 continue;
             SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
             startOver(addSchedule("Main"));
-            QStringList before;
-            const auto deleteMain = [&] {
-                colleagueChanges(Meanwhile::Deleted);
-                before = allRows();
-            };
-            if (behindQuestion)
-                prompter.expect(command.question, Answer::Yes).meanwhile(deleteMain);
-            else
-                deleteMain();
-            prompter.expect(mainIsGone);
-            try {
-                command.run();
-            } catch (const ScheduleGone &) {
-                // A command that has begun to write ends so; one that has not just refuses.
-            }
+            const QStringList before =
+                runAfterMainIsDeleted(command.run, behindQuestion ? command.question : QString());
             EXPECT_EQ(allRows(), before);
             EXPECT_FALSE(session.hasOpenSchedule());
             EXPECT_TRUE(std::exchange(session.gb_ScheduleVanished, false));

@@ -119,21 +119,8 @@ TEST_F(SharedScheduleFilesTest, CommandsWriteNothingAfterADeleteBeforeThemOrBehi
             SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
             session.setOpenSchedule(addSchedule("Main"), "Main");
             addEntry(ann, march(9), "09:00", "17:00");
-            QStringList before;
-            const auto deleteMain = [&] {
-                colleagueChanges(Meanwhile::Deleted);
-                before = allRows();
-            };
-            if (behindQuestion)
-                prompter.expectStart(command.question, Answer::Yes).meanwhile(deleteMain);
-            else
-                deleteMain();
-            prompter.expect(mainIsGone);
-            try {
-                command.run();
-            } catch (const ScheduleGone &) {
-                // Thrown by a command that had begun to write.
-            }
+            const QStringList before =
+                runAfterMainIsDeleted(command.run, behindQuestion ? command.question : QString());
             // The default schedule's own row of the test is all that may have come.
             EXPECT_THAT(allRows(), testing::IsSupersetOf(before));
             EXPECT_THAT(rows("SELECT count(*) FROM sched"), ElementsAre("0"));

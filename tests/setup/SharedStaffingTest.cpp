@@ -62,14 +62,7 @@ TEST_F(SharedStaffingTest, LevelsGoUnderTheNewNameAndNotIntoADeletedSchedule)
     for (const Command &command : commands) {
         SCOPED_TRACE(command.name);
         session.setOpenSchedule(addSchedule("Main"), "Main");
-        colleagueChanges(Meanwhile::Deleted);
-        const QStringList before = allRows();
-        prompter.expect(mainIsGone);
-        try {
-            command.run();
-        } catch (const ScheduleGone &) {
-            // Thrown by a command that had begun to write.
-        }
+        const QStringList before = runAfterMainIsDeleted(command.run);
         EXPECT_EQ(allRows(), before);
         EXPECT_FALSE(session.hasOpenSchedule());
         EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());

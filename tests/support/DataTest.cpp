@@ -1,6 +1,7 @@
 #include "support/DataTest.h"
 
 #include "core/DataFile.h"
+#include "core/OpenSchedule.h"
 #include "core/OptionStore.h"
 #include "core/OptionTable.h"
 #include "platform/Folders.h"
@@ -145,6 +146,26 @@ void DataTest::colleagueChanges(Meanwhile what)
     else
         theirs.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Main'");
     transaction.commit();
+}
+
+QStringList DataTest::runAfterMainIsDeleted(const std::function<void()> &command, const QString &question)
+{
+    QStringList before;
+    const auto deleteMain = [&] {
+        colleagueChanges(Meanwhile::Deleted);
+        before = allRows();
+    };
+    if (question.isEmpty())
+        deleteMain();
+    else
+        prompter.expectStart(question, Answer::Yes).meanwhile(deleteMain);
+    prompter.expect(mainIsGone);
+    try {
+        command();
+    } catch (const ScheduleGone &) {
+        // A command that has begun to write ends so; one that has not just refuses.
+    }
+    return before;
 }
 
 QStringList DataTest::rowsWithoutSchedule()
