@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Locks.h"
+#include "platform/Mounts.h"
 #include "platform/SqlConnection.h"
 #include "platform/UserSettings.h"
 
@@ -148,22 +149,27 @@ void createDataFile(const QString &source, const QString &dataFile, const QStrin
     replaceFile(draft.path(), dataFile);
 }
 
-bool RepairDB(const QString &dataFile, const QString &key)
+Repair RepairDB(const QString &dataFile, const QString &key)
 {
-    // Another program would go on writing to the file that is swapped out.
+    // The seats show the programs of every computer only where the folder's mount passes locks on, and where
+    // they show nothing, nothing is known.
+    if (judgeFolder(QFileInfo(dataFile).path()).fault == SharingFault::LocksNotShared)
+        return Repair::CannotTell;
     SeatFile seats(seatFilePath(dataFile));
-    if (seats.isUsable() && !seats.takeAllSeats())
-        return false;
+    if (!seats.isUsable())
+        return Repair::CannotTell;
+    if (!seats.takeAllSeats())
+        return Repair::InUse;
     try {
         const DraftFile draft(dataFile);
         if (!rebuild(dataFile, draft.path(), key))
-            return false;
+            return Repair::Failed;
         QFile::setPermissions(draft.path(), QFile::permissions(dataFile));
         copyFileSafely(dataFile, unusedNameForDamaged(dataFile));
         replaceFile(draft.path(), dataFile);
-        return true;
+        return Repair::Done;
     } catch (const std::runtime_error &) {
-        return false;
+        return Repair::Failed;
     }
 }
 

@@ -33,9 +33,16 @@ int GetDbUserCount(const QString &dataFile);
 /// It appears only when complete. Throws `FileError` or `SqlError`.
 void createDataFile(const QString &source, const QString &dataFile, const QString &key);
 
-/// Rebuilds a closed data file from its rows and keeps the damaged one beside it. Returns false, with the
-/// file untouched, unless every table could be read to its end, the result is sound and nobody else has it
-/// open.
-[[nodiscard]] bool RepairDB(const QString &dataFile, const QString &key);
+enum class Repair {
+    Done,
+    InUse,      ///< Another program has the file open, on this computer or another.
+    CannotTell, ///< Whether another program has it open cannot be told.
+    Failed,     ///< Not every row could be read, or the result was not sound.
+};
+
+/// Rebuilds a closed data file from its rows and keeps the damaged one beside it. The file is left untouched
+/// unless every table could be read to its end, the result is sound and nobody else is known to have it
+/// open: another program would go on writing to the file that is swapped out.
+[[nodiscard]] Repair RepairDB(const QString &dataFile, const QString &key);
 
 } // namespace ombrivel

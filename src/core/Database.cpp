@@ -112,10 +112,25 @@ bool Database::recoverFromFailedOpen(const SqlError &error)
 void Database::repairOrEnd()
 {
     CloseDB();
-    if (!RepairDB(m_session.gs_DBPath, m_key)) {
+    switch (RepairDB(m_session.gs_DBPath, m_key)) {
+    case Repair::Done:
+        return;
+    case Repair::InUse:
+        m_prompter.critical("The Ombrivel database is damaged, but another program has it open, on this "
+                            "computer or on another one, so Ombrivel cannot repair it now and has not changed "
+                            "it. Close Ombrivel wherever else it is running, then start it again to repair "
+                            "the database. Ombrivel will exit.");
+        break;
+    case Repair::CannotTell:
+        m_prompter.critical("The Ombrivel database is damaged, but Ombrivel cannot make sure that no other "
+                            "program has it open, so it cannot repair it and has not changed it. Ombrivel "
+                            "will exit.");
+        break;
+    case Repair::Failed:
         m_prompter.critical("Unable to repair database. Ombrivel will exit.");
-        endProgram();
+        break;
     }
+    endProgram();
 }
 
 void Database::endProgram()

@@ -240,7 +240,7 @@ TEST_F(DatabaseTest, NoRepairUnderAColleague)
     damage("sched_sday");
     Colleague colleague(context);
     ASSERT_TRUE(colleague.context.db.OpenDB());
-    EXPECT_FALSE(RepairDB(session.gs_DBPath, db.key()));
+    EXPECT_EQ(RepairDB(session.gs_DBPath, db.key()), Repair::InUse);
 }
 
 } // namespace
