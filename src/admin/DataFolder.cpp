@@ -33,16 +33,19 @@ bool refuseUnsafeMount(Prompter &prompter, const QString &folder)
     const QString where = "The folder " + folder + " lies on " + verdict.kind;
     const QString why =
         verdict.fault == SharingFault::LocksNotShared
-            ? where + ", which does not pass file locks on between computers. Ombrivel would lose entries "
-                      "and damage the Ombrivel.db file there."
-            : where + ". Its byte-range locks refuse the lock that Ombrivel takes to save a change, so "
-                      "nothing could be saved there; mounted with the option nobrl, the share passes no "
-                      "locks on between computers, and the Ombrivel.db file would be damaged.";
-    prompter.warn(why
-                      + " Ombrivel does not use this folder.\n\nChoose a folder on this computer's own disk, or "
-                        "share the data folder over NFS: version 4, or version 3 with its lock service "
-                        "running, and never with the option nolock or local_lock.",
-                  "Unsuitable Data Folder");
+            ? where
+                  + ", which does not pass file locks on between computers. Ombrivel would lose entries "
+                    "and damage the Ombrivel.db file there."
+            : where
+                  + ". Its byte-range locks refuse the lock that Ombrivel takes to save a change, so "
+                    "nothing could be saved there; mounted with the option nobrl, the share passes no "
+                    "locks on between computers, and the Ombrivel.db file would be damaged.";
+    prompter.warn(
+        why
+            + " Ombrivel does not use this folder.\n\nChoose a folder on this computer's own disk, or "
+              "share the data folder over NFS: version 4, or version 3 with its lock service "
+              "running, and never with the option nolock or local_lock.",
+        "Unsuitable Data Folder");
     return true;
 }
 

@@ -116,10 +116,11 @@ void Database::repairOrEnd()
     case Repair::Done:
         return;
     case Repair::InUse:
-        m_prompter.critical("The Ombrivel database is damaged, but another program has it open, on this "
-                            "computer or on another one, so Ombrivel cannot repair it now and has not changed "
-                            "it. Close Ombrivel wherever else it is running, then start it again to repair "
-                            "the database. Ombrivel will exit.");
+        m_prompter.critical(
+            "The Ombrivel database is damaged, but another program has it open, on this "
+            "computer or on another one, so Ombrivel cannot repair it now and has not changed "
+            "it. Close Ombrivel wherever else it is running, then start it again to repair "
+            "the database. Ombrivel will exit.");
         break;
     case Repair::CannotTell:
         m_prompter.critical("The Ombrivel database is damaged, but Ombrivel cannot make sure that no other "

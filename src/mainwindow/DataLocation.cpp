@@ -1,7 +1,7 @@
 #include "mainwindow/DataLocation.h"
 
-#include "core/Context.h"
 #include "admin/DataFolder.h"
+#include "core/Context.h"
 #include "core/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -80,7 +80,8 @@ void chooseFolder(Context &context, const DataFolderDialogs &dialogs)
     session.gs_DefaultDataFolder = GetDefaultDataFolder();
     session.gs_DataLocation = rememberedFolder(context);
     // Refused before anything is written there: not even the seat or the safety copy.
-    if (!folderExists(session.gs_DataLocation) || refuseUnsafeMount(context.prompter, session.gs_DataLocation)) {
+    if (!folderExists(session.gs_DataLocation)
+        || refuseUnsafeMount(context.prompter, session.gs_DataLocation)) {
         session.gs_DataLocation.clear();
         dialogs.chooseForThisRun();
     }

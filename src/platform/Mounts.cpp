@@ -25,7 +25,8 @@ struct UnsafeMount
 //  - NFS version 4, and version 3 with its lock service, passed every lock on, and lost nothing in 2,400
 //    commands.
 //  - sshfs passed no lock on: entries reported stored were lost, and the file was damaged in every run.
-//  - NFS version 3 with nolock (which is local_lock=all) and SMB/CIFS with nobrl passed no lock on either, lost
+//  - NFS version 3 with nolock (which is local_lock=all) and SMB/CIFS with nobrl passed no lock on either,
+//  lost
 //    entries and left the file unreadable. local_lock=posix keeps the same locks on the one computer.
 //  - SMB/CIFS with its default byte-range locks refused the lock upgrade of every commit, so that even a
 //    program alone on the share could not start.
@@ -39,10 +40,12 @@ const UnsafeMount unsafeMounts[] = {
     {"fuse.curlftpfs", "", SharingFault::LocksNotShared, "a curlftpfs mount"},
     {"nfs", "nolock", SharingFault::LocksNotShared, "an NFS mount with the option nolock"},
     {"nfs", "local_lock=all", SharingFault::LocksNotShared, "an NFS mount with the option local_lock=all"},
-    {"nfs", "local_lock=posix", SharingFault::LocksNotShared, "an NFS mount with the option local_lock=posix"},
+    {"nfs", "local_lock=posix", SharingFault::LocksNotShared,
+     "an NFS mount with the option local_lock=posix"},
     {"nfs4", "nolock", SharingFault::LocksNotShared, "an NFS mount with the option nolock"},
     {"nfs4", "local_lock=all", SharingFault::LocksNotShared, "an NFS mount with the option local_lock=all"},
-    {"nfs4", "local_lock=posix", SharingFault::LocksNotShared, "an NFS mount with the option local_lock=posix"},
+    {"nfs4", "local_lock=posix", SharingFault::LocksNotShared,
+     "an NFS mount with the option local_lock=posix"},
     {"cifs", "nobrl", SharingFault::LocksNotShared, "an SMB/CIFS mount with the option nobrl"},
     {"smb3", "nobrl", SharingFault::LocksNotShared, "an SMB/CIFS mount with the option nobrl"},
     {"cifs", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},

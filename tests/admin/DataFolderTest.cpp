@@ -36,11 +36,13 @@ protected:
         QDir().mkpath(served);
     }
 
-    /// Everything in the served folder, with its time of change, which a file made and removed again moves on.
+    /// Everything in the served folder, with its time of change, which a file made and removed again moves
+    /// on.
     QStringList servedFiles() const
     {
         QStringList files = {QFileInfo(served).lastModified().toString(Qt::ISODateWithMs)};
-        for (const QFileInfo &file : QDir(served).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        for (const QFileInfo &file :
+             QDir(served).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             files += file.fileName() + ' ' + QString::number(file.size()) + ' '
                      + file.lastModified().toString(Qt::ISODateWithMs);
         return files;
@@ -49,9 +51,11 @@ protected:
     static QString refusal(const QString &folder)
     {
         return "The folder " + folder
-               + " lies on an sshfs mount, which does not pass file locks on between computers. Ombrivel would "
+               + " lies on an sshfs mount, which does not pass file locks on between computers. Ombrivel "
+                 "would "
                  "lose entries and damage the Ombrivel.db file there. Ombrivel does not use this folder.\n\n"
-                 "Choose a folder on this computer's own disk, or share the data folder over NFS: version 4, or "
+                 "Choose a folder on this computer's own disk, or share the data folder over NFS: version 4, "
+                 "or "
                  "version 3 with its lock service running, and never with the option nolock or local_lock.";
     }
 

@@ -243,5 +243,22 @@ TEST_F(DatabaseTest, NoRepairUnderAColleague)
     EXPECT_EQ(RepairDB(session.gs_DBPath, db.key()), Repair::InUse);
 }
 
+// Where the seats cannot be taken, another computer may have the file open unseen.
+TEST_F(DatabaseTest, NoRepairWhereOtherProgramsCannotBeSeen)
+{
+    damage("sched_sday");
+    const QByteArray damaged = fileContents(session.gs_DBPath);
+    const QString seats = session.gs_DataLocation + "/Ombrivel.users";
+    QFile::remove(seats);
+    QDir().mkdir(seats);
+
+    prompter.expect(
+        "The Ombrivel database is damaged, but Ombrivel cannot make sure that no other program has it "
+        "open, so it cannot repair it and has not changed it. Ombrivel will exit.");
+    EXPECT_THROW(db.OpenDB(Database::Check::Integrity), ProgramEnd);
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
+    EXPECT_FALSE(QFile::exists(session.gs_DataLocation + "/Ombrivel.damaged"));
+}
+
 } // namespace
 } // namespace ombrivel

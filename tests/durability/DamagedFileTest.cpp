@@ -159,10 +159,11 @@ TEST_F(RepairUnderAColleagueTest, NothingIsReplacedWhileAnotherProgramHasTheFile
     const QByteArray damaged = fileContents(session.gs_DBPath);
 
     EXPECT_FALSE(start());
-    EXPECT_EQ(criticalMessages(),
-              "The Ombrivel database is damaged, but another program has it open, on this computer or on another "
-              "one, so Ombrivel cannot repair it now and has not changed it. Close Ombrivel wherever else it is "
-              "running, then start it again to repair the database. Ombrivel will exit.");
+    EXPECT_EQ(
+        criticalMessages(),
+        "The Ombrivel database is damaged, but another program has it open, on this computer or on another "
+        "one, so Ombrivel cannot repair it now and has not changed it. Close Ombrivel wherever else it is "
+        "running, then start it again to repair the database. Ombrivel will exit.");
     EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
     EXPECT_EQ(QDir(session.gs_DataLocation).entryList({"*.damaged*"}), QStringList());
 

@@ -4,11 +4,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 namespace ombrivel {
 
@@ -71,8 +70,8 @@ SshfsMount::SshfsMount(const QString &served, const QString &mountPoint)
     }
     if (!QFile::copy(keys.filePath("user.pub"), keys.filePath("authorized_keys")) || !startServer())
         return;
-    m_mounted = run(sshfs, {userName() + "@127.0.0.1:" + m_served, m_point, "-p", QString::number(m_port), "-F",
-                            "/dev/null", "-o",
+    m_mounted = run(sshfs, {userName() + "@127.0.0.1:" + m_served, m_point, "-p", QString::number(m_port),
+                            "-F", "/dev/null", "-o",
                             "IdentityFile=" + keys.filePath("user")
                                 + ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,"
                                   "LogLevel=ERROR"});

@@ -10,8 +10,8 @@ namespace ombrivel {
 class SshfsMount
 {
 public:
-    /// Why this machine cannot mount with sshfs at all, or "" when it can. Only a missing FUSE is a reason: the
-    /// install script brings the server and the client.
+    /// Why this machine cannot mount with sshfs at all, or "" when it can. Only a missing FUSE is a reason:
+    /// the install script brings the server and the client.
     static QString whyUnavailable();
 
     /// Mounts `served` at `mountPoint`, which is made when missing. A failure fails the test.
