@@ -10,11 +10,12 @@ namespace ombrivel {
 
 namespace {
 
-/// A mount that several computers cannot share one data file on: `type`, and `option` among its options
-/// unless that is empty. Every other mount counts as sound.
+/// A mount that several computers cannot share one data file on: one of the `types`, apart by blanks, with
+/// `option` among its options unless that is empty. The first row that fits decides; every other mount counts
+/// as sound.
 struct UnsafeMount
 {
-    const char *type;
+    const char *types;
     const char *option;
     SharingFault fault;
     const char *kind;
@@ -22,12 +23,12 @@ struct UnsafeMount
 
 // Four mounts of one folder, as four computers would have them, each tried with a lock test across the
 // mounts, two engine shells and four programs of mixed commands:
-//  - NFS version 4, and version 3 with its lock service, passed every lock on, and lost nothing in 2,400
+//  - NFS version 4, and version 3 with its lock service, passed every lock on and lost nothing in 2,400
 //    commands.
 //  - sshfs passed no lock on: entries reported stored were lost, and the file was damaged in every run.
-//  - NFS version 3 with nolock (which is local_lock=all) and SMB/CIFS with nobrl passed no lock on either,
-//  lost
-//    entries and left the file unreadable. local_lock=posix keeps the same locks on the one computer.
+//  - NFS version 3 with nolock (which is local_lock=all) and SMB/CIFS with nobrl passed no lock on either:
+//    entries were lost and the file was left unreadable. local_lock=posix keeps the engine's locks on one
+//    computer as well.
 //  - SMB/CIFS with its default byte-range locks refused the lock upgrade of every commit, so that even a
 //    program alone on the share could not start.
 // Other network clients built on FUSE keep their locks on the computer that takes them, as sshfs does.
@@ -38,19 +39,13 @@ const UnsafeMount unsafeMounts[] = {
     {"fuse.gcsfuse", "", SharingFault::LocksNotShared, "a gcsfuse mount"},
     {"fuse.smbnetfs", "", SharingFault::LocksNotShared, "an smbnetfs mount"},
     {"fuse.curlftpfs", "", SharingFault::LocksNotShared, "a curlftpfs mount"},
-    {"nfs", "nolock", SharingFault::LocksNotShared, "an NFS mount with the option nolock"},
-    {"nfs", "local_lock=all", SharingFault::LocksNotShared, "an NFS mount with the option local_lock=all"},
-    {"nfs", "local_lock=posix", SharingFault::LocksNotShared,
+    {"nfs nfs4", "nolock", SharingFault::LocksNotShared, "an NFS mount with the option nolock"},
+    {"nfs nfs4", "local_lock=all", SharingFault::LocksNotShared,
+     "an NFS mount with the option local_lock=all"},
+    {"nfs nfs4", "local_lock=posix", SharingFault::LocksNotShared,
      "an NFS mount with the option local_lock=posix"},
-    {"nfs4", "nolock", SharingFault::LocksNotShared, "an NFS mount with the option nolock"},
-    {"nfs4", "local_lock=all", SharingFault::LocksNotShared, "an NFS mount with the option local_lock=all"},
-    {"nfs4", "local_lock=posix", SharingFault::LocksNotShared,
-     "an NFS mount with the option local_lock=posix"},
-    {"cifs", "nobrl", SharingFault::LocksNotShared, "an SMB/CIFS mount with the option nobrl"},
-    {"smb3", "nobrl", SharingFault::LocksNotShared, "an SMB/CIFS mount with the option nobrl"},
-    {"cifs", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},
-    {"smb3", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},
-    {"smbfs", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},
+    {"cifs smb3", "nobrl", SharingFault::LocksNotShared, "an SMB/CIFS mount with the option nobrl"},
+    {"cifs smb3 smbfs", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},
 };
 
 /// The table writes a blank, a tab, a line break and a backslash as three octal digits after a backslash.
@@ -131,7 +126,8 @@ Mount mountOfFolder(const QString &folder, const QByteArray &table)
 MountVerdict judgeMount(const Mount &mount)
 {
     for (const UnsafeMount &unsafe : unsafeMounts) {
-        if (mount.type == unsafe.type && (*unsafe.option == '\0' || mount.options.contains(unsafe.option)))
+        if (QByteArray(unsafe.types).split(' ').contains(mount.type)
+            && (*unsafe.option == '\0' || mount.options.contains(unsafe.option)))
             return {unsafe.fault, unsafe.kind};
     }
     return {};

@@ -51,12 +51,11 @@ protected:
     static QString refusal(const QString &folder)
     {
         return "The folder " + folder
-               + " lies on an sshfs mount, which does not pass file locks on between computers. Ombrivel "
-                 "would "
-                 "lose entries and damage the Ombrivel.db file there. Ombrivel does not use this folder.\n\n"
-                 "Choose a folder on this computer's own disk, or share the data folder over NFS: version 4, "
-                 "or "
-                 "version 3 with its lock service running, and never with the option nolock or local_lock.";
+               + " lies on an sshfs mount, which does not pass file locks on between computers. "
+                 "Ombrivel would lose entries and damage the Ombrivel.db file there. Ombrivel does not use "
+                 "this folder.\n\nChoose a folder on this computer's own disk, or share the data folder over "
+                 "NFS: version 4, or version 3 with its lock service running, and never with the option "
+                 "nolock or local_lock.";
     }
 
     const QString served = account.path("server/shop");
