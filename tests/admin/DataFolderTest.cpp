@@ -1,3 +1,4 @@
+#include "core/DataFile.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "support/SshfsMount.h"
@@ -208,6 +209,22 @@ TEST_F(SshfsFolderTest, SetDataLocationRefusesItAlsoThroughALink)
     EXPECT_FALSE(mainWindow().hasEnded());
     EXPECT_EQ(context.settings.GetSetting("datalocation"), account.dataFolder());
     EXPECT_EQ(servedFiles(), before);
+}
+
+// The seats on such a mount show only this computer's programs, so a damaged file there is never replaced.
+TEST_F(SshfsFolderTest, ARepairThereChangesNothing)
+{
+    db.CloseDB();
+    QByteArray damaged = fileContents(session.gs_DBPath);
+    damaged.replace(damaged.size() - 3000, 8, "damaged!");
+    writeFile(served + "/Ombrivel.db", damaged);
+    const SshfsMount mount(served, share);
+    ASSERT_TRUE(mount.isMounted());
+    const QStringList before = servedFiles();
+
+    EXPECT_EQ(RepairDB(share + "/Ombrivel.db", db.key()), Repair::CannotTell);
+    EXPECT_EQ(servedFiles(), before);
+    EXPECT_TRUE(fileContents(served + "/Ombrivel.db") == damaged);
 }
 
 } // namespace
