@@ -52,8 +52,9 @@ void writeChosenFile(const QString &path, const QStringList &spared,
 /// `writeChosenFile`.
 void copyToChosenFile(const QString &source, const QString &target, const QStringList &spared);
 
-/// Throws `WriteRefused` where `writeChosenFile` would refuse the path. Also the guard of a file that the
-/// user has named to be read from where reading one of `spared` would do harm.
+/// Throws `WriteRefused` where `writeChosenFile` would refuse the path, and `FileError` where its folder
+/// cannot be reached. Also the guard of a file that the user has named to be read from, where reading one of
+/// `spared` would do harm.
 void refuseSparedFile(const QString &path, const QStringList &spared);
 
 /// Renames `source` to `target` in one step, replacing it. Both lie in one folder. Throws `FileError`.

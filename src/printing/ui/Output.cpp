@@ -92,7 +92,7 @@ void writePdf(const Document &document, const PagedDocument &paged, const std::v
     saveBytes(memory.data(), path, spared);
 }
 
-QStringList dataFilesOfRun(Frame &frame)
+QStringList liveDataFiles(Frame &frame)
 {
     return dataFilesOf(frame.context().session.gs_DBPath);
 }
@@ -104,9 +104,9 @@ void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &targe
     Prompter &prompter = frame.context().prompter;
     try {
         if (target.gb_ExportRtf) {
-            saveRtf(document, target.gs_RtfFile, dataFilesOfRun(frame));
+            saveRtf(document, target.gs_RtfFile, liveDataFiles(frame));
         } else if (target.gb_PrintToPdf) {
-            savePdf(document, target.gs_PdfFile, dataFilesOfRun(frame));
+            savePdf(document, target.gs_PdfFile, liveDataFiles(frame));
         } else if (frame.desktop().hasPrinter()) {
             printWithDialog(frame, document);
         } else {
@@ -142,7 +142,7 @@ bool printWithDialog(Frame &frame, const Document &document)
     if (!printer.outputFileName().isEmpty()) {
         try {
             const ScopedCursor busy;
-            writePdf(document, paged, pages, printer.outputFileName(), dataFilesOfRun(frame));
+            writePdf(document, paged, pages, printer.outputFileName(), liveDataFiles(frame));
         } catch (const WriteRefused &) {
             tellDataFilesSpared(frame.context().prompter, gs_AppTitle);
             throw ReportedFailure(EPERM, "The data files cannot be printed into.");
