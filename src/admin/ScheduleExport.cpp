@@ -1,6 +1,7 @@
 #include "admin/ScheduleExport.h"
 
 #include "core/Context.h"
+#include "core/DataFile.h"
 #include "core/Entry.h"
 #include "platform/DateFormat.h"
 #include "platform/Files.h"
@@ -137,9 +138,12 @@ void exportScheduleData(Context &context, const ExportRequest &request,
         if (!text)
             prompter.inform("No scheduling data was found for the dates entered", messageTitle);
         else if (const QString path = chooseFile(); !path.isEmpty())
-            writeFileSafely(path, [&](QIODevice &file) { file.write(*text); });
+            writeChosenFile(path, dataFilesOf(context.session.gs_DBPath),
+                            [&](QIODevice &file) { file.write(*text); });
     } catch (const ReadFailure &failure) {
         reportFailure(prompter, failure.number(), failure.description());
+    } catch (const WriteRefused &) {
+        tellDataFilesSpared(prompter, "Save Export Data File");
     } catch (const FileError &error) {
         reportFailure(prompter, error.number(), error.description());
     }

@@ -1,5 +1,6 @@
 #include "core/DataFile.h"
 
+#include "core/Prompter.h"
 #include "platform/Files.h"
 #include "platform/Locks.h"
 #include "platform/Mounts.h"
@@ -125,14 +126,25 @@ QString journalPath(const QString &dataFile)
     return dataFile + "-journal";
 }
 
-bool isDataFile(const QString &path, const QString &dataFile)
+QStringList dataFilesOf(const QString &dataFile)
 {
     if (dataFile.isEmpty())
-        return false;
+        return {};
     const QDir folder = QFileInfo(dataFile).dir();
-    const QStringList dataFiles = {dataFile, journalPath(dataFile), seatFilePath(dataFile),
-                                   folder.filePath(safetyCopyName), folder.filePath(restoreCopyName)};
-    return std::ranges::any_of(dataFiles, [&](const QString &file) { return writesInto(path, file); });
+    return {dataFile, journalPath(dataFile), seatFilePath(dataFile), folder.filePath(safetyCopyName),
+            folder.filePath(restoreCopyName)};
+}
+
+void tellDataFilesSpared(Prompter &prompter, const QString &title)
+{
+    prompter.warn("You cannot save over the Ombrivel data files. Please choose another file name or folder.",
+                  title);
+}
+
+bool isDataFile(const QString &path, const QString &dataFile)
+{
+    return std::ranges::any_of(dataFilesOf(dataFile),
+                               [&](const QString &file) { return writesInto(path, file); });
 }
 
 int GetDbUserCount(const QString &dataFile)

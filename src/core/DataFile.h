@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace ombrivel {
 
+class Prompter;
 class UserSettings;
 
 inline const QString dataFileName = QStringLiteral("Ombrivel.db");
@@ -21,6 +22,13 @@ QString seatFilePath(const QString &dataFile);
 
 /// The rollback journal of a data file.
 QString journalPath(const QString &dataFile);
+
+/// The files that no write which the user names may reach (`writeChosenFile`): the data file, its journal,
+/// its seat file, and the safety copy and restore copy of its folder. None when there is no data file.
+QStringList dataFilesOf(const QString &dataFile);
+
+/// The one message of a write that would reach one of the data files. Nothing has been written.
+void tellDataFilesSpared(Prompter &prompter, const QString &title);
 
 /// Whether writing to `path` would write over the data file, its journal, its seat file, or the safety copy
 /// or restore copy of its folder, however the path leads there.

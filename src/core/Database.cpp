@@ -382,12 +382,12 @@ void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()
         gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
 }
 
-void Database::copyTo(const QString &path)
+void Database::copyTo(const QString &path, const QStringList &spared)
 {
     try {
         const auto unlock = qScopeGuard([this] { rollBack(); });
         connection().executeScript("BEGIN; SELECT count(*) FROM sqlite_master");
-        copyFileSafely(m_session.gs_DBPath, path);
+        copyToChosenFile(m_session.gs_DBPath, path, spared);
     } catch (const SqlError &error) {
         throw FileError(error.number() == SqlError::Locked ? EBUSY : error.number(), error.description());
     }

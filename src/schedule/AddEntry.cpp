@@ -49,23 +49,16 @@ Entry entryFor(const Context &context, const Person &person, const QuickEntry &v
             .sname = context.session.gs_CurrentSchedule};
 }
 
-/// Stores the entry under the name that its schedule has now.
+/// Stores the entry under the name that its schedule has now. A failed write has shown its one message.
 qint64 store(Context &context, Entry &entry)
 {
-    try {
-        Transaction transaction(context.db);
-        entry.sname = lookUpOpenSchedule(context);
-        ClearUndo(context);
-        const qint64 schedid = insertEntry(context.db, entry);
-        transaction.commit();
-        context.session.gb_ScheduleChanged = true;
-        return schedid;
-    } catch (const ScheduleGone &) {
-        throw;
-    } catch (const ReportedFailure &) {
-        context.prompter.show({"A system error occurred, schedule record not found. [addfromlv]"});
-        throw;
-    }
+    Transaction transaction(context.db);
+    entry.sname = lookUpOpenSchedule(context);
+    ClearUndo(context);
+    const qint64 schedid = insertEntry(context.db, entry);
+    transaction.commit();
+    context.session.gb_ScheduleChanged = true;
+    return schedid;
 }
 
 } // namespace
