@@ -137,9 +137,10 @@ void replaceDataFile(Context &context, const QString &source)
     const QString &dataFile = context.session.gs_DBPath;
     context.db.CloseDB();
 
-    // Another program would go on writing to the file that is swapped out.
+    // Another program would go on writing to the file that is swapped out, and where the seats cannot be
+    // used nobody can tell whether one does.
     SeatFile seats(seatFilePath(dataFile));
-    if (seats.isUsable() && !seats.takeAllSeats())
+    if (!seats.takeAllSeats())
         throw FileError(EBUSY, qt_error_string(EBUSY));
 
     settleJournal(dataFile, context.db.key());
