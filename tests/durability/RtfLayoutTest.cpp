@@ -4,18 +4,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 namespace ombrivel {
 namespace {
 
+QString textOf(const QString &path, const QString &form)
+{
+    QProcess reader;
+    reader.start("pdftotext", {form, "-enc", "UTF-8", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << path.toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 /// The lines of each page of a PDF file in the order in which they were drawn, one for each line of a cell.
 std::vector<QStringList> linesOfPages(const QString &path)
 {
-    QProcess reader;
-    reader.start("pdftotext", {"-raw", "-enc", "UTF-8", path, "-"});
-    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << path.toStdString();
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    QStringList pages = textOf(path, "-raw").split('\f');
     pages.removeLast();
     std::vector<QStringList> lines;
     for (const QString &page : pages)
@@ -40,6 +47,24 @@ std::vector<QStringList> bodiesOf(std::vector<QStringList> pages, bool footed)
     return pages;
 }
 
+/// Where on the first page each line begins, by its first word, for the words that begin only one line.
+std::map<QString, double> lineStarts(const QString &path)
+{
+    const QString firstPage = textOf(path, "-bbox-layout").section("</page>", 0, 0);
+    static const QRegularExpression firstWord(
+        R"re(<line[^>]*>\s*<word xMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::map<QString, double> starts;
+    QSet<QString> repeated;
+    for (const QRegularExpressionMatch &match : firstWord.globalMatch(firstPage)) {
+        const QString word = match.captured(2);
+        if (!starts.emplace(word, match.captured(1).toDouble()).second)
+            repeated.insert(word);
+    }
+    for (const QString &word : repeated)
+        starts.erase(word);
+    return starts;
+}
+
 class RtfLayoutTest : public EveryWindowTest
 {
 protected:
@@ -58,7 +83,8 @@ protected:
 };
 
 // A word processor that opens a report's RTF file breaks its lines and pages where the program's PDF does:
-// every cell has the PDF's room for its text and the height of its font, also when it is empty.
+// every cell has the PDF's room for its text and the height of its font, also when it is empty, and the table
+// lies where the PDF has it, on the title's margin.
 TEST_F(RtfLayoutTest, EveryReportBreaksItsLinesAndPagesInAWordProcessorAsInItsPdf)
 {
     fillShop();
@@ -83,12 +109,23 @@ TEST_F(RtfLayoutTest, EveryReportBreaksItsLinesAndPagesInAWordProcessorAsInItsPd
         if (pdf.isEmpty() || rtf.isEmpty())
             continue;
         SCOPED_TRACE(formName(form).toStdString());
+        const QString opened = printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf";
         const std::vector<QStringList> expected = bodiesOf(linesOfPages(pdf), true);
-        const std::vector<QStringList> read =
-            bodiesOf(linesOfPages(printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf"), false);
+        const std::vector<QStringList> read = bodiesOf(linesOfPages(opened), false);
         EXPECT_EQ(read.size(), expected.size());
         for (std::size_t page = 0; page < std::min(read.size(), expected.size()); ++page)
             EXPECT_EQ(read[page], expected[page]) << "page " << page + 1;
+
+        // The title and the text of every cell begin where they do in the PDF, to a point.
+        const std::map<QString, double> printedStarts = lineStarts(pdf);
+        int compared = 0;
+        for (const auto &[word, x] : lineStarts(opened)) {
+            if (const auto found = printedStarts.find(word); found != printedStarts.end()) {
+                EXPECT_NEAR(x, found->second, 1.0) << word.toStdString();
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 0);
     }
 }
 
