@@ -39,15 +39,22 @@ QString orderNamed(const QString &name)
     return found == sorts.end() ? "schedid" : found->order;
 }
 
-/// In quotes only where a reader would otherwise split the value or take it for a quoted one.
+/// In quotes only where a reader would otherwise split the value or take it for a quoted one. A value that a
+/// spreadsheet would take for a formula (a name "=HYPERLINK(...)") is quoted too, with an apostrophe before
+/// it inside the quotes, so that the cell holds text.
 QString field(QString value)
 {
     const auto splits = [](QChar character) {
         return character == u',' || character == u'\n' || character == u'\r';
     };
-    if (value.startsWith(u'"') || std::ranges::any_of(std::as_const(value), splits))
-        return '"' + value.replace('"', "\"\"") + '"';
-    return value;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formula = !value.isEmpty() && formulaStarts.contains(value.front());
+    if (!formula && !value.startsWith(u'"') && std::ranges::none_of(std::as_const(value), splits))
+        return value;
+    value.replace('"', "\"\"");
+    if (formula)
+        value.prepend(u'\'');
+    return '"' + value + '"';
 }
 
 /// The fields for days and clock times. A year of entries has few different ones, so each is formatted once.
