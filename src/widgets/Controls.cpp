@@ -1,5 +1,6 @@
 #include "widgets/Controls.h"
 
+#include "core/Calendar.h"
 #include "core/Database.h"
 #include "core/Options.h"
 #include "platform/DateFormat.h"
@@ -7,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace ombrivel {
 
@@ -38,7 +40,8 @@ private:
     bool m_focusedByPress = false;
 };
 
-/// A date box moves on by itself after "12", so the "/" typed next would skip the following field.
+/// A date box moves on by itself after "12" or a month's name, so the "/" or ". " typed next would skip the
+/// following field.
 class SpareSeparatorFilter : public QObject
 {
 public:
@@ -51,14 +54,30 @@ protected:
             return false;
         const QChar typed = static_cast<QKeyEvent *>(event)->text().at(0);
         const int field = static_cast<QDateEdit *>(watched)->currentSectionIndex();
-        const bool movedOn = m_fieldOfLastDigit && m_fieldOfLastDigit != field;
-        m_fieldOfLastDigit = typed.isDigit() ? std::optional(field) : std::nullopt;
-        return movedOn && typed.isPunct();
+        if (typed.isLetterOrNumber()) {
+            m_fieldTypedIn = field;
+            return false;
+        }
+        const bool movedOn = m_fieldTypedIn && m_fieldTypedIn != field;
+        if (!movedOn || !(typed.isPunct() || typed.isSpace()))
+            m_fieldTypedIn.reset();
+        return movedOn && (typed.isPunct() || typed.isSpace());
     }
 
 private:
-    std::optional<int> m_fieldOfLastDigit;
+    std::optional<int> m_fieldTypedIn;
 };
+
+/// The date bar's custom pattern, which the other date boxes share. The designed one is read as the month
+/// first, so where the system's dates begin otherwise it gives way to the system's short date.
+QString sharedPickerFormat(const Options &options)
+{
+    const QString shortDate = shortDatePickerFormat();
+    if (!shortDate.startsWith('M') && options.tooldateformat != ToolDateFormat::Custom
+        && options.tooldatecustomformat == designedToolDateCustomFormat)
+        return shortDate;
+    return options.tooldatecustomformat;
+}
 
 /// Qt sizes a date box for its earliest and latest dates, a Thursday in September and a Friday in December: a
 /// wider day or month name, such as "Wed", would be cut off.
@@ -70,7 +89,35 @@ public:
     QSize sizeHint() const override { return widened(QDateEdit::sizeHint()); }
     QSize minimumSizeHint() const override { return widened(QDateEdit::minimumSizeHint()); }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Qt takes what is typed over the whole text for the whole date, which it then refuses unseen: the
+        // date is typed from its first field instead, past a weekday, which follows from the date.
+        const QString typed = event->text();
+        if (!typed.isEmpty() && typed.front().isLetterOrNumber() && lineEdit()->hasSelectedText()
+            && lineEdit()->selectedText() == lineEdit()->text()) {
+            setSelectedSection(sectionAt(firstDateField()));
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+
 private:
+    /// The index of the first field that is not a weekday's name.
+    int firstDateField() const
+    {
+        static const QRegularExpression fields("'[^']*'|(d+|M+|y+)");
+        int index = 0;
+        for (const QRegularExpressionMatch &field : fields.globalMatch(displayFormat())) {
+            if (field.captured(1).isEmpty())
+                continue;
+            if (!field.captured(1).startsWith(u"ddd"))
+                return index;
+            ++index;
+        }
+        return 0;
+    }
+
     QSize widened(QSize size) const
     {
         const QString key = displayFormat() + '|' + font().key() + '|' + locale().name();
@@ -144,6 +191,7 @@ QDateEdit *datePicker(const QString &name)
     QDateEdit *picker = named<DatePicker>(name);
     picker->setLocale(userLocale());
     picker->setTimeSpec(Qt::UTC); // Every day has a midnight there.
+    picker->setDateRange(storableDays().first, storableDays().last);
     picker->setCalendarPopup(true);
     picker->setKeyboardTracking(false);
     picker->setDisplayFormat(shortDatePickerFormat());
@@ -153,7 +201,7 @@ QDateEdit *datePicker(const QString &name)
 
 void SetDatePickerFormat(QDateEdit *picker, const Options &options)
 {
-    picker->setDisplayFormat(withFourDigitYear(options.tooldatecustomformat));
+    picker->setDisplayFormat(withFourDigitYear(sharedPickerFormat(options)));
 }
 
 QString withoutMnemonics(QString text)
