@@ -40,34 +40,6 @@ private:
     bool m_focusedByPress = false;
 };
 
-/// A date box moves on by itself after "12" or a month's name, so the "/" or ". " typed next would skip the
-/// following field.
-class SpareSeparatorFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->text().isEmpty())
-            return false;
-        const QChar typed = static_cast<QKeyEvent *>(event)->text().at(0);
-        const int field = static_cast<QDateEdit *>(watched)->currentSectionIndex();
-        if (typed.isLetterOrNumber()) {
-            m_fieldTypedIn = field;
-            return false;
-        }
-        const bool movedOn = m_fieldTypedIn && m_fieldTypedIn != field;
-        if (!movedOn || !(typed.isPunct() || typed.isSpace()))
-            m_fieldTypedIn.reset();
-        return movedOn && (typed.isPunct() || typed.isSpace());
-    }
-
-private:
-    std::optional<int> m_fieldTypedIn;
-};
-
 /// The date bar's custom pattern, which the other date boxes share. The designed one is read as the month
 /// first, so where the system's dates begin otherwise it gives way to the system's short date.
 QString sharedPickerFormat(const Options &options)
@@ -84,7 +56,7 @@ QString sharedPickerFormat(const Options &options)
 class DatePicker : public QDateEdit
 {
 public:
-    using QDateEdit::QDateEdit;
+    DatePicker() { connect(this, &QDateEdit::editingFinished, this, &DatePicker::showWeekdays); }
 
     QSize sizeHint() const override { return widened(QDateEdit::sizeHint()); }
     QSize minimumSizeHint() const override { return widened(QDateEdit::minimumSizeHint()); }
@@ -92,30 +64,63 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        // Qt takes what is typed over the whole text for the whole date, which it then refuses unseen: the
-        // date is typed from its first field instead, past a weekday, which follows from the date.
-        const QString typed = event->text();
-        if (!typed.isEmpty() && typed.front().isLetterOrNumber() && lineEdit()->hasSelectedText()
-            && lineEdit()->selectedText() == lineEdit()->text()) {
-            setSelectedSection(sectionAt(firstDateField()));
-        }
+        const QChar typed = event->text().isEmpty() ? QChar() : event->text().front();
+        const bool separator = typed.isPunct() || typed.isSpace();
+        // The box moves on by itself after "12" or "Aug.", and a separator typed next would skip a field.
+        if (separator && m_movedOn)
+            return;
+        if (typed.isLetterOrNumber())
+            beginTyping();
+        const int field = currentSectionIndex();
         QDateEdit::keyPressEvent(event);
+        m_movedOn = (separator || typed.isLetterOrNumber()) && currentSectionIndex() != field;
     }
 
 private:
-    /// The index of the first field that is not a weekday's name.
-    int firstDateField() const
+    /// Qt takes what is typed over the whole text for the whole date, which it refuses unseen, and turns a
+    /// date typed next to a weekday's name towards that weekday. So the date is typed from its first field,
+    /// and without the weekday, which the box shows again once the date is taken.
+    void beginTyping()
     {
-        static const QRegularExpression fields("'[^']*'|(d+|M+|y+)");
-        int index = 0;
-        for (const QRegularExpressionMatch &field : fields.globalMatch(displayFormat())) {
-            if (field.captured(1).isEmpty())
-                continue;
-            if (!field.captured(1).startsWith(u"ddd"))
-                return index;
-            ++index;
+        const bool overWhole =
+            lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text();
+        const Section field = currentSection();
+        if (m_shownFormat.isEmpty() && displayFormat() != withoutWeekdays(displayFormat())) {
+            m_shownFormat = displayFormat();
+            setDisplayFormat(withoutWeekdays(m_shownFormat));
+            setSelectedSection(overWhole ? sectionAt(0) : field);
+        } else if (overWhole) {
+            setSelectedSection(sectionAt(0));
         }
-        return 0;
+    }
+
+    void showWeekdays()
+    {
+        if (!m_shownFormat.isEmpty())
+            setDisplayFormat(std::exchange(m_shownFormat, {}));
+    }
+
+    /// The format without its weekdays' names and the separators that go with them.
+    static QString withoutWeekdays(const QString &format)
+    {
+        static const QRegularExpression pieces("'[^']*'|d+|M+|y+|[^dMy']+");
+        QStringList parts;
+        for (const QRegularExpressionMatch &piece : pieces.globalMatch(format))
+            parts += piece.captured();
+        const auto isField = [](const QString &part) { return QString("dMy").contains(part.front()); };
+        for (qsizetype index = 0; index < parts.size();) {
+            if (!parts[index].startsWith(u"ddd")) {
+                ++index;
+                continue;
+            }
+            parts.removeAt(index);
+            // A leading weekday takes the separator after it, any other the one before it.
+            if (index == 0 && index < parts.size() && !isField(parts[index]))
+                parts.removeAt(index);
+            else if (index > 0 && !isField(parts[index - 1]))
+                parts.removeAt(--index);
+        }
+        return parts.join(QString());
     }
 
     QSize widened(QSize size) const
@@ -146,6 +151,8 @@ private:
 
     mutable QString m_measuredFor;
     mutable int m_extraWidth = 0;
+    QString m_shownFormat; ///< While the user types without the weekdays.
+    bool m_movedOn = false;
 };
 
 } // namespace
@@ -195,7 +202,6 @@ QDateEdit *datePicker(const QString &name)
     picker->setCalendarPopup(true);
     picker->setKeyboardTracking(false);
     picker->setDisplayFormat(shortDatePickerFormat());
-    picker->installEventFilter(new SpareSeparatorFilter(picker));
     return picker;
 }
 

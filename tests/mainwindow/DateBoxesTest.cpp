@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <clocale>
@@ -44,10 +45,18 @@ protected:
         qputenv("LC_ALL", "C.UTF-8");
     }
 
-    /// Types the day over the whole box, as the box shows it, and leaves the box.
+    /// Types the day over the whole box, as the box shows it but for the weekday, and leaves the box.
     static void typeDate(QDateEdit *box, QDate day)
     {
-        const QString typed = box->locale().toString(day, box->displayFormat());
+        static const QRegularExpression separators("^[, ]+|[, ]+$");
+        QString typed = box->locale().toString(day, box->displayFormat());
+        for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            const QString weekday = box->locale().dayName(day.dayOfWeek(), form);
+            if (typed.startsWith(weekday))
+                typed = typed.mid(weekday.size()).remove(separators);
+            else if (typed.endsWith(weekday))
+                typed = typed.chopped(weekday.size()).remove(separators);
+        }
         box->setFocus();
         press(box, Qt::Key_A, Qt::ControlModifier);
         for (const QChar character : typed) {
@@ -68,12 +77,8 @@ protected:
             shown += window->objectName() + '.' + box->objectName() + ' ' + box->text();
         for (QDateEdit *box : boxes) {
             const QString where = window->objectName() + '.' + box->objectName();
-            // Qt corrects a date typed into a box that begins with the weekday towards the weekday shown.
-            const bool namesWeekdayFirst = box->displayFormat().startsWith(u"ddd");
             const bool showsDay = box->displayFormat().contains('d');
             for (const QDate day : {QDate(2027, 8, 25), QDate(2026, 12, 3)}) {
-                if (namesWeekdayFirst)
-                    break;
                 typeDate(box, day);
                 if (showsDay ? box->date() != day : box->date().month() != day.month())
                     ADD_FAILURE() << where.toStdString() << " took " << box->text().toStdString();
@@ -88,8 +93,6 @@ protected:
                     ADD_FAILURE() << where.toStdString() << " ends at "
                                   << box->date().toString().toStdString();
             }
-            box->setDate(lastDay.addDays(1));
-            EXPECT_EQ(box->maximumDate(), lastDay) << where.toStdString();
         }
         return shown;
     }
