@@ -56,7 +56,7 @@ QString sharedPickerFormat(const Options &options)
 class DatePicker : public QDateEdit
 {
 public:
-    DatePicker() { connect(this, &QDateEdit::editingFinished, this, &DatePicker::showWeekdays); }
+    DatePicker() { connect(this, &QDateEdit::editingFinished, this, &DatePicker::finishTyping); }
 
     QSize sizeHint() const override { return widened(QDateEdit::sizeHint()); }
     QSize minimumSizeHint() const override { return widened(QDateEdit::minimumSizeHint()); }
@@ -94,8 +94,9 @@ private:
         }
     }
 
-    void showWeekdays()
+    void finishTyping()
     {
+        m_movedOn = false;
         if (!m_shownFormat.isEmpty())
             setDisplayFormat(std::exchange(m_shownFormat, {}));
     }
