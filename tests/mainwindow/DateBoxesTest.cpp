@@ -19,10 +19,12 @@ struct Computer
     const char *name;
     const char *localeName;
     QLocale locale;
-    /// How the date boxes show the current day where the main window's form is shared, and where no form is
-    /// fixed.
-    const char *shortDate;
-    const char *exportDate;
+    /// How the date boxes show March 9, 2026: those that share the main window's form, those whose form is
+    /// not fixed, the weekly payroll's, and the date bar's at first.
+    const char *sharedForm;
+    const char *shortForm;
+    const char *weeklyPayrollForm;
+    const char *longForm;
 };
 
 /// Every date box of every window, and every time box, used with the keyboard on an American and a German
@@ -147,38 +149,55 @@ TEST_P(DateBoxesTest, EveryDateAndTimeBoxTakesWhatIsTypedAndOffersOnlyStorableDa
         tryTimeBoxes(child);
         child->closeWindow();
     }
-    dialogs.expect("ExportData", [&](QDialog *dialog) {
-        shown += tryDateBoxes(dialog);
-        dialog->reject();
-    });
-    trigger("mnuExportScheduleData");
+    for (const auto &[dialogName, opening] : {std::pair("ExportData", "mnuExportScheduleData"),
+                                              std::pair("AddSalesForm", "MnuPayrollwithSales")}) {
+        dialogs.expect(dialogName, [&](QDialog *dialog) {
+            shown += tryDateBoxes(dialog);
+            dialog->reject();
+        });
+        if (QString(opening).startsWith("MnuPayroll")) {
+            ChildWindow *sales = open(opening);
+            click(sales, "AddSales");
+            sales->closeWindow();
+        } else {
+            trigger(opening);
+        }
+    }
+    activate(window());
     shown += tryDateBoxes(window());
     tryTimeBoxes(window());
-    // Where the system writes the day first, the date boxes show its short date unless their form is fixed.
-    const QString day = GetParam().shortDate;
-    const bool american = GetParam().locale.country() == QLocale::UnitedStates;
-    const QString month = american ? "March/2026" : "März/2026";
-    EXPECT_THAT(
-        shown,
-        ElementsAre(
-            "CheckConflicts.startdate " + day, "queryemployee.startdate " + day,
-            "queryemployee.enddate " + day, "ReportAvailable.dtdate " + day, "ReportDaily.startdate " + day,
-            "ReportDaily.enddate " + day, "ReportMonth.monthdate " + month, "leavelist.startdate " + day,
-            "leavemonth.monthdate " + month, "hoursshifts.startdate " + day,
-            "payrollestimator.startdate " + day, "PayrollwithSales.startdate " + day,
-            "PayrollwithOvertime.startdate " + day,
-            QString("ReportWeeklyPayroll.startdate ") + (american ? "Sun Mar 08, 2026" : "So. März 08, 2026"),
-            "ExportData.startdate " + QString(GetParam().exportDate),
-            "ExportData.enddate " + QString(GetParam().exportDate),
-            QString("Ombrivel.tooldate ") + (american ? "Monday, March 9, 2026" : "Montag, 9. März 2026")));
+    // The boxes that share the main window's form show the system's short date where it begins with the day.
+    const Computer &computer = GetParam();
+    const QString shared = computer.sharedForm;
+    const QString month = computer.locale.monthName(3) + "/2026";
+    EXPECT_THAT(shown, testing::ElementsAreArray(QStringList{
+                           "CheckConflicts.startdate " + shared,
+                           "queryemployee.startdate " + shared,
+                           "queryemployee.enddate " + shared,
+                           "ReportAvailable.dtdate " + shared,
+                           "ReportDaily.startdate " + shared,
+                           "ReportDaily.enddate " + shared,
+                           "ReportMonth.monthdate " + month,
+                           "leavelist.startdate " + shared,
+                           "leavemonth.monthdate " + month,
+                           "hoursshifts.startdate " + shared,
+                           "payrollestimator.startdate " + shared,
+                           "PayrollwithSales.startdate " + shared,
+                           "PayrollwithOvertime.startdate " + shared,
+                           "ReportWeeklyPayroll.startdate " + QString(computer.weeklyPayrollForm),
+                           "ExportData.startdate " + QString(computer.shortForm),
+                           "ExportData.enddate " + QString(computer.shortForm),
+                           "AddSalesForm.WeekofDate " + QString(computer.shortForm),
+                           "Ombrivel.tooldate " + QString(computer.longForm),
+                       }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Computers, DateBoxesTest,
     testing::Values(Computer{"American", "en_US.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates),
-                             "03/09/2026 Mon", "3/9/2026"},
+                             "03/09/2026 Mon", "3/9/2026", "Sun Mar 08, 2026", "Monday, March 9, 2026"},
                     Computer{"German", "de_DE.UTF-8", QLocale(QLocale::German, QLocale::Germany),
-                             "09.03.2026", "09.03.2026"}),
+                             "09.03.2026", "09.03.2026", "So. März 08, 2026", "Montag, 9. März 2026"}),
     [](const testing::TestParamInfo<Computer> &info) { return info.param.name; });
 
 } // namespace
