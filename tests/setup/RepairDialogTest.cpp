@@ -41,8 +41,7 @@ TEST_F(RepairDialogTest, AnEntryOnTheLastDayThatPassesMidnightIsNeverCalledNoPro
     dialogs.expect("RepairEndtimes", [&](QDialog *dialog) {
         click(dialog, "Repair");
         EXPECT_THAT(rowsOf(dialog, "Grid1"), ElementsAre(lastDay));
-        prompter.expect("Ombrivel keeps days from January 1, 0001 to December 31, 9999 only, and this would "
-                        "need a day outside them. Nothing was changed.");
+        prompter.expect(outsideCalendar);
         click(dialog, "Repair");
         EXPECT_THAT(rowsOf(dialog, "Grid1"), ElementsAre(lastDay));
         click(dialog, "Close");
