@@ -7,6 +7,7 @@
 namespace ombrivel {
 
 class TableModel;
+class TopAlignedCells;
 
 /// The table of the week view: name, hours and seven days, with rows as high as their entries need.
 class WeekGrid : public QTableView
@@ -29,6 +30,7 @@ private:
     void fitColumns();
 
     TableModel *m_table;
+    TopAlignedCells *m_cells;
 };
 
 } // namespace ombrivel
