@@ -46,14 +46,14 @@ public:
         const QWidget *view = cell.widget;
         const QStyle *style = view ? view->style() : QApplication::style();
         // The names wrap, and the focus frame is drawn over the text: both are left to the style.
+        const QRect area = textArea(cell, style);
         const QTextLayout *text = index.column() > hoursColumn && !cell.state.testFlag(QStyle::State_HasFocus)
-                                      ? layoutOf(cell, style)
+                                      ? layoutOf(cell, area)
                                       : nullptr;
         if (!text) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        const QRect area = textArea(cell, style);
         QPalette::ColorGroup group = cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal
                                                                                 : QPalette::Disabled;
         if (group == QPalette::Normal && !cell.state.testFlag(QStyle::State_Active))
@@ -86,20 +86,21 @@ private:
         std::unique_ptr<QTextLayout> text; ///< Null when a line does not fit, and the style cuts it short.
     };
 
-    /// Where the style writes a cell's text, inside its margins.
-    static QRect textArea(const QStyleOptionViewItem &cell, const QStyle *style)
+    /// Where the style writes a cell's text, inside its margins. That place does not depend on the text, which
+    /// is left out so that it is not measured.
+    static QRect textArea(QStyleOptionViewItem cell, const QStyle *style)
     {
+        cell.text.clear();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
         return style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget)
             .adjusted(margin, 0, -margin, 0);
     }
 
-    /// The text laid out as the style lays it out, when all of it fits.
-    const QTextLayout *layoutOf(const QStyleOptionViewItem &cell, const QStyle *style) const
+    /// The text laid out as the style lays it out in `area`, when all of it fits.
+    const QTextLayout *layoutOf(const QStyleOptionViewItem &cell, QRect area) const
     {
         if (cell.text.isEmpty() || cell.direction != Qt::LeftToRight)
             return nullptr;
-        const QRect area = textArea(cell, style);
         Laid &laid = m_layouts[{cell.text, qint64(area.width()) << 32 | area.height()}];
         if (laid.font == cell.font)
             return laid.text.get();
@@ -184,12 +185,30 @@ void WeekGrid::showWeek(DateRange week, const std::vector<WeekOverviewRow> &rows
         shown.push_back(cellsOf(row));
     m_cells->forgetLayouts();
     m_table->setColumns(columnsOf(week));
+    // The rows come as high as one entry, and only those with more are resized.
+    const int entryHeight = linesPerEntry * fontMetrics().lineSpacing();
+    verticalHeader()->setDefaultSectionSize(entryHeight + rowPadding);
     m_table->setRows(std::move(shown), std::nullopt);
 
-    const int entryHeight = linesPerEntry * fontMetrics().lineSpacing();
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        setRowHeight(row, heightInEntries(rows[row]) * entryHeight + rowPadding);
-    fitColumns();
+    resizeQuietly([&] {
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            if (const int height = heightInEntries(rows[row]); height > 1)
+                setRowHeight(row, height * entryHeight + rowPadding);
+        }
+        fitColumns();
+    });
+}
+
+void WeekGrid::resizeQuietly(const std::function<void()> &resize)
+{
+    // A resized row or column would otherwise repaint the rows once more after they have been painted.
+    {
+        const QSignalBlocker rows(verticalHeader());
+        const QSignalBlocker columns(horizontalHeader());
+        resize();
+    }
+    updateGeometries();
+    viewport()->update();
 }
 
 QSize WeekGrid::sizeHint() const
@@ -200,7 +219,7 @@ QSize WeekGrid::sizeHint() const
 
 void WeekGrid::resizeEvent(QResizeEvent *event)
 {
-    fitColumns();
+    resizeQuietly([this] { fitColumns(); });
     QTableView::resizeEvent(event);
 }
 

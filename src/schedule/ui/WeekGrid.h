@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 namespace ombrivel {
 
 class TableModel;
@@ -28,6 +30,8 @@ private:
     int leastHoursWidth() const;
     int leastDayWidth() const;
     void fitColumns();
+    /// Resizes rows or columns, and updates the table once afterwards.
+    void resizeQuietly(const std::function<void()> &resize);
 
     TableModel *m_table;
     TopAlignedCells *m_cells;
