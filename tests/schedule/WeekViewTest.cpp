@@ -4,6 +4,8 @@
 #include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -108,7 +110,8 @@ TEST_F(WeekViewTest, TheGridLooksAsTheStylePaintsEachCellAfterEveryChange)
     addEntry(ann, march(9), "08:00", "12:00", {.shift = "Day"});
     addEntry(ann, march(9), "13:00", "17:30", {.shift = "Day"});
     addEntry(namesake, march(9), "08:00", "12:00", {.shift = "Day"});
-    addEntry(namesake, march(10), "09:00", "10:00", {.shift = "A shift whose name is far too long for its cell"});
+    addEntry(namesake, march(10), "09:00", "10:00",
+             {.shift = "A shift whose name is far too long for its cell"});
     addEntry(cher, march(11), "22:00", "06:00");
     ChildWindow *week = openWeek();
     auto *grid = find<QTableView>(week, "Grid1");
@@ -130,9 +133,17 @@ TEST_F(WeekViewTest, TheGridLooksAsTheStylePaintsEachCellAfterEveryChange)
     week->resize(week->width() * 3 / 4, week->height());
     compare("narrowed");
     db.UdateRecs("UPDATE sched SET shift = 'Night' WHERE personid = ?", {cher});
+    addEntry(cher, march(11), "07:00", "08:00");
+    db.UdateRecs("DELETE FROM sched WHERE personid = ? AND strttime LIKE '%13:00%'", {ann});
     click(week, "refreshbutton");
     compare("a colleague's change");
-    EXPECT_EQ(rowsOf(week, "Grid1").at(0), "Cher|8||||Night\n10:00 PM-06:00 AM|||");
+    EXPECT_EQ(rowsOf(week, "Grid1").at(0), "Cher|9||||\n07:00 AM-08:00 AM\nNight\n10:00 PM-06:00 AM|||");
+    // The rows are as high as their entries need, and the table scrolls over all of them.
+    EXPECT_GT(grid->rowHeight(0), grid->rowHeight(1));
+    EXPECT_EQ(grid->rowHeight(1), grid->rowHeight(2));
+    grid->resize(grid->width(), grid->rowHeight(0));
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(),
+              grid->verticalHeader()->length() - grid->viewport()->height());
 }
 
 TEST_F(WeekViewTest, FailedReadsAreReportedAndTheWindowStays)

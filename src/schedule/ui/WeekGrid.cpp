@@ -29,9 +29,9 @@ constexpr QColor nameBackground(255, 255, 192);
 
 } // namespace
 
-/// Draws the cells as the style does, at the top. A week shows a few distinct entries on hundreds of cells, so
-/// each text of a day is laid out once for its width and then only drawn; the layouts are forgotten with the
-/// rows that they were made for.
+/// Draws the cells as the style does, at the top. A week shows a few distinct entries on hundreds of cells,
+/// so each text of a day is laid out once for its width and then only drawn; the layouts are forgotten with
+/// the rows that they were made for.
 class TopAlignedCells : public QStyledItemDelegate
 {
 public:
@@ -54,8 +54,8 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        QPalette::ColorGroup group = cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal
-                                                                                : QPalette::Disabled;
+        QPalette::ColorGroup group =
+            cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !cell.state.testFlag(QStyle::State_Active))
             group = QPalette::Inactive;
         const QColor ink = cell.palette.color(
@@ -82,12 +82,12 @@ protected:
 private:
     struct Laid
     {
-        std::optional<QFont> font; ///< Empty until the text has been laid out.
+        std::optional<QFont> font;         ///< Empty until the text has been laid out.
         std::unique_ptr<QTextLayout> text; ///< Null when a line does not fit, and the style cuts it short.
     };
 
-    /// Where the style writes a cell's text, inside its margins. That place does not depend on the text, which
-    /// is left out so that it is not measured.
+    /// Where the style writes a cell's text, inside its margins. That place does not depend on the text,
+    /// which is left out so that it is not measured.
     static QRect textArea(QStyleOptionViewItem cell, const QStyle *style)
     {
         cell.text.clear();
@@ -106,8 +106,8 @@ private:
             return laid.text.get();
 
         laid.font = cell.font;
-        auto text = std::make_unique<QTextLayout>(QString(cell.text).replace('\n', QChar::LineSeparator),
-                                                  cell.font);
+        auto text =
+            std::make_unique<QTextLayout>(QString(cell.text).replace('\n', QChar::LineSeparator), cell.font);
         QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
         wrapping.setWrapMode(QTextOption::ManualWrap);
         wrapping.setTextDirection(cell.direction);
