@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "printing/ui/PagedDocument.h"
+
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace ombrivel {
 
@@ -122,6 +125,7 @@ struct Column
         case '$':
             return amounts[row].toDouble();
         case 't':
+        case 's':
             return texts[row];
         case 'd':
             return days[row];
@@ -144,8 +148,8 @@ Rows readRows(Database &db, const Read &read)
 {
     Rows rows;
     // The columns of each kind are read together, so that no branch depends on the column.
-    std::vector<std::pair<int, Column *>> byKind[9];
-    constexpr std::string_view kinds = "inbr$tdhm";
+    std::vector<std::pair<int, Column *>> byKind[10];
+    constexpr std::string_view kinds = "inbr$tdhms";
     for (const char kind : read.columns)
         rows.columns.push_back({kind});
     for (int column = 0; column < std::ssize(rows.columns); ++column) {
@@ -154,6 +158,8 @@ Rows readRows(Database &db, const Read &read)
             qFatal("A floor reads a column of an unknown kind.");
         byKind[kind].push_back({column, &rows.columns[column]});
     }
+    // Each column of shared texts decodes every distinct text once, as the command does.
+    std::vector<RepeatedTexts> shared(byKind[9].size());
     db.forEachRow(read.sql, read.values, [&](const SqlRow &row) {
         for (auto [column, values] : byKind[0])
             values->ids.push_back(row.id(column));
@@ -173,6 +179,8 @@ Rows readRows(Database &db, const Read &read)
             values->times.push_back(row.time(column));
         for (auto [column, values] : byKind[8])
             values->moments.push_back(row.dateTime(column));
+        for (size_t each = 0; each < shared.size(); ++each)
+            byKind[9][each].second->texts.push_back(shared[each].NullToEmpty(row, byKind[9][each].first));
         if (read.kept)
             ++rows.count;
         else
@@ -207,7 +215,50 @@ private:
     Rows m_rows;
 };
 
+/// A plain table of the lines of a page.
+class LinesModel : public QAbstractTableModel
+{
+public:
+    LinesModel(std::vector<QStringList> lines, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_lines(std::move(lines))
+        , m_columns(std::ranges::max(m_lines, {}, &QStringList::size).size())
+    {}
+
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.size());
+    }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? m_lines[index.row()].value(index.column()) : QVariant();
+    }
+
+private:
+    std::vector<QStringList> m_lines;
+    qsizetype m_columns;
+};
+
 } // namespace
+
+std::vector<QStringList> linesOf(const Page &page)
+{
+    std::map<int, std::vector<const Page::Text *>> byBaseline;
+    for (const Page::Text &text : page.texts)
+        byBaseline[text.baseline.y()].push_back(&text);
+    std::vector<QStringList> lines;
+    for (auto &[baseline, texts] : byBaseline) {
+        std::ranges::sort(texts, {}, [](const Page::Text *text) { return text->baseline.x(); });
+        QStringList &line = lines.emplace_back();
+        for (const Page::Text *text : texts)
+            line += text->text;
+    }
+    return lines;
+}
 
 TablePlace placeOf(const QWidget &shown)
 {
@@ -228,21 +279,26 @@ void Floor::run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const
     if (window.isEmpty())
         return;
 
-    if (!refills || !table) {
-        // As any child window opens: shown and made the active one, in front of the daily window.
+    const bool opens = !refills || !table;
+    if (opens)
+        table.reset(window.frame->addSubWindow(new QTableView));
+    auto *view = static_cast<QTableView *>(table->widget());
+    QAbstractItemModel *earlier = view->model();
+    if (page.empty())
+        view->setModel(new RowsModel(std::move(read.at(shown)), view));
+    else
+        view->setModel(new LinesModel(page, view));
+    delete earlier;
+    if (opens) {
+        // As any child window opens, filled: shown and made the active one, in front of the daily window.
         QMdiArea *frame = window.frame;
-        QMdiSubWindow *earlier = frame->activeSubWindow();
-        table.reset(frame->addSubWindow(new QTableView));
+        QMdiSubWindow *active = frame->activeSubWindow();
         table->ensurePolished();
         table->setGeometry(window.rows.marginsAdded(table->contentsMargins()));
         table->show();
         // A table that is refilled stands in for a window that is open already, and leaves the active one be.
-        frame->setActiveSubWindow(refills ? earlier : table.get());
+        frame->setActiveSubWindow(refills ? active : table.get());
     }
-    auto *view = static_cast<QTableView *>(table->widget());
-    QAbstractItemModel *earlier = view->model();
-    view->setModel(new RowsModel(std::move(read.at(shown)), view));
-    delete earlier;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
@@ -307,6 +363,11 @@ void Bench::report(const QString &name, const Measurement &measured, const Targe
         }
     };
     limit("ratio", target.ratio, ratio);
+    // A row with an aim ratio is measured against a floor, which a command cannot beat by much.
+    if (target.aimRatio && floor) {
+        limits += QString("ratio >= %1").arg(leastRatioOnFloor);
+        met &= ratio >= leastRatioOnFloor;
+    }
     limit("statements", target.statements, measured.counters.statements());
     limit("reads", target.reads, measured.counters.reads);
     limit("commits", target.commits, measured.counters.commits);
