@@ -31,7 +31,7 @@ constexpr QColor nameBackground(255, 255, 192);
 
 /// Draws the cells as the style does, at the top. A week shows a few distinct entries on hundreds of cells,
 /// so each text of a day is laid out once for its width and then only drawn; the layouts are forgotten with
-/// the rows that they were made for.
+/// the rows and the widths that they were made for.
 class TopAlignedCells : public QStyledItemDelegate
 {
 public:
@@ -46,10 +46,9 @@ public:
         const QWidget *view = cell.widget;
         const QStyle *style = view ? view->style() : QApplication::style();
         // The names wrap, and the focus frame is drawn over the text: both are left to the style.
-        const QRect area = textArea(cell, style);
-        const QTextLayout *text = index.column() > hoursColumn && !cell.state.testFlag(QStyle::State_HasFocus)
-                                      ? layoutOf(cell, area)
-                                      : nullptr;
+        const bool drawsText = index.column() > hoursColumn && !cell.state.testFlag(QStyle::State_HasFocus);
+        const QRect area = drawsText ? textArea(cell, style) : QRect();
+        const QTextLayout *text = drawsText ? layoutOf(cell, area) : nullptr;
         if (!text) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -219,6 +218,7 @@ QSize WeekGrid::sizeHint() const
 
 void WeekGrid::resizeEvent(QResizeEvent *event)
 {
+    m_cells->forgetLayouts();
     resizeQuietly([this] { fitColumns(); });
     QTableView::resizeEvent(event);
 }
