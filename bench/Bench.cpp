@@ -2,6 +2,7 @@
 
 #include "printing/ui/PagedDocument.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,7 +31,54 @@ QString figure(std::optional<double> value, const char *unit = "")
     return value ? QString::number(*value, 'f', *unit ? 1 : 2) + unit : "-";
 }
 
+/// Counts the widgets that are painted while it lives.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++painted;
+            // The rows of a table or a preview, which a run must paint before it ends.
+            if (const auto *area = qobject_cast<const QAbstractScrollArea *>(watched->parent());
+                area && area->viewport() == watched)
+                lastRows = area;
+        }
+        return false;
+    }
+
+    int painted = 0;
+    const QAbstractScrollArea *lastRows = nullptr;
+};
+
+/// Fails when a timed run has left the rows of a view to be painted after it, which the run would leave out.
+void checkNothingLeftToPaint()
+{
+    const PaintWatch watch;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (watch.lastRows) {
+        qFatal("A timed run left %s %s to be painted after it.", watch.lastRows->metaObject()->className(),
+               qPrintable(watch.lastRows->objectName()));
+    }
+}
+
 } // namespace
+
+void paint()
+{
+    // A layout request asks for its repaint only when it has been served, and a view whose rows or columns
+    // were resized paints them again from a timer: the events are served until a round paints nothing.
+    const PaintWatch watch;
+    int painted = -1;
+    for (int round = 0; round < 10 && (round < 2 || watch.painted != painted); ++round) {
+        painted = watch.painted;
+        QCoreApplication::processEvents();
+    }
+}
 
 Measurement measure(const Database *db, const std::function<void()> &work, const Runs &runs)
 {
@@ -40,11 +88,14 @@ Measurement measure(const Database *db, const std::function<void()> &work, const
     for (int run = 0; run < runs.count; ++run) {
         if (runs.prepare)
             runs.prepare();
+        // What comes before is painted first, so that a run pays for its own painting only.
+        paint();
         const Database::Counters before = counters();
         QElapsedTimer timer;
         timer.start();
         work();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        checkNothingLeftToPaint();
         const Database::Counters after = counters();
         measured.counters = {after.reads - before.reads, after.writes - before.writes,
                              after.commits - before.commits};
@@ -299,17 +350,13 @@ void Floor::run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const
         // A table that is refilled stands in for a window that is open already, and leaves the active one be.
         frame->setActiveSubWindow(refills ? active : table.get());
     }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    paint();
 }
 
 Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QMdiSubWindow> &table,
                std::function<void()> prepare)
 {
-    const auto settle = [] {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    };
+    const auto settle = [] { paint(); };
     if (floor.refills) {
         floor.run(db, table);
         if (table)

@@ -11,6 +11,9 @@
 
 namespace ombrivel {
 
+/// Lets the windows lay themselves out and paint, until nothing is left to paint.
+void paint();
+
 struct Measurement
 {
     double milliseconds = 0;     ///< The median of the runs.
