@@ -1,5 +1,8 @@
 #include "Bench.h"
 
+#include "printing/ui/PagedDocument.h"
+
+#include <QAbstractScrollArea>
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace ombrivel {
 
@@ -27,7 +31,54 @@ QString figure(std::optional<double> value, const char *unit = "")
     return value ? QString::number(*value, 'f', *unit ? 1 : 2) + unit : "-";
 }
 
+/// Counts the widgets that are painted while it lives.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++painted;
+            // The rows of a table or a preview, which a run must paint before it ends.
+            if (const auto *area = qobject_cast<const QAbstractScrollArea *>(watched->parent());
+                area && area->viewport() == watched)
+                lastRows = area;
+        }
+        return false;
+    }
+
+    int painted = 0;
+    const QAbstractScrollArea *lastRows = nullptr;
+};
+
+/// Fails when a timed run has left the rows of a view to be painted after it, which the run would leave out.
+void checkNothingLeftToPaint()
+{
+    const PaintWatch watch;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (watch.lastRows) {
+        qFatal("A timed run left %s %s to be painted after it.", watch.lastRows->metaObject()->className(),
+               qPrintable(watch.lastRows->objectName()));
+    }
+}
+
 } // namespace
+
+void paint()
+{
+    // A layout request asks for its repaint only when it has been served, and a view whose rows or columns
+    // were resized paints them again from a timer: the events are served until a round paints nothing.
+    const PaintWatch watch;
+    int painted = -1;
+    for (int round = 0; round < 10 && (round < 2 || watch.painted != painted); ++round) {
+        painted = watch.painted;
+        QCoreApplication::processEvents();
+    }
+}
 
 Measurement measure(const Database *db, const std::function<void()> &work, const Runs &runs)
 {
@@ -37,11 +88,14 @@ Measurement measure(const Database *db, const std::function<void()> &work, const
     for (int run = 0; run < runs.count; ++run) {
         if (runs.prepare)
             runs.prepare();
+        // What comes before is painted first, so that a run pays for its own painting only.
+        paint();
         const Database::Counters before = counters();
         QElapsedTimer timer;
         timer.start();
         work();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        checkNothingLeftToPaint();
         const Database::Counters after = counters();
         measured.counters = {after.reads - before.reads, after.writes - before.writes,
                              after.commits - before.commits};
@@ -122,6 +176,7 @@ struct Column
         case '$':
             return amounts[row].toDouble();
         case 't':
+        case 's':
             return texts[row];
         case 'd':
             return days[row];
@@ -144,8 +199,8 @@ Rows readRows(Database &db, const Read &read)
 {
     Rows rows;
     // The columns of each kind are read together, so that no branch depends on the column.
-    std::vector<std::pair<int, Column *>> byKind[9];
-    constexpr std::string_view kinds = "inbr$tdhm";
+    std::vector<std::pair<int, Column *>> byKind[10];
+    constexpr std::string_view kinds = "inbr$tdhms";
     for (const char kind : read.columns)
         rows.columns.push_back({kind});
     for (int column = 0; column < std::ssize(rows.columns); ++column) {
@@ -154,6 +209,8 @@ Rows readRows(Database &db, const Read &read)
             qFatal("A floor reads a column of an unknown kind.");
         byKind[kind].push_back({column, &rows.columns[column]});
     }
+    // Each column of shared texts decodes every distinct text once, as the command does.
+    std::vector<RepeatedTexts> shared(byKind[9].size());
     db.forEachRow(read.sql, read.values, [&](const SqlRow &row) {
         for (auto [column, values] : byKind[0])
             values->ids.push_back(row.id(column));
@@ -173,6 +230,8 @@ Rows readRows(Database &db, const Read &read)
             values->times.push_back(row.time(column));
         for (auto [column, values] : byKind[8])
             values->moments.push_back(row.dateTime(column));
+        for (size_t each = 0; each < shared.size(); ++each)
+            byKind[9][each].second->texts.push_back(shared[each].NullToEmpty(row, byKind[9][each].first));
         if (read.kept)
             ++rows.count;
         else
@@ -207,7 +266,50 @@ private:
     Rows m_rows;
 };
 
+/// A plain table of the lines of a page.
+class LinesModel : public QAbstractTableModel
+{
+public:
+    LinesModel(std::vector<QStringList> lines, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_lines(std::move(lines))
+        , m_columns(std::ranges::max(m_lines, {}, &QStringList::size).size())
+    {}
+
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.size());
+    }
+    int columnCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? m_lines[index.row()].value(index.column()) : QVariant();
+    }
+
+private:
+    std::vector<QStringList> m_lines;
+    qsizetype m_columns;
+};
+
 } // namespace
+
+std::vector<QStringList> linesOf(const Page &page)
+{
+    std::map<int, std::vector<const Page::Text *>> byBaseline;
+    for (const Page::Text &text : page.texts)
+        byBaseline[text.baseline.y()].push_back(&text);
+    std::vector<QStringList> lines;
+    for (auto &[baseline, texts] : byBaseline) {
+        std::ranges::sort(texts, {}, [](const Page::Text *text) { return text->baseline.x(); });
+        QStringList &line = lines.emplace_back();
+        for (const Page::Text *text : texts)
+            line += text->text;
+    }
+    return lines;
+}
 
 TablePlace placeOf(const QWidget &shown)
 {
@@ -228,32 +330,33 @@ void Floor::run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const
     if (window.isEmpty())
         return;
 
-    if (!refills || !table) {
-        // As any child window opens: shown and made the active one, in front of the daily window.
+    const bool opens = !refills || !table;
+    if (opens)
+        table.reset(window.frame->addSubWindow(new QTableView));
+    auto *view = static_cast<QTableView *>(table->widget());
+    QAbstractItemModel *earlier = view->model();
+    if (page.empty())
+        view->setModel(new RowsModel(std::move(read.at(shown)), view));
+    else
+        view->setModel(new LinesModel(page, view));
+    delete earlier;
+    if (opens) {
+        // As any child window opens, filled: shown and made the active one, in front of the daily window.
         QMdiArea *frame = window.frame;
-        QMdiSubWindow *earlier = frame->activeSubWindow();
-        table.reset(frame->addSubWindow(new QTableView));
+        QMdiSubWindow *active = frame->activeSubWindow();
         table->ensurePolished();
         table->setGeometry(window.rows.marginsAdded(table->contentsMargins()));
         table->show();
         // A table that is refilled stands in for a window that is open already, and leaves the active one be.
-        frame->setActiveSubWindow(refills ? earlier : table.get());
+        frame->setActiveSubWindow(refills ? active : table.get());
     }
-    auto *view = static_cast<QTableView *>(table->widget());
-    QAbstractItemModel *earlier = view->model();
-    view->setModel(new RowsModel(std::move(read.at(shown)), view));
-    delete earlier;
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    paint();
 }
 
 Turn floorTurn(Database &db, const Floor &floor, std::unique_ptr<QMdiSubWindow> &table,
                std::function<void()> prepare)
 {
-    const auto settle = [] {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    };
+    const auto settle = [] { paint(); };
     if (floor.refills) {
         floor.run(db, table);
         if (table)
@@ -307,6 +410,11 @@ void Bench::report(const QString &name, const Measurement &measured, const Targe
         }
     };
     limit("ratio", target.ratio, ratio);
+    // A row with an aim ratio is measured against a floor, which a command cannot beat by much.
+    if (target.aimRatio && floor) {
+        limits += QString("ratio >= %1").arg(leastRatioOnFloor);
+        met &= ratio >= leastRatioOnFloor;
+    }
     limit("statements", target.statements, measured.counters.statements());
     limit("reads", target.reads, measured.counters.reads);
     limit("commits", target.commits, measured.counters.commits);

@@ -11,6 +11,9 @@
 
 namespace ombrivel {
 
+/// Lets the windows lay themselves out and paint, until nothing is left to paint.
+void paint();
+
 struct Measurement
 {
     double milliseconds = 0;     ///< The median of the runs.
@@ -50,7 +53,8 @@ std::pair<Measurement, Measurement> measureInTurns(const Database *db, const std
 
 /// One statement of a floor, and how the command uses each column that it selects: a letter for each.
 /// 'i' a key, 'n' a count, 'r' a real, '$' money, 'b' a flag, 't' a text, 'd' a day, 'h' a clock time,
-/// 'm' a date and time.
+/// 'm' a date and time, and 's' a text that the command shares down the column, decoding each distinct one
+/// once.
 struct Read
 {
     QString sql;
@@ -73,6 +77,10 @@ struct TablePlace
 /// The place of the rows that a window of the frame shows, or a control in one.
 TablePlace placeOf(const QWidget &shown);
 
+struct Page;
+/// The lines of a laid out page, from the top, each with its texts from left to right.
+std::vector<QStringList> linesOf(const Page &page);
+
 /// The least work that a command must do: the rows of its statements read into plain values of the types
 /// that it uses, the writes that it must make, and for a window, the rows of one read shown once in a plain
 /// table of the window's size, in a child window of the same frame as the command's window.
@@ -84,6 +92,9 @@ struct Floor
     int shown = 0;          ///< The read whose rows the table shows.
     /// The command fills a window that is open already, so the floor fills the table that it showed before.
     bool refills = false;
+    /// For a command that previews one page of a document: the lines of that page, each with its texts from
+    /// left to right, which the table shows instead of the rows of a read.
+    std::vector<QStringList> page = {};
 
     /// Does the work. `table` holds the child window of the table until the next run.
     void run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const;
@@ -112,6 +123,9 @@ struct Target
 
 /// The target of a row that has a floor, and its aim.
 inline constexpr Target onFloor{.ratio = 3, .aimRatio = 2};
+/// A floor that its command beats by more than a tenth does work that the command does not, and bounds
+/// nothing.
+inline constexpr double leastRatioOnFloor = 0.9;
 /// The target of a row on the ten-year file, whose floor is the same row on the three-year file.
 inline constexpr Target flatWithHistory{.ratio = 1.2};
 

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Bench.h"
 #include "SampleData.h"
 #include "core/DataFile.h"
 #include "core/OptionStore.h"
@@ -77,13 +78,6 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show && watched->objectName() == "testsplash")
         QTimer::singleShot(0, qobject_cast<QDialog *>(watched), &QDialog::accept);
     return false;
-}
-
-void paint()
-{
-    // Twice: a layout request asks for its repaint only when it has been served.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
 }
 
 } // namespace ombrivel

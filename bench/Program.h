@@ -46,7 +46,4 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-/// Lets the windows lay themselves out and paint.
-void paint();
-
 } // namespace ombrivel

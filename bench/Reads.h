@@ -48,7 +48,7 @@ inline Read leaveOf(DateRange days)
             "idt"};
 }
 
-/// The hours that employees are available on the weekdays of `days`.
+/// The hours that employees are available on the weekdays of `days`, whose few patterns are shared.
 inline Read availabilityOf(DateRange days)
 {
     QStringList cases;
@@ -60,7 +60,7 @@ inline Read availabilityOf(DateRange days)
     return {
         "SELECT personid, CASE sday " + cases.join(' ')
             + " END AS weekday, houravail FROM availability WHERE weekday IS NOT NULL ORDER BY rowid DESC",
-        values, "int"};
+        values, "ins"};
 }
 
 /// What the employees are booked for around the days in the open schedule, as the options of the benchmark

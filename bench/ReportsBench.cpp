@@ -2,6 +2,8 @@
 #include "Program.h"
 #include "Reads.h"
 #include "core/Entry.h"
+#include "printing/ui/PageLayout.h"
+#include "printing/ui/ReportWindow.h"
 #include "widgets/ChildWindow.h"
 
 namespace ombrivel {
@@ -17,7 +19,7 @@ struct Report
     Form form;
     const char *placement; ///< The prefix of the options that keep the window's place.
     bool onTenYears;
-    std::vector<Read> reads; ///< Of the floor, whose last shows its rows.
+    std::vector<Read> reads; ///< Of the floor, whose last has the rows of a window that shows no preview.
 };
 
 /// The rows of the reports, from the menu to the painted first page.
@@ -113,18 +115,22 @@ void measureReports(Bench &bench)
         const Opening large{program, report};
         const Opening longer{tenYears, report};
         large.open();
-        Floor floor{
-            report.reads, {}, placeOf(*program.window().child(report.form)), int(report.reads.size() - 1)};
+        ChildWindow *opened = program.window().child(report.form);
+        Floor floor{report.reads, {}, placeOf(*opened), int(report.reads.size() - 1)};
+        // A preview shows one page, so the table shows that page's lines.
+        if (const auto *preview = dynamic_cast<const ReportWindow *>(opened))
+            floor.page = linesOf(layOut(*preview->document()).pages.at(0));
         large.close();
         floor.reads.push_back(placementOf(report.placement));
 
+        // Each report is closed after its run, so that every work starts over the daily window alone.
         std::unique_ptr<QMdiSubWindow> table;
         std::vector<Turn> turns{
-            {&db, [&] { large.open(); }, [&] { large.close(); }},
+            {&db, [&] { large.open(); }, {}, [&] { large.close(); }},
             floorTurn(db, floor, table),
         };
         if (report.onTenYears)
-            turns.push_back({&tenYears.context.db, [&] { longer.open(); }, [&] { longer.close(); }});
+            turns.push_back({&tenYears.context.db, [&] { longer.open(); }, {}, [&] { longer.close(); }});
         const std::vector<Measurement> measured = measureInTurns(turns, 9);
         bench.report(report.name, measured[0],
                      {.ratio = 3, .statements = mostStatements, .aimMilliseconds = 300, .aimRatio = 2},

@@ -60,8 +60,11 @@ void weekSnapshots(Bench &bench, Context &context)
             RestoreUndo(context);
             db.UdateRecs(floorUndone, {floorSchedule});
         };
-        const auto [measured, floorTime] = measureOnFloor(
-            db, [&] { SaveUndo(context, benchWeek, "Undo", way, "Main"); }, floor, {.prepare = putBack});
+        // Each run ends with a commit, whose time depends on the disk: eleven turns keep one slow sync from
+        // either median.
+        const auto [measured, floorTime] =
+            measureOnFloor(db, [&] { SaveUndo(context, benchWeek, "Undo", way, "Main"); }, floor,
+                           {.count = 11, .prepare = putBack});
         putBack();
         bench.report(name, measured, {.ratio = 3, .statements = 3, .commits = 1, .aimRatio = 2}, floorTime);
     };
@@ -85,9 +88,9 @@ void weekSnapshots(Bench &bench, Context &context)
                          db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = ?", {undoScheduleName});
                          transaction.commit();
                      }};
-    const auto [measured, floorTime] =
-        measureOnFloor(db, [&] { RestoreUndo(context); }, undo,
-                       {.prepare = [&] { SaveUndo(context, benchWeek, "Undo", Snapshot::Copy, "Main"); }});
+    const auto [measured, floorTime] = measureOnFloor(
+        db, [&] { RestoreUndo(context); }, undo,
+        {.count = 11, .prepare = [&] { SaveUndo(context, benchWeek, "Undo", Snapshot::Copy, "Main"); }});
     bench.report("Undo of a week", measured, {.ratio = 3, .commits = 1, .aimRatio = 2}, floorTime);
     ClearUndo(context);
 }

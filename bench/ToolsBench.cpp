@@ -45,9 +45,16 @@ void fillWeek(Bench &bench, Context &context)
 
 void findInYear(Bench &bench, Context &context)
 {
-    const Floor floor{
-        {entriesOf(benchYear.widened(1), "AND personid <> ? ORDER BY sday, schedid", {unassignedId}),
-         leaveOf(benchYear), availabilityOf(benchYear)}};
+    // Only the fields that the list shows and the rules need, with the names, positions and schedules
+    // shared as the finder shares them.
+    const DateRange days = benchYear.widened(1);
+    const Floor floor{{{"SELECT schedid, personid, lname, fname, sday, strttime, endtime, position, sname "
+                        "FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ? AND personid <> ? "
+                        "ORDER BY sday, schedid",
+                        {days.first, days.last, unassignedId},
+                        "iissdmmss"},
+                       leaveOf(benchYear),
+                       availabilityOf(benchYear)}};
     const auto [measured, floorTime] = measureOnFloor(
         context.db, [&] { findConflicts(context, benchYear); }, floor);
     bench.report("Conflicts of a year", measured, onFloor, floorTime);

@@ -34,12 +34,15 @@ void weekView(Bench &bench)
     const WeekView longer{tenYears};
 
     large.open();
-    // The shifts for its filter, the names of the employees and the week's entries, which the table shows.
+    // The shifts for its filter, the employees with whether the employee box offers them, and the week's
+    // entries, which the table shows.
     const Floor floor{
         {shiftNames(),
-         {"SELECT personid, lname, fname FROM person WHERE active <> 0 ORDER BY lname, fname, personid",
+         {"SELECT personid, lname, fname, lname IS NOT NULL AND fname IS NOT NULL FROM person WHERE active "
+          "<> 0 "
+          "ORDER BY lname, fname, personid",
           {},
-          "itt"},
+          "ittb"},
          {"SELECT personid, sday, strttime, endtime, shift FROM sched WHERE sname = 'Main' AND sday "
           "BETWEEN ? AND ? ORDER BY sday, strttime, schedid",
           {benchWeek.first, benchWeek.last},
@@ -49,11 +52,12 @@ void weekView(Bench &bench)
         2};
     large.close();
 
+    // Each view is closed after its run, so that every work starts over the daily window alone.
     std::unique_ptr<QMdiSubWindow> table;
     const auto measured =
-        measureInTurns({{&program.context.db, [&] { large.open(); }, [&] { large.close(); }},
+        measureInTurns({{&program.context.db, [&] { large.open(); }, {}, [&] { large.close(); }},
                         floorTurn(program.context.db, floor, table),
-                        {&tenYears.context.db, [&] { longer.open(); }, [&] { longer.close(); }}},
+                        {&tenYears.context.db, [&] { longer.open(); }, {}, [&] { longer.close(); }}},
                        9);
     bench.report("Open the week view", measured[0], {.ratio = 3, .statements = 6, .aimRatio = 2},
                  measured[1]);

@@ -4,6 +4,9 @@
 #include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace ombrivel {
@@ -85,6 +88,62 @@ TEST_F(WeekViewTest, TheEmployeeBoxLeavesOutWhoeverLacksANameButTheGridShowsThem
     EXPECT_THAT(itemsOf(week, "employeeCombo"), ElementsAre("All", "Lee, Ann", "Lee, Ann"));
     EXPECT_THAT(rowsOf(week, "Grid1"),
                 ElementsAre("Cher|1||\n09:00 AM-10:00 AM|||||", "Lee, Ann||||||||", "Lee, Ann||||||||"));
+}
+
+/// The cells as the style paints them, one text at a time.
+class StyleCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+        option->features.setFlag(QStyleOptionViewItem::WrapText, index.column() == 0);
+    }
+};
+
+TEST_F(WeekViewTest, TheGridLooksAsTheStylePaintsEachCellAfterEveryChange)
+{
+    addEntry(ann, march(9), "08:00", "12:00", {.shift = "Day"});
+    addEntry(ann, march(9), "13:00", "17:30", {.shift = "Day"});
+    addEntry(namesake, march(9), "08:00", "12:00", {.shift = "Day"});
+    addEntry(namesake, march(10), "09:00", "10:00",
+             {.shift = "A shift whose name is far too long for its cell"});
+    addEntry(cher, march(11), "22:00", "06:00");
+    ChildWindow *week = openWeek();
+    auto *grid = find<QTableView>(week, "Grid1");
+    QAbstractItemDelegate *cells = grid->itemDelegate();
+    StyleCells style;
+    const auto compare = [&](const char *state) {
+        SCOPED_TRACE(state);
+        const QImage painted = grid->viewport()->grab().toImage();
+        grid->setItemDelegate(&style);
+        const QImage expected = grid->viewport()->grab().toImage();
+        grid->setItemDelegate(cells);
+        EXPECT_EQ(painted, expected);
+    };
+
+    compare("opened");
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    compare("a row selected, a cell with the focus");
+    grid->clearSelection();
+    week->resize(week->width() * 3 / 4, week->height());
+    compare("narrowed");
+    db.UdateRecs("UPDATE sched SET shift = 'Night' WHERE personid = ?", {cher});
+    addEntry(cher, march(11), "07:00", "08:00");
+    db.UdateRecs("DELETE FROM sched WHERE personid = ? AND strttime LIKE '%13:00%'", {ann});
+    click(week, "refreshbutton");
+    compare("a colleague's change");
+    EXPECT_EQ(rowsOf(week, "Grid1").at(0), "Cher|9||||\n07:00 AM-08:00 AM\nNight\n10:00 PM-06:00 AM|||");
+    // The rows are as high as their entries need, and the table scrolls over all of them.
+    EXPECT_GT(grid->rowHeight(0), grid->rowHeight(1));
+    EXPECT_EQ(grid->rowHeight(1), grid->rowHeight(2));
+    grid->resize(grid->width(), grid->rowHeight(0));
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(),
+              grid->verticalHeader()->length() - grid->viewport()->height());
 }
 
 TEST_F(WeekViewTest, FailedReadsAreReportedAndTheWindowStays)

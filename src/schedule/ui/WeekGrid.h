@@ -4,9 +4,12 @@
 
 #include <QTableView>
 
+#include <functional>
+
 namespace ombrivel {
 
 class TableModel;
+class TopAlignedCells;
 
 /// The table of the week view: name, hours and seven days, with rows as high as their entries need.
 class WeekGrid : public QTableView
@@ -27,8 +30,11 @@ private:
     int leastHoursWidth() const;
     int leastDayWidth() const;
     void fitColumns();
+    /// Resizes rows or columns, and updates the table once afterwards.
+    void resizeQuietly(const std::function<void()> &resize);
 
     TableModel *m_table;
+    TopAlignedCells *m_cells;
 };
 
 } // namespace ombrivel
