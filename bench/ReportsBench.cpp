@@ -116,7 +116,7 @@ void measureReports(Bench &bench)
         const Opening longer{tenYears, report};
         large.open();
         ChildWindow *opened = program.window().child(report.form);
-        Floor floor{report.reads, {}, placeOf(*opened), int(report.reads.size() - 1)};
+        Floor floor{report.reads, {}, placeOf(*opened), int(report.reads.size() - 1), true};
         // A preview shows one page, so the table shows that page's lines.
         if (const auto *preview = dynamic_cast<const ReportWindow *>(opened))
             floor.page = linesOf(layOut(*preview->document()).pages.at(0));

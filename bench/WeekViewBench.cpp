@@ -49,7 +49,10 @@ void weekView(Bench &bench)
           "idmmt"}},
         {},
         placeOf(*program.window().child(Form::week)),
-        2};
+        2,
+        // The least a window that shows the week must do is fill a table with it: opening a window is no
+        // part of that, so the floor refills a table that stands where the view's rows would stand.
+        true};
     large.close();
 
     // Each view is closed after its run, so that every work starts over the daily window alone.

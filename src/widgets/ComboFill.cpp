@@ -5,6 +5,8 @@
 #include "platform/TextOrder.h"
 #include "widgets/Controls.h"
 
+#include <QStandardItemModel>
+
 namespace ombrivel {
 
 namespace {
@@ -79,8 +81,23 @@ void FillEmployeeComboAll(QComboBox *combo, std::span<const Person> employees)
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->addItem("All", 0);
-    for (const Person &employee : employees)
-        combo->addItem(employee.lname + ", " + employee.fname, employee.personid);
+    // The names go in as one insertion, which the box and its completer follow once rather than once a
+    // name; the items are those that `addItem` makes.
+    auto *items = qobject_cast<QStandardItemModel *>(combo->model());
+    if (items && combo->rootModelIndex() == QModelIndex()
+        && combo->maxCount() - combo->count() >= qsizetype(employees.size())) {
+        QList<QStandardItem *> named;
+        named.reserve(qsizetype(employees.size()));
+        for (const Person &employee : employees) {
+            auto *item = new QStandardItem(employee.lname + ", " + employee.fname);
+            item->setData(employee.personid, Qt::UserRole);
+            named.append(item);
+        }
+        items->invisibleRootItem()->appendRows(named);
+    } else {
+        for (const Person &employee : employees)
+            combo->addItem(employee.lname + ", " + employee.fname, employee.personid);
+    }
     combo->setCurrentIndex(noItem);
 }
 

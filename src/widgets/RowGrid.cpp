@@ -191,6 +191,19 @@ void RowGrid::changeEvent(QEvent *event)
         measure();
 }
 
+// A view paints itself and all of its rows again when it loses the focus, which a window that opens over the
+// daily window takes from it. A table without the focus draws its cells in the palette's inactive colours, as
+// the style greys out its selection, and the cells draw no focus frame: where those colours are the active
+// ones, as in the standard palette, only the frame around the rows is painted again. The rows are never
+// edited, so no input method has to be put away.
+void RowGrid::focusOutEvent(QFocusEvent *event)
+{
+    if (palette().isEqual(QPalette::Active, QPalette::Inactive))
+        update(QRegion(rect()).subtracted(viewport()->geometry()));
+    else
+        QTableView::focusOutEvent(event);
+}
+
 void RowGrid::resizeEvent(QResizeEvent *event)
 {
     fitColumns();

@@ -3,6 +3,7 @@
 #include "ControlTest.h"
 #include "widgets/ComboFill.h"
 
+#include <QCompleter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,12 +51,21 @@ TEST_F(ControlsTest, NamesakesInTheEmployeeListKeepTheirOwnKeys)
     const qint64 first = addPerson({.lname = "Lee", .fname = "Ann"});
     const qint64 second = addPerson({.lname = "Lee", .fname = "Ann"});
     addPerson({.lname = "Gone", .fname = "Al", .active = false});
+    // Editable, as the week view's box is, whose completer follows the items.
     QComboBox *combo = shown(nameCombo("employees"));
+    combo->setEditable(true);
+    const QSignalSpy changes(combo, &QComboBox::currentIndexChanged);
+    FillEmployeeComboAll(combo, db);
     FillEmployeeComboAll(combo, db);
 
     EXPECT_THAT(itemsOf(&window, "employees"), ElementsAre("All", "Lee, Ann", "Lee, Ann"));
+    EXPECT_EQ(combo->itemData(0).toLongLong(), 0);
     EXPECT_EQ(combo->itemData(1).toLongLong(), first);
     EXPECT_EQ(combo->itemData(2).toLongLong(), second);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(changes.size(), 0);
+    combo->completer()->setCompletionPrefix("lee");
+    EXPECT_EQ(combo->completer()->currentCompletion(), "Lee, Ann");
 }
 
 TEST_F(ControlsTest, OnlyTheClickThatEntersABoxSelectsItsText)

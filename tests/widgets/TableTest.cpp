@@ -103,6 +103,46 @@ TEST_F(TableTest, TheBlankRowOfAnEmptyListIsNotShownSelected)
     EXPECT_NE(colourOfRow(), list->palette().color(QPalette::Base));
 }
 
+/// Counts the paint events of one widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *watched) { watched->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+    int count = 0;
+};
+
+TEST_F(TableTest, LosingTheFocusRepaintsTheRowsOnlyWhereTheirColoursChange)
+{
+    fill();
+    QPalette same = list->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto each = QPalette::ColorRole(role);
+        same.setBrush(QPalette::Inactive, each, same.brush(QPalette::Active, each));
+    }
+    QPalette greyed = same;
+    greyed.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+
+    for (const auto &[palette, repainted] : {std::pair{same, false}, std::pair{greyed, true}}) {
+        SCOPED_TRACE(repainted);
+        list->setPalette(palette);
+        list->setFocus();
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        ASSERT_TRUE(list->hasFocus());
+        const PaintCount paints(list->viewport());
+        moveFocusAway();
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count > 0, repainted);
+    }
+}
+
 TEST_F(TableTest, ColumnsFillTheViewFitTheirHeadingsAndKeepADraggedWidth)
 {
     window.resize(700, 300);

@@ -56,6 +56,10 @@ ChildWindow *ChildArea::add(std::unique_ptr<ChildWindow> window)
         ->setWindowIcon(icon("ombrivel"));
     m_windows.append(added);
     place(added, designedSize);
+    // Qt raises the window that it deactivates before it raises the one that it activates, and a raise paints
+    // all of a window again: a new window starts beneath the active one, whose raise then changes nothing.
+    if (QMdiSubWindow *active = currentSubWindow(); active && active != borderOf(added))
+        borderOf(added)->stackUnder(active);
     added->show();
     bringForward(added);
     return added;
