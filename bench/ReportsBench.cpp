@@ -20,6 +20,8 @@ struct Report
     const char *placement; ///< The prefix of the options that keep the window's place.
     bool onTenYears;
     std::vector<Read> reads; ///< Of the floor, whose last has the rows of a window that shows no preview.
+    /// Whether the floor refills an open table rather than opening a window: see the benchmark's notes.
+    bool refills = true;
 };
 
 /// The rows of the reports, from the menu to the painted first page.
@@ -81,7 +83,8 @@ std::vector<Report> reports()
          {{"SELECT personid, strttime, endtime FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ?",
            {benchToday, benchToday},
            "imm"},
-          staff()}},
+          staff()},
+         false},
     };
 }
 
@@ -116,7 +119,7 @@ void measureReports(Bench &bench)
         const Opening longer{tenYears, report};
         large.open();
         ChildWindow *opened = program.window().child(report.form);
-        Floor floor{report.reads, {}, placeOf(*opened), int(report.reads.size() - 1), true};
+        Floor floor{report.reads, {}, placeOf(*opened), int(report.reads.size() - 1), report.refills};
         // A preview shows one page, so the table shows that page's lines.
         if (const auto *preview = dynamic_cast<const ReportWindow *>(opened))
             floor.page = linesOf(layOut(*preview->document()).pages.at(0));

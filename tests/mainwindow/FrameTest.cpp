@@ -63,6 +63,31 @@ TEST_F(FrameTest, TellsChildrenOfActivationAndClosingButNotOfDialogs)
     EXPECT_FALSE(frame().IsFormLoaded(Form::hoursshifts));
 }
 
+TEST_F(FrameTest, ANewChildOpensInFrontWithoutPaintingTheActiveOneAgain)
+{
+    ChildWindow *first = openProbe(Form::leavelist);
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    struct PaintCount : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    first->installEventFilter(&paints);
+    const ChildWindow *second = openProbe(Form::hoursshifts);
+    QApplication::processEvents();
+
+    const ChildArea &area = mainWindow().childArea();
+    EXPECT_EQ(area.currentSubWindow(), second->parentWidget());
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).constLast(), second->parentWidget());
+    // Only its border shows that it is no longer active.
+    EXPECT_EQ(paints.count, 0);
+}
+
 TEST_F(FrameTest, AChildOpensAtItsDefaultAndLaterWhereItWasClosed)
 {
     const int clientWidth = mainWindow().childArea().viewport()->width();
