@@ -346,6 +346,9 @@ void Floor::run(Database &db, std::unique_ptr<QMdiSubWindow> &table) const
         QMdiSubWindow *active = frame->activeSubWindow();
         table->ensurePolished();
         table->setGeometry(window.rows.marginsAdded(table->contentsMargins()));
+        // As the frame opens a child window: beneath the active one until it is made active itself.
+        if (active && !refills)
+            table->stackUnder(active);
         table->show();
         // A table that is refilled stands in for a window that is open already, and leaves the active one be.
         frame->setActiveSubWindow(refills ? active : table.get());
