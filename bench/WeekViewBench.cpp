@@ -51,7 +51,7 @@ void weekView(Bench &bench)
         placeOf(*program.window().child(Form::week)),
         2,
         // The least a window that shows the week must do is fill a table with it: opening a window is no
-        // part of that, so the floor refills a table that stands where the view's rows would stand.
+        // part of that, so the floor refills an open table of the view's size, in its place.
         true};
     large.close();
 
