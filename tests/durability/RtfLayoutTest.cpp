@@ -80,6 +80,50 @@ protected:
         ASSERT_TRUE(writer.waitForFinished(allowedMilliseconds) && writer.exitCode() == 0)
             << writer.readAllStandardError().toStdString();
     }
+
+    /// Saves every report as PDF and RTF, and expects each RTF file to have its PDF's pages and lines in the
+    /// word processor, and its title and cells to begin where they do in the PDF.
+    void expectEveryReportPrintedAsItsPdf()
+    {
+        ASSERT_TRUE(start());
+        useEveryWindow();
+
+        std::map<Form, std::pair<QString, QString>> saved;
+        for (const auto &[form, path] : savedReports)
+            (path.endsWith(".pdf") ? saved[form].first : saved[form].second) = path;
+        QStringList rtfs;
+        for (const auto &[form, paths] : saved)
+            if (!paths.second.isEmpty())
+                rtfs += paths.second;
+        EXPECT_GE(rtfs.size(), 18);
+
+        const QString printed = account.path("printed");
+        ASSERT_TRUE(QDir().mkpath(printed));
+        printInWordProcessor(rtfs, printed);
+
+        for (const auto &[form, paths] : saved) {
+            const auto &[pdf, rtf] = paths;
+            if (pdf.isEmpty() || rtf.isEmpty())
+                continue;
+            SCOPED_TRACE(formName(form).toStdString());
+            const QString opened = printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf";
+            const std::vector<QStringList> expected = bodiesOf(linesOfPages(pdf), true);
+            const std::vector<QStringList> read = bodiesOf(linesOfPages(opened), false);
+            EXPECT_EQ(read.size(), expected.size());
+            for (std::size_t page = 0; page < std::min(read.size(), expected.size()); ++page)
+                EXPECT_EQ(read[page], expected[page]) << "page " << page + 1;
+
+            const std::map<QString, double> printedStarts = lineStarts(pdf);
+            int compared = 0;
+            for (const auto &[word, x] : lineStarts(opened)) {
+                if (const auto found = printedStarts.find(word); found != printedStarts.end()) {
+                    EXPECT_NEAR(x, found->second, 1.0) << word.toStdString();
+                    ++compared;
+                }
+            }
+            EXPECT_GT(compared, 0);
+        }
+    }
 };
 
 // A word processor that opens a report's RTF file breaks its lines and pages where the program's PDF does:
@@ -88,45 +132,17 @@ protected:
 TEST_F(RtfLayoutTest, EveryReportBreaksItsLinesAndPagesInAWordProcessorAsInItsPdf)
 {
     fillShop();
-    ASSERT_TRUE(start());
-    useEveryWindow();
+    expectEveryReportPrintedAsItsPdf();
+}
 
-    std::map<Form, std::pair<QString, QString>> saved;
-    for (const auto &[form, path] : savedReports)
-        (path.endsWith(".pdf") ? saved[form].first : saved[form].second) = path;
-    QStringList rtfs;
-    for (const auto &[form, paths] : saved)
-        if (!paths.second.isEmpty())
-            rtfs += paths.second;
-    EXPECT_GE(rtfs.size(), 18);
-
-    const QString printed = account.path("printed");
-    ASSERT_TRUE(QDir().mkpath(printed));
-    printInWordProcessor(rtfs, printed);
-
-    for (const auto &[form, paths] : saved) {
-        const auto &[pdf, rtf] = paths;
-        if (pdf.isEmpty() || rtf.isEmpty())
-            continue;
-        SCOPED_TRACE(formName(form).toStdString());
-        const QString opened = printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf";
-        const std::vector<QStringList> expected = bodiesOf(linesOfPages(pdf), true);
-        const std::vector<QStringList> read = bodiesOf(linesOfPages(opened), false);
-        EXPECT_EQ(read.size(), expected.size());
-        for (std::size_t page = 0; page < std::min(read.size(), expected.size()); ++page)
-            EXPECT_EQ(read[page], expected[page]) << "page " << page + 1;
-
-        // The title and the text of every cell begin where they do in the PDF, to a point.
-        const std::map<QString, double> printedStarts = lineStarts(pdf);
-        int compared = 0;
-        for (const auto &[word, x] : lineStarts(opened)) {
-            if (const auto found = printedStarts.find(word); found != printedStarts.end()) {
-                EXPECT_NEAR(x, found->second, 1.0) << word.toStdString();
-                ++compared;
-            }
-        }
-        EXPECT_GT(compared, 0);
-    }
+// With a month of a staff of seventy-two, tables run over several pages, each of which the PDF begins with
+// the title and the table's heading again: the word processor has the same rows on each page.
+TEST_F(RtfLayoutTest, ReportsOfManyPagesBreakTheirPagesInAWordProcessorAsInTheirPdf)
+{
+    constexpr int days = 31;
+    constexpr int staff = 72;
+    fillShop(days, staff);
+    expectEveryReportPrintedAsItsPdf();
 }
 
 } // namespace
