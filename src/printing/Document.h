@@ -152,6 +152,7 @@ struct PageStart
     bool withinRow = false; ///< The page goes on with a row, or a paragraph, that the one before began.
     bool titled = false;    ///< The page shows its chapter's title.
     bool headed = false;    ///< The page shows its table's heading row above `row`.
+    Twips top = 0;          ///< Where the page's first line begins, its title's where it shows one.
     /// Where the page goes on with a row of a table: the text of each of its cells on the page before, and
     /// the text with which the cell goes on, one line of the page to a line.
     std::vector<QString> above;

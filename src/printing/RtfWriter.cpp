@@ -79,10 +79,10 @@ qint64 indexIn(std::vector<Value> &values, const Value &value)
 class RtfWriter
 {
 public:
-    RtfWriter(const ColumnWidths &widthsOf, const std::vector<PageStart> &pageStarts);
+    RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page, const std::vector<PageStart> &pageStarts);
 
     void add(const Chapter &chapter);
-    QByteArray file(const PageSetup &page);
+    QByteArray file();
 
 private:
     /// Where in the document the writer is, in the order of the pages' starts.
@@ -119,6 +119,11 @@ private:
     const ColumnWidths &m_widthsOf;
     /// The printed pages that begin where a paragraph or a row begins.
     std::vector<PageStart> m_pageStarts;
+    /// Where the first line of each chapter's pages begins.
+    std::vector<Twips> m_chapterTops;
+    const PageSetup &m_page;
+    /// The top margin of the section being written: a title in the margin lies within it.
+    Twips m_top = 0;
     std::size_t m_nextPageStart = 0;
     const Chapter *m_chapter = nullptr;
     Place m_place;
@@ -131,13 +136,17 @@ private:
     QByteArray m_body;
 };
 
-RtfWriter::RtfWriter(const ColumnWidths &widthsOf, const std::vector<PageStart> &pageStarts)
+RtfWriter::RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page,
+                     const std::vector<PageStart> &pageStarts)
     : m_widthsOf(widthsOf)
+    , m_page(page)
 {
     // A page that goes on with a paragraph cannot be begun in the file; the reader divides it itself.
     for (std::size_t index = 0; index < pageStarts.size(); ++index) {
         const PageStart &start = pageStarts[index];
         const bool beginsChapter = index == 0 || pageStarts[index - 1].chapter != start.chapter;
+        if (beginsChapter)
+            m_chapterTops.push_back(start.top);
         if (!beginsChapter && (!start.withinRow || !start.rest.empty()))
             m_pageStarts.push_back(start);
     }
@@ -159,6 +168,19 @@ void RtfWriter::add(const Chapter &chapter)
     m_place = {.chapter = onNewPage ? m_place.chapter + 1 : 0};
     m_chapter = &chapter;
     m_pageBreakWaits = onNewPage;
+    const Twips top =
+        m_place.chapter < m_chapterTops.size() ? m_chapterTops[m_place.chapter] : m_page.margins.top();
+    if (!onNewPage || top != m_top) {
+        // A section of its own where the chapter's pages begin higher or lower than the last one's.
+        if (onNewPage)
+            m_body += "\\sect";
+        m_body += "\\sectd" + word("pgwsxn", m_page.size().width()) + word("pghsxn", m_page.size().height())
+                  + word("marglsxn", m_page.margins.left()) + word("margrsxn", m_page.margins.right())
+                  + word("margtsxn", top) + word("margbsxn", m_page.margins.bottom())
+                  + (m_page.landscape ? "\\lndscpsxn\n" : "\n");
+        m_top = top;
+        m_pageBreakWaits = false;
+    }
     if (!chapter.title.isEmpty())
         addTitle();
     for (std::size_t index = 0; index < chapter.blocks.size(); ++index) {
@@ -300,8 +322,9 @@ QByteArray RtfWriter::border(const char *side)
     return side + ("\\brdrs" + word("brdrw", lineWidth)) + word("brdrcf", colorNumber(gridColor));
 }
 
-QByteArray RtfWriter::file(const PageSetup &page)
+QByteArray RtfWriter::file()
 {
+    const PageSetup &page = m_page;
     endRows();
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (qint64 index = 0; QString face : m_faces)
@@ -321,10 +344,10 @@ QByteArray RtfWriter::file(const PageSetup &page)
 QByteArray toRtf(const Document &document, const ColumnWidths &widthsOf,
                  const std::vector<PageStart> &pageStarts)
 {
-    RtfWriter writer(widthsOf, pageStarts);
+    RtfWriter writer(widthsOf, document.page, pageStarts);
     for (const Chapter &chapter : document.chapters)
         writer.add(chapter);
-    return writer.file(document.page);
+    return writer.file();
 }
 
 } // namespace ombrivel

@@ -160,6 +160,7 @@ void PageFiller::startPage(bool withinRow)
     PageStart &start = m_starts.emplace_back(m_place);
     start.withinRow = withinRow;
     start.titled = m_title.has_value();
+    start.top = m_titleTop;
     m_y = m_titleTop;
     if (m_title)
         place(*m_title);
