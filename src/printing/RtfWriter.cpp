@@ -117,7 +117,7 @@ private:
     qint64 colorNumber(StoredColor color) { return indexIn(m_colors, color) + 1; }
 
     const ColumnWidths &m_widthsOf;
-    /// The printed pages that begin where a paragraph or a row begins.
+    /// The printed pages that a chapter's first page does not begin.
     std::vector<PageStart> m_pageStarts;
     /// Where the first line of each chapter's pages begins.
     std::vector<Twips> m_chapterTops;
@@ -141,13 +141,12 @@ RtfWriter::RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page,
     : m_widthsOf(widthsOf)
     , m_page(page)
 {
-    // A page that goes on with a paragraph cannot be begun in the file; the reader divides it itself.
+    // Those that go on with a paragraph are passed over: the reader divides a paragraph itself.
     for (std::size_t index = 0; index < pageStarts.size(); ++index) {
         const PageStart &start = pageStarts[index];
-        const bool beginsChapter = index == 0 || pageStarts[index - 1].chapter != start.chapter;
-        if (beginsChapter)
+        if (index == 0 || pageStarts[index - 1].chapter != start.chapter)
             m_chapterTops.push_back(start.top);
-        if (!beginsChapter && (!start.withinRow || !start.rest.empty()))
+        else
             m_pageStarts.push_back(start);
     }
 }
@@ -184,8 +183,7 @@ void RtfWriter::add(const Chapter &chapter)
     if (!chapter.title.isEmpty())
         addTitle();
     for (std::size_t index = 0; index < chapter.blocks.size(); ++index) {
-        m_place.block = index;
-        m_place.row = 0;
+        m_place = {.chapter = m_place.chapter, .block = index};
         if (const auto *paragraph = std::get_if<Paragraph>(&chapter.blocks[index])) {
             const PageStart *start = pageStartingHere();
             if (start)
