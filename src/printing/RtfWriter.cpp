@@ -131,6 +131,7 @@ private:
     bool m_afterTable = false;
     /// What is written next begins a page.
     bool m_pageBreakWaits = false;
+    bool m_firstRow = false;
     std::vector<QString> m_faces{ReportFont().ls_ReportFont};
     std::vector<StoredColor> m_colors;
     QByteArray m_body;
@@ -206,6 +207,9 @@ void RtfWriter::addTitle()
 {
     Paragraph title = m_chapter->titleParagraph();
     title.ruled = m_chapter->titleStyle == TitleStyle::Ruled;
+    // The lines take room that the printed title, which has none, leaves below it.
+    if (title.ruled)
+        title.spaceBelow -= 2 * lineWidth;
     add(title, true, title.ruled);
 }
 
@@ -243,6 +247,7 @@ void RtfWriter::add(const Table &table)
     // that every reader breaks the pages there, whether or not it repeats a heading row by itself.
     const auto beginRows = [&](bool headed) {
         endRows();
+        m_firstRow = true;
         if (headed)
             addRow(table.resolvedHeading(), widths, headingPadding, "\\trhdr\\trkeep");
         m_afterTable = true;
@@ -295,11 +300,12 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
     }
 
     // A word processor adds the width of the line between two rows to the height of a row, which the printed
-    // page draws on the rows' common edge.
+    // page draws on the rows' common edge, and that of the line above the first row to that row.
     const Twips space = Table::topInset + padding / 2;
+    const Twips above = std::exchange(m_firstRow, false) ? space - lineWidth : space;
     for (const Cell &cell : row.cells) {
         m_body +=
-            "\\pard\\intbl" + word("sb", space) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
+            "\\pard\\intbl" + word("sb", above) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
         m_body += run(cell.text, *cell.font) + "\\cell\n";
     }
     m_body += "\\row\n";
