@@ -123,7 +123,7 @@ enum class TitleStyle {
     InMargin, ///< In the top margin, 100 twips above the body.
 };
 
-/// A run of pages under one title. Each page shows the title; an RTF file carries it once.
+/// A run of pages under one title. Each page shows the title, unless it would take much of the page.
 struct Chapter
 {
     QString title;
