@@ -43,8 +43,6 @@ void chooserClick(Bench &bench, DataSet data, const QString &name)
 void weekSnapshots(Bench &bench, Context &context)
 {
     Database &db = context.db;
-    // A running program knows its open schedule by its key from the start on.
-    (void)lookUpOpenSchedule(context);
     const SqlValues week{benchWeek.first, benchWeek.last};
     const auto snapshot = [&](const QString &name, Snapshot way, const QString &floorWrite,
                               const QString &floorUndone) {
@@ -60,10 +58,17 @@ void weekSnapshots(Bench &bench, Context &context)
             RestoreUndo(context);
             db.UdateRecs(floorUndone, {floorSchedule});
         };
-        const auto [measured, floorTime] = measureOnFloor(
-            db, [&] { SaveUndo(context, benchWeek, "Undo", way, "Main"); }, floor, {.prepare = putBack});
+        const auto [measured, floorTime] = measureOnFloor(db,
+                                                          [&] {
+                                                              ScheduleWrite write(context);
+                                                              SaveUndo(write, benchWeek, "Undo", way);
+                                                              write.commit();
+                                                          },
+                                                          floor, {.prepare = putBack});
         putBack();
-        bench.report(name, measured, {.ratio = 3, .statements = 3, .commits = 1, .aimRatio = 2}, floorTime);
+        // One statement more than the floor's: the write's lookup of its schedule by key, which a command
+        // pays once for its snapshot and its change together.
+        bench.report(name, measured, {.ratio = 3, .statements = 4, .commits = 1, .aimRatio = 2}, floorTime);
     };
     snapshot(
         "Snapshot of a week, by copy", Snapshot::Copy,

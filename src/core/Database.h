@@ -102,6 +102,8 @@ public:
     SqlConnection &connection();
 
     bool holdsWriteLock() const { return gdb_Schedule && gdb_Schedule->inTransaction(); }
+    /// Whether the file has been opened, as it is from the start's end on.
+    bool isOpen() const { return gdb_Schedule != nullptr; }
     const QString &key() const { return m_key; }
     Counters counters() const { return m_counters; }
 

@@ -149,7 +149,7 @@ public:
     }
 
 private:
-    QString openName() const { return m_context.session.gs_CurrentSchedule; }
+    QString openName() const { return m_context.session.openScheduleName(); }
     QDate today() const { return m_context.session.gdt_CurrentDate; }
 
     /// A schedule's key, as the chooser lists it.
@@ -211,14 +211,21 @@ private:
     Outcome copy(CopyRequest::Mode mode, const QStringList &words)
     {
         const auto schedule = [&](const QString &word) { return word == "-" ? openName() : word; };
+        // As the dialog's lists keep them.
+        const auto key = [&](const QString &word) {
+            return word == "-" ? m_context.session.openScheduleKey() : keyOf(word);
+        };
         const QDate to = QDate::fromString(words.value(3), Qt::ISODate);
         const DateRange range = DateRange::starting(today(), 3);
-        CopyRequest request{
-            .mode = mode,
-            .from = {.schedule = schedule(words.value(1)), .date = today(), .selection = range},
-            .to = {.schedule = schedule(words.value(2)),
-                   .date = to,
-                   .selection = DateRange::starting(to, range.dayCount())}};
+        CopyRequest request{.mode = mode,
+                            .from = {.schedule = schedule(words.value(1)),
+                                     .date = today(),
+                                     .selection = range,
+                                     .scheduleKey = key(words.value(1))},
+                            .to = {.schedule = schedule(words.value(2)),
+                                   .date = to,
+                                   .selection = DateRange::starting(to, range.dayCount()),
+                                   .scheduleKey = key(words.value(2))}};
         copySchedule(m_context, request);
         return Outcome::Done;
     }
@@ -243,7 +250,8 @@ private:
 
     Outcome staffing(int count)
     {
-        const StaffingDay day{openName(), today().dayOfWeek() % 7 + 1};
+        const StaffingDay day{m_context.session.openSchedule().value_or(KnownSchedule{}),
+                              today().dayOfWeek() % 7 + 1};
         m_hold.reach();
         return outcome(savestaffingrow(m_context, day, {"Dinner", "Cook", count}));
     }
@@ -429,7 +437,7 @@ int main(int argc, char *argv[])
         }
         hold = Hold();
         computer.refresh();
-        print("open", context.session.gs_CurrentSchedule);
+        print("open", context.session.openScheduleName());
         print("end", ending);
     }
     return 0;

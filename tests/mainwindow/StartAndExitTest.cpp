@@ -48,7 +48,7 @@ TEST_F(StartAndExitTest, UnnamedEntriesAreKeptOnCancelAndDeletedOnNo)
     addEntry(unassignedId, march(9), "9:00", "17:00");
     addEntry(unassignedId, march(9), "9:00", "17:00", {.sname = ""});
     ASSERT_TRUE(start());
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     session.gb_ScheduleChanged = true;
 
     prompter.expect(nameQuestion, Answer::Cancel);

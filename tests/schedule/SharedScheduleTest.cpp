@@ -23,7 +23,7 @@ protected:
     /// "Main" holds Ann's entry, and the clipboard one of Bob's.
     void startOver(qint64 id)
     {
-        session.setOpenSchedule(id, "Main");
+        session.setOpenSchedule({id, "Main"});
         db.DeleteRecs("DELETE FROM sched");
         const Entry bobs = *readEntry(db, addEntry(bob, march(9), "18:00", "22:00"));
         EXPECT_TRUE(copyEntries(context, {&bobs, 1}));
@@ -106,10 +106,10 @@ TEST_F(SharedScheduleTest, AfterARenameEachCommandGoesOnUnderTheNewName)
                 continue;
             SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
             db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
-            startOver(session.gl_CurrentScheduleId);
+            startOver(session.openScheduleKey());
             runAfterRename(command, behindQuestion);
             EXPECT_EQ(shopHolds(), command.shopHoldsAfterRename);
-            EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+            EXPECT_EQ(session.openScheduleName(), "Shop");
             EXPECT_TRUE(std::exchange(session.gb_ScheduleRenamed, false));
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
         }

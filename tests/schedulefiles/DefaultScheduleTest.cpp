@@ -116,7 +116,7 @@ TEST_F(DefaultScheduleTest, ARefusalOrAFailureChangesNothing)
 
     becomeUser({});
     tryBoth(noPermission);
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     tryBoth("No schedule file is open.");
 
     EXPECT_EQ(allRows(), before);

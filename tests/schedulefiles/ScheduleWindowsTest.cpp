@@ -100,7 +100,7 @@ TEST_F(ScheduleWindowsTest, AStartWithoutAScheduleDropsTheSnapshotAndOffersTheCh
         press(listOf(dialog), Qt::Key_Return);
     });
     ASSERT_TRUE(start());
-    EXPECT_EQ(session.gs_CurrentSchedule, "Holiday");
+    EXPECT_EQ(session.openScheduleName(), "Holiday");
     EXPECT_THAT(entries(), ElementsAre("2026-03-09|Main", "2026-03-12|Main"));
 }
 
@@ -265,7 +265,7 @@ TEST_F(ScheduleWindowsTest, UndoRefreshesTheActiveWindowAndTheDailyOneBehindIt)
 TEST_F(ScheduleWindowsTest, TheExitGoesOnOnlyOnceUnnamedEntriesAreSaved)
 {
     ASSERT_TRUE(start());
-    session.gs_CurrentSchedule = "";
+    openNamed(context, "");
     session.gb_ScheduleChanged = true;
     addEntry(unassignedId, march(20), "09:00", "17:00");
     const auto exitAndPress = [&](const QString &button) {
@@ -282,7 +282,7 @@ TEST_F(ScheduleWindowsTest, TheExitGoesOnOnlyOnceUnnamedEntriesAreSaved)
     EXPECT_TRUE(mainWindow().hasEnded());
 
     restart();
-    EXPECT_EQ(session.gs_CurrentSchedule, "Rescued");
+    EXPECT_EQ(session.openScheduleName(), "Rescued");
     EXPECT_THAT(rows("SELECT sday FROM sched WHERE sname = 'Rescued'"), ElementsAre("2026-03-20"));
 }
 

@@ -57,7 +57,7 @@ protected:
 
     void switchToHoliday()
     {
-        session.gs_CurrentSchedule = "Holiday";
+        openNamed(context, "Holiday");
         frame().announce(Change::OpenSchedule);
     }
 };

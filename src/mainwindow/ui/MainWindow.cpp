@@ -76,7 +76,8 @@ bool MainWindow::start()
     settingsFolder.mkpath(".");
     m_soleCopy = std::make_unique<SeatFile>(settingsFolder.filePath("Ombrivel.running"));
 
-    if (!attempt([this] { startUp(*this, *m_soleCopy); }))
+    // Before the start has found the data, there is nothing to look up.
+    if (!attempt([this] { startUp(*this, *m_soleCopy); }, Edge::AsIs))
         endProgram();
     return !m_ended;
 }
@@ -162,7 +163,7 @@ void MainWindow::updailyflexform()
 
 void MainWindow::showScheduleName()
 {
-    const QString schedule = m_context.session.gs_CurrentSchedule.trimmed();
+    const QString schedule = m_context.session.openScheduleName().trimmed();
     setWindowTitle(schedule.isEmpty() ? programCaption : programCaption + " - " + schedule);
 }
 
@@ -240,10 +241,13 @@ void MainWindow::showOpenScheduleNews()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    attempt([this] {
-        if (!m_ended && shutDown(*this))
-            endProgram();
-    });
+    // The exit looks the open schedule up itself, and must not stop at its having been deleted.
+    attempt(
+        [this] {
+            if (!m_ended && shutDown(*this))
+                endProgram();
+        },
+        Edge::AsIs);
     event->setAccepted(m_ended);
 }
 

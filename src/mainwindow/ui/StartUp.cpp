@@ -9,6 +9,7 @@
 #include "mainwindow/ui/DefaultGeometry.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/Locks.h"
+#include "schedulefiles/ScheduleFiles.h"
 #include "widgets/Look.h"
 
 namespace ombrivel {
@@ -67,9 +68,14 @@ void showLastSchedule(MainWindow &window)
     const OptionRows rows(context.db, "currentschedule");
     // Known before the daily window loads, which thus reads its day only once. The option holds a name, whose
     // key is looked up: a schedule deleted since on another computer is said to be gone, and none is open.
-    context.session.setOpenSchedule(0, rows.value("currentschedule").value_or(QString()).trimmed());
-    (void)followOpenSchedule(context);
-    context.session.gb_ScheduleVanished = false;
+    const QString lastName = rows.value("currentschedule").value_or(QString()).trimmed();
+    context.session.closeSchedule();
+    if (!lastName.isEmpty()) {
+        if (const qint64 id = scheduleKeyNamed(context.db, lastName); id != 0)
+            (void)openSchedule(context, id);
+        else
+            context.prompter.warn(scheduleGoneText(lastName));
+    }
     window.updailyflexform();
 
     showAsLastTime(window, context.options);

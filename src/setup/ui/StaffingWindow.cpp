@@ -1,5 +1,6 @@
 #include "setup/ui/StaffingWindow.h"
 
+#include "core/OpenSchedule.h"
 #include "setup/ui/LevelsGrid.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
@@ -94,13 +95,15 @@ void StaffingWindow::turnToChosenDay()
 {
     m_grid->storePending();
     m_grid->setLevels({});
-    m_shown = {session().gs_CurrentSchedule, m_tabs->currentIndex() + 1};
+    // A tab is read as a command is: under the name that the open schedule has now.
+    (void)followOpenSchedule(context());
+    m_shown = {session().openSchedule().value_or(KnownSchedule{}), m_tabs->currentIndex() + 1};
 }
 
 void StaffingWindow::newloadgrid()
 {
     turnToChosenDay();
-    setWindowTitle("Staffing Levels - " + m_shown.sname);
+    setWindowTitle("Staffing Levels - " + m_shown.schedule.name);
     m_grid->setLevels(readLevels(db(), m_shown, m_filters.filter()));
 }
 
@@ -112,7 +115,7 @@ void StaffingWindow::upstaffinggrid()
 void StaffingWindow::refresh_staffinggrid()
 {
     turnToChosenDay();
-    setWindowTitle("Staffing levels - " + m_shown.sname);
+    setWindowTitle("Staffing levels - " + m_shown.schedule.name);
     frame().attempt([this] { addmissingstaffing(context(), m_shown); });
     upstaffinggrid();
 }
