@@ -380,8 +380,11 @@ void Database::copyTo(const QString &path)
 Transaction::Transaction(Database &db)
     : m_db(db)
 {
-    if (m_db.m_openTransactions == 0)
+    if (m_db.m_openTransactions == 0) {
+        if (m_db.m_beforeWriteLock)
+            m_db.m_beforeWriteLock();
         m_db.execute(transactionProcedure, "BEGIN IMMEDIATE");
+    }
     ++m_db.m_openTransactions;
 }
 

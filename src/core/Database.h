@@ -98,6 +98,10 @@ public:
     /// called as each wait begins; it may paint but not use the database.
     void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
 
+    /// Called each time a write transaction is about to take the lock, when no other is open: the moment after
+    /// a command's questions and checks and before its write, at which another computer may act.
+    void setBeforeWriteLock(std::function<void()> action) { m_beforeWriteLock = std::move(action); }
+
     /// The open connection, for work that handles `SqlError` by itself.
     SqlConnection &connection();
 
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<SqlConnection> gdb_Schedule;
     std::chrono::milliseconds m_lockWait = usualLockWait;
     std::function<void()> m_waitingForLock;
+    std::function<void()> m_beforeWriteLock;
     int m_openTransactions = 0;
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterTransaction;

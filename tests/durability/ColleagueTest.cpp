@@ -53,7 +53,13 @@ void PrintTo(const WritingCommand &writing, std::ostream *out)
 }
 
 enum class Colleague { Renames, Deletes };
-enum class Moment { BeforeTheCommand, BetweenQuestionAndWrite };
+enum class Moment {
+    BeforeTheCommand,
+    BetweenQuestionAndWrite,
+    /// Inside the command's own code, after its questions and checks, as its write is about to take the lock:
+    /// only the write's own lookup and checks can see the colleague's step.
+    BeforeItsWrite,
+};
 
 void PrintTo(Colleague colleague, std::ostream *out)
 {
@@ -62,7 +68,8 @@ void PrintTo(Colleague colleague, std::ostream *out)
 
 void PrintTo(Moment moment, std::ostream *out)
 {
-    *out << (moment == Moment::BeforeTheCommand ? "before the command" : "at its question");
+    const char *const names[] = {"before the command", "at its question", "before its write"};
+    *out << names[int(moment)];
 }
 
 using Case = std::tuple<WritingCommand, Colleague, Moment>;
@@ -168,6 +175,10 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
         if (moment == Moment::BeforeTheCommand) {
             runAll(other, colleaguesActions(colleague));
             reply = computer.run(writing.command);
+        } else if (moment == Moment::BeforeItsWrite) {
+            ASSERT_TRUE(computer.holdAtWrite(writing.command).held) << "the command wrote nothing";
+            runAll(other, colleaguesActions(colleague));
+            reply = computer.go();
         } else {
             ASSERT_TRUE(computer.hold(writing.command).held) << "the command went on without waiting";
             runAll(other, colleaguesActions(colleague));
@@ -196,15 +207,17 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
 std::string caseName(const testing::TestParamInfo<Case> &info)
 {
     const auto &[writing, colleague, moment] = info.param;
+    const char *const moments[] = {"", "AtItsQuestion", "BeforeItsWrite"};
     return std::string(writing.name) + (colleague == Colleague::Renames ? "AfterARename" : "AfterADelete")
-           + (moment == Moment::BeforeTheCommand ? "" : "AtItsQuestion");
+           + moments[int(moment)];
 }
 
 INSTANTIATE_TEST_SUITE_P(WritingCommands, ColleagueTest,
                          testing::Combine(testing::ValuesIn(writingCommands),
                                           testing::Values(Colleague::Renames, Colleague::Deletes),
                                           testing::Values(Moment::BeforeTheCommand,
-                                                          Moment::BetweenQuestionAndWrite)),
+                                                          Moment::BetweenQuestionAndWrite,
+                                                          Moment::BeforeItsWrite)),
                          caseName);
 
 /// A start while another computer is in the middle of a write that takes longer than a statement waits.

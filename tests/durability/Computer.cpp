@@ -18,7 +18,9 @@
 //                  paste, no such schedule or employee in the list
 //
 // A command that begins with "hold" stops at its first question, or, if it asks none, between what its window
-// reads and its write, so that a test can let another computer act in between. The commands:
+// reads and its write, so that a test can let another computer act in between. One that begins with
+// "hold-write" stops inside its own code, after its questions and checks, just before its write takes the lock.
+// The commands:
 //
 //   open NAME | day YYYY-MM-DD
 //   add HH:MM | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
@@ -73,19 +75,33 @@ class Hold
 {
 public:
     void arm() { m_armed = true; }
+    void armAtWrite() { m_armedAtWrite = true; }
 
     /// The first call of an armed command waits for the word to go on.
     void reach()
     {
         if (!std::exchange(m_armed, false))
             return;
+        wait();
+    }
+
+    /// The command's first write transaction, about to take the lock.
+    void reachWrite()
+    {
+        if (std::exchange(m_armedAtWrite, false))
+            wait();
+    }
+
+private:
+    static void wait()
+    {
         print("held");
         std::string go;
         std::getline(std::cin, go);
     }
 
-private:
     bool m_armed = false;
+    bool m_armedAtWrite = false;
 };
 
 /// Answers Yes, and holds a held command at its first question.
@@ -408,6 +424,7 @@ int main(int argc, char *argv[])
     ComputerPrompter prompter(hold);
     Context context(prompter);
     Computer computer(context, hold);
+    context.db.setBeforeWriteLock([&hold] { hold.reachWrite(); });
     try {
         if (arguments.value(2) == "start")
             startAsTheProgram(context);
@@ -426,6 +443,9 @@ int main(int argc, char *argv[])
             continue;
         if (words.front() == "hold") {
             hold.arm();
+            words.removeFirst();
+        } else if (words.front() == "hold-write") {
+            hold.armAtWrite();
             words.removeFirst();
         }
         QString ending;
