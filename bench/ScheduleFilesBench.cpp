@@ -91,8 +91,11 @@ void weekSnapshots(Bench &bench, Context &context)
                          transaction.commit();
                      }};
     const auto [measured, floorTime] =
-        measureOnFloor(db, [&] { RestoreUndo(context); }, undo,
-                       {.prepare = [&] { SaveUndo(context, benchWeek, "Undo", Snapshot::Copy, "Main"); }});
+        measureOnFloor(db, [&] { RestoreUndo(context); }, undo, {.prepare = [&] {
+                           ScheduleWrite write(context);
+                           SaveUndo(write, benchWeek, "Undo", Snapshot::Copy);
+                           write.commit();
+                       }});
     bench.report("Undo of a week", measured, {.ratio = 3, .commits = 1, .aimRatio = 2}, floorTime);
     ClearUndo(context);
 }

@@ -98,8 +98,8 @@ public:
     /// called as each wait begins; it may paint but not use the database.
     void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
 
-    /// Called each time a write transaction is about to take the lock, when no other is open: the moment after
-    /// a command's questions and checks and before its write, at which another computer may act.
+    /// Called each time a write transaction is about to take the lock, when no other is open: the moment
+    /// after a command's questions and checks and before its write, at which another computer may act.
     void setBeforeWriteLock(std::function<void()> action) { m_beforeWriteLock = std::move(action); }
 
     /// The open connection, for work that handles `SqlError` by itself.

@@ -220,6 +220,38 @@ INSTANTIATE_TEST_SUITE_P(WritingCommands, ColleagueTest,
                                                           Moment::BeforeItsWrite)),
                          caseName);
 
+/// Two computers book one employee for one hour, the first held just before its write while the second books.
+class OneEmployeeTwice : public ShopTest
+{
+protected:
+    OneEmployeeTwice()
+        : ShopTest(14)
+    {}
+};
+
+TEST_F(OneEmployeeTwice, AtMostOneEntryStands)
+{
+    const qint64 personid = context.db.readNumber("SELECT personid FROM person ORDER BY personid");
+    ComputerProcess first(account.dataFolder());
+    ComputerProcess second(account.dataFolder());
+    for (const QString hour : {"01:00", "02:00", "03:00", "04:00", "23:00"}) {
+        SCOPED_TRACE(hour.toStdString());
+        const QString book = "book " + hour + ' ' + QString::number(personid);
+        ASSERT_TRUE(first.holdAtWrite(book).held);
+        const Reply booked = second.run(book);
+        EXPECT_EQ(booked.outcome, "done");
+        const Reply refused = first.go();
+        EXPECT_EQ(refused.outcome, "refused");
+        ASSERT_EQ(refused.told().size(), 1);
+        EXPECT_TRUE(refused.told().front().endsWith("scheduled for that time."))
+            << refused.told().front().toStdString();
+        EXPECT_EQ(context.db.readNumber("SELECT count(*) FROM sched WHERE personid = ? AND strttime = ?",
+                                        {personid, sampleToday().toString(Qt::ISODate) + ' ' + hour + ":00"}),
+                  1);
+    }
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
+
 /// A start while another computer is in the middle of a write that takes longer than a statement waits.
 class StartBesideALongWrite : public ShopTest
 {

@@ -19,11 +19,11 @@
 //
 // A command that begins with "hold" stops at its first question, or, if it asks none, between what its window
 // reads and its write, so that a test can let another computer act in between. One that begins with
-// "hold-write" stops inside its own code, after its questions and checks, just before its write takes the lock.
-// The commands:
+// "hold-write" stops inside its own code, after its questions and checks, just before its write takes the
+// lock. The commands:
 //
 //   open NAME | day YYYY-MM-DD
-//   add HH:MM | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
+//   add HH:MM | book HH:MM PERSONID | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
 //   copy-day FROM TO YYYY-MM-DD | copy-week FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD
 //   sales AMOUNT | save-default | get-default | fill | rebuild | staffing COUNT | gather | undo
 //   rename-position OLD NEW | rename-shift OLD NEW | hire LAST-NAME | fire LAST-NAME
@@ -204,6 +204,17 @@ private:
         return outcome(entry.has_value());
     }
 
+    /// An hour of the employee's, from the quick bar.
+    Outcome book(const QString &time, qint64 personid)
+    {
+        const QTime start = QTime::fromString(time, "HH:mm");
+        const std::optional<Entry> entry =
+            addToSchedule(m_context, personid, {start, start.addSecs(60 * 60), "", "Cook", "Kitchen"});
+        if (entry)
+            print("stored", QString::number(entry->schedid));
+        return outcome(entry.has_value());
+    }
+
     Outcome edit(int index)
     {
         const std::vector<Entry> entries = dayEntries(index + 1);
@@ -328,6 +339,8 @@ Outcome Computer::run(const QStringList &words)
     }
     if (command == "add")
         return add(first);
+    if (command == "book")
+        return book(first, words.value(2).toLongLong());
     if (command == "edit")
         return edit(number);
     if (command == "clip") {
