@@ -257,9 +257,19 @@ void Database::reconnect(const SqlError &error, bool mayTryAgain)
     throw ReadFailure(error.number(), error.description());
 }
 
+bool Database::tellWaitRanOut(const SqlError &error)
+{
+    if (error.number() != SqlError::Locked || m_lockWaitTooLongText.isEmpty())
+        return false;
+    m_prompter.warn(m_lockWaitTooLongText);
+    return true;
+}
+
 void Database::failRead(const SqlError &error)
 {
-    if (error.number() == SqlError::NotWritable) {
+    if (tellWaitRanOut(error)) {
+        // Told already.
+    } else if (error.number() == SqlError::NotWritable) {
         m_prompter.warn(notWritableText);
     } else {
         m_prompter.critical("Error occurred reading the Ombrivel database " + m_session.gs_DBPath
@@ -315,7 +325,9 @@ qint64 Database::execute(const char *procedure, const QString &sql, const SqlVal
         return connection().execute(sql, values);
     } catch (const SqlError &error) {
         rollBack();
-        m_prompter.critical(QString("Unable to update database [%1].").arg(procedure) + error.description());
+        if (!tellWaitRanOut(error))
+            m_prompter.critical(QString("Unable to update database [%1].").arg(procedure)
+                                + error.description());
         throw ReportedFailure(error.number(), error.description());
     }
 }
@@ -358,10 +370,12 @@ void Database::rollBack() noexcept
     }
 }
 
-void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting)
+void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting,
+                           QString tooLongText)
 {
     m_lockWait = limit;
     m_waitingForLock = std::move(waiting);
+    m_lockWaitTooLongText = std::move(tooLongText);
     if (gdb_Schedule)
         gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
 }

@@ -120,8 +120,9 @@ std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid)
 
 EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit)
 {
-    if (!context.require(Right::Schedule) || !followOpenSchedule(context))
+    if (!context.require(Right::Schedule))
         return EditOutcome::Stopped;
+    lookUpOpenSchedule(context);
 
     const TimeSpan span = edit.newTimes.value_or(loaded.span());
     if (!span.start.isValid() || !span.end.isValid()) {

@@ -2,6 +2,7 @@
 #include "core/Entry.h"
 #include "durability/ComputerProcess.h"
 #include "durability/ShopTest.h"
+#include "mainwindow/DataUpToDate.h"
 #include "support/Printers.h"
 
 #include <QCoreApplication>
@@ -302,6 +303,26 @@ TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
     ASSERT_TRUE(program.waitForFinished(20'000));
     linesSoFar(program);
     EXPECT_EQ(m_lines.filter("stored ").size(), 1) << m_lines.join(" / ").toStdString();
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
+
+TEST_F(StartBesideALongWrite, SaysThatAnotherComputerIsStillWritingWhenItsWaitRunsOut)
+{
+    SqlConnection &colleague = context.db.connection();
+    colleague.executeScript("BEGIN IMMEDIATE");
+    colleague.execute("UPDATE sched SET comment = 'Saved as' WHERE sname = 'Main'");
+
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationDirPath() + "/durability-computer");
+    // The program's own wait is a minute; this one's is shortened.
+    program.setArguments({account.dataFolder(), "start", "1500"});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForFinished(30'000));
+    linesSoFar(program);
+    colleague.executeScript("COMMIT");
+    EXPECT_EQ(m_lines, QStringList({"busy", "told " + stillWritingText, "end failed"}));
+    EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(integrityOf(context.db), "ok");
 }
 

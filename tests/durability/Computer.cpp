@@ -1,10 +1,11 @@
 // Works on a data folder as one computer of a shop would: each command that it reads calls the operation that
 // the window behind it calls, and everything the user would see is printed.
 //
-//   durability-computer DATA-FOLDER [start]
+//   durability-computer DATA-FOLDER [start [WAIT-MS]]
 //
 // With "start" it opens the data as the program's start does, from the default data folder, which must be
-// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock. It prints "ready",
+// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock; WAIT-MS shortens the
+// start's wait, for a test of its end. It prints "ready",
 // then takes one command a line from its input, its words apart by blanks, and answers each with lines of
 //
 //   asked TEXT     a question, answered Yes
@@ -128,10 +129,11 @@ private:
 };
 
 /// What the program's start does with the data, on a user's first start.
-void startAsTheProgram(Context &context)
+void startAsTheProgram(Context &context, std::chrono::milliseconds lockWait)
 {
     context.session.gl_NumRun = 1;
-    context.db.setLockWait(startLockWait, [] { print("busy"); });
+    context.db.setLockWait(
+        lockWait, [] { print("busy"); }, stillWritingText);
     openData(context, {});
     context.session.gdt_CurrentDate = sampleToday();
     prepareData(context);
@@ -440,9 +442,14 @@ int main(int argc, char *argv[])
     context.db.setBeforeWriteLock([&hold] { hold.reachWrite(); });
     try {
         if (arguments.value(2) == "start")
-            startAsTheProgram(context);
+            startAsTheProgram(context, arguments.size() > 3
+                                           ? std::chrono::milliseconds(arguments[3].toLongLong())
+                                           : std::chrono::milliseconds(startLockWait));
         else
             startOn(context, arguments[1]);
+    } catch (const ReportedFailure &) {
+        print("end", "failed"); // The user has been told.
+        return 1;
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "failed to start: %s\n", failure.what());
         return 1;
