@@ -1,3 +1,4 @@
+#include "core/OpenSchedule.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -239,6 +240,38 @@ TEST_F(ScheduleWindowsTest, TheCaptionFollowsAColleaguesRenameAndTheChooserFollo
     frame().runCommand("mnudeleteday");
     EXPECT_FALSE(session.hasOpenSchedule());
     EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+}
+
+// The chooser lists schedules by their keys, and another computer deletes them while it is open.
+TEST_F(ScheduleWindowsTest, TheChooserAndChangeNameSayWhenAColleagueHasDeletedTheSchedule)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("Openfrm", [&](QDialog *chooser) {
+        db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Holiday'");
+        clickRow(listOf(chooser), 0);
+        prompter.expect(scheduleGoneText("Holiday"));
+        click(chooser, "OKButton");
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_THAT(rowsOf(chooser, "List1"), ElementsAre("Main|"));
+
+        // The open schedule, while its new name is being typed.
+        clickRow(listOf(chooser), 0);
+        dialogs.expect("opennew", [&](QDialog *dialog) {
+            type(dialog, "schedname", "Downtown");
+            colleagueChanges(Meanwhile::Deleted);
+            prompter.expect(mainIsGone);
+            click(dialog, "Command1");
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        click(chooser, "Command1");
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_THAT(rowsOf(chooser, "List1"), IsEmpty());
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+        click(chooser, "CancelButton");
+    });
+    trigger("mnuOpen");
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_THAT(rows("SELECT schedname FROM schedname"), IsEmpty());
 }
 
 TEST_F(ScheduleWindowsTest, UndoRefreshesTheActiveWindowAndTheDailyOneBehindIt)

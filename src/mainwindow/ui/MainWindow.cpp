@@ -230,9 +230,13 @@ void MainWindow::showOpenScheduleNews()
         updailyflexform();
         announce(Change::OpenSchedule);
     }
-    if (!runsCommand() && std::exchange(session.gb_ScheduleVanished, false)) {
+    if (!runsCommand() && session.gb_ScheduleVanished && !m_showingVanishedSchedule) {
+        // The windows learn that it has vanished, and write nothing under the empty name for it.
+        m_showingVanishedSchedule = true;
         updailyflexform();
         announce(Change::OpenSchedule);
+        session.gb_ScheduleVanished = false;
+        m_showingVanishedSchedule = false;
         // Unless the user has opened or made another meanwhile.
         if (!session.hasOpenSchedule())
             attempt([this] { showModal(Form::Openfrm); });

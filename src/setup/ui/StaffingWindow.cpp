@@ -116,7 +116,9 @@ void StaffingWindow::refresh_staffinggrid()
 {
     turnToChosenDay();
     setWindowTitle("Staffing levels - " + m_shown.schedule.name);
-    frame().attempt([this] { addmissingstaffing(context(), m_shown); });
+    // Not for the unnamed levels that the program turns to because another computer deleted the schedule.
+    if (!session().gb_ScheduleVanished)
+        frame().attempt([this] { addmissingstaffing(context(), m_shown); });
     upstaffinggrid();
 }
 
