@@ -126,6 +126,93 @@ TEST_F(SharedScheduleToolsTest, ACopyIntoADeletedScheduleWritesNothing)
     EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 }
 
+/// A colleague renames one end of a copy while the copy's question is on the screen, or, after the dialog has
+/// read its lists, deletes it and makes another of its name with rows of its own. The dialog's lists hold the
+/// ends by their keys.
+struct EndCase
+{
+    const char *name;
+    bool toOther; ///< From "Main" on the 9th to "Other" on the 16th, else from "Other" on the 2nd to "Main"
+                  ///< on the 9th.
+    const char *colleague;
+    QString message;
+    QStringList rows; ///< Of every schedule, the undo snapshot's aside.
+};
+
+void PrintTo(const EndCase &endCase, std::ostream *out)
+{
+    *out << endCase.name;
+}
+
+const QString renameOther = "UPDATE schedname SET schedname = 'Spring' WHERE schedname = 'Other'; "
+                            "UPDATE sched SET sname = 'Spring' WHERE sname = 'Other'";
+const QString remakeOther =
+    "DELETE FROM sched WHERE sname = 'Other'; DELETE FROM schedname WHERE schedname = 'Other'; "
+    "INSERT INTO schedname (schedname) VALUES ('Other'); "
+    "INSERT INTO sched (personid, lname, sday, strttime, endtime, sname) VALUES (-1, '**Unassigned**', "
+    "'2026-03-16', '2026-03-16 06:00:00', '2026-03-16 08:00:00', 'Other')";
+const QString otherIsGone =
+    "The schedule 'Other' no longer exists. It may have been deleted on another computer.";
+
+const EndCase endCases[] = {
+    {"SourceRenamed",
+     false,
+     "rename",
+     "Copy completed",
+     {"Main|2026-03-09|Lee", "Spring|2026-03-02|Lee", "Spring|2026-03-03|**Unassigned**"}},
+    {"SourceRemade",
+     false,
+     "remake",
+     otherIsGone,
+     {"Main|2026-03-09|Ray", "Other|2026-03-16|**Unassigned**"}},
+    {"TargetRenamed",
+     true,
+     "rename",
+     "Copy completed",
+     {"Main|2026-03-09|Ray", "Spring|2026-03-02|Lee", "Spring|2026-03-03|**Unassigned**",
+      "Spring|2026-03-16|Ray"}},
+    {"TargetRemade", true, "remake", otherIsGone, {"Main|2026-03-09|Ray", "Other|2026-03-16|**Unassigned**"}},
+};
+
+class ACopysEnds : public SharedScheduleToolsTest, public testing::WithParamInterface<EndCase>
+{
+};
+
+TEST_P(ACopysEnds, AreFollowedByTheirKeysAndNeverReachAScheduleThatTookAName)
+{
+    const EndCase &endCase = GetParam();
+    const qint64 ray = addPerson({.lname = "Ray", .fname = "Bob"});
+    addEntry(ray, march(9), "09:00", "17:00");
+    CopySide main = side("Main", 9);
+    main.scheduleKey = session.openScheduleKey();
+    CopySide other = side("Other", endCase.toOther ? 16 : 2);
+    other.scheduleKey = scheduleKeyNamed(db, "Other");
+    const CopyRequest request{Mode::Day, endCase.toOther ? main : other, endCase.toOther ? other : main};
+
+    const bool renames = QString(endCase.colleague) == "rename";
+    const auto colleaguesStep = [&] {
+        Colleague colleague(context);
+        colleague.context.db.connection().executeScript(renames ? renameOther : remakeOther);
+    };
+    if (renames) {
+        copy(request, colleaguesStep, endCase.message);
+    } else {
+        colleaguesStep();
+        prompter.expect(endCase.message);
+        EXPECT_THROW(copySchedule(context, request), ScheduleVanished);
+    }
+    EXPECT_EQ(
+        rows("SELECT sname, sday, lname FROM sched WHERE sname <> '*undo*' ORDER BY sname, sday, schedid"),
+        endCase.rows);
+    EXPECT_EQ(session.openScheduleName(), "Main");
+    EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, ACopysEnds, testing::ValuesIn(endCases),
+                         [](const testing::TestParamInfo<EndCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(SharedScheduleToolsTest, ACopyTakesTheSourceAsItIsWhenItWrites)
 {
     options.gb_CheckConflictsDuringCopy = true;
