@@ -37,7 +37,8 @@ void chooserClick(Bench &bench, DataSet data, const QString &name)
         bench.report(name, measured, {.ratio = 3, .statements = 3, .aimRatio = 2}, floorTime);
         chooser.reject();
     });
-    chooser.run();
+    // Within the command of its menu item, as in the program.
+    program.window().attempt([&] { chooser.run(); });
 }
 
 void weekSnapshots(Bench &bench, Context &context)

@@ -395,8 +395,9 @@ Transaction::Transaction(Database &db)
     : m_db(db)
 {
     if (m_db.m_openTransactions == 0) {
-        if (m_db.m_beforeWriteLock)
-            m_db.m_beforeWriteLock();
+        // A copy, for the action may replace itself.
+        if (const std::function<void()> action = m_db.m_beforeWriteLock)
+            action();
         m_db.execute(transactionProcedure, "BEGIN IMMEDIATE");
     }
     ++m_db.m_openTransactions;

@@ -134,5 +134,64 @@ TEST_F(SharedScheduleTest, AfterADeleteNoCommandWritesAndTheScheduleIsClosed)
     }
 }
 
+// A colleague books the employee for the time after the command's checks and questions, just before its write
+// takes the lock: the write finds it under the lock, stores nothing and says what the check would have said.
+TEST_F(SharedScheduleTest, ABookingMadeElsewhereJustBeforeTheWriteRefusesItWithTheSameMessage)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> run;
+        QString question; ///< Answered Yes; empty when the command asks nothing.
+        QString message;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"add",
+         [this] {
+             addToSchedule(context, bob, {at("18:00"), at("20:00")});
+         },
+         "Bob O'Hara is not available for that time. Override?",
+         "O'Hara, Bob is aleady scheduled for that time.",
+         {"Lee|09:00|17:00", "O'Hara|19:00|21:00"}},
+        {"edit",
+         [this] {
+             saveEditedEntry(context, annsEntry,
+                             {.personid = ann,
+                              .newTimes = TimeSpan::onDay(march(9), at("15:00"), at("19:30")),
+                              .position = "Cook"});
+         },
+         {},
+         "Ann Lee is already scheduled for that time.",
+         {"Lee|09:00|17:00", "Lee|19:00|21:00"}},
+        {"paste",
+         [this] { pasteEntries(context); },
+         "O'Hara, Bob is not available for that time. Override?",
+         "O'Hara, Bob is already scheduled for that time.",
+         {"Lee|09:00|17:00", "O'Hara|19:00|21:00"}},
+    };
+    for (const Case &command : cases) {
+        SCOPED_TRACE(command.name);
+        startOver(session.openScheduleKey());
+        const bool books = QString(command.name) == "edit";
+        db.setBeforeWriteLock([&] {
+            db.setBeforeWriteLock({});
+            Colleague colleague(context);
+            colleague.context.db.InsertRecs(
+                "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, sname) "
+                "VALUES (?, ?, ?, '2026-03-09', '2026-03-09 19:00:00', '2026-03-09 21:00:00', 'Main')",
+                {books ? ann : bob, books ? "Lee" : "O'Hara", books ? "Ann" : "Bob"});
+        });
+        if (!command.question.isEmpty())
+            prompter.expect(command.question, Answer::Yes);
+        prompter.expect(command.message);
+        command.run();
+        EXPECT_EQ(rows("SELECT lname, strftime('%H:%M', strttime), strftime('%H:%M', endtime) FROM sched "
+                       "WHERE sname = 'Main' ORDER BY strttime, schedid"),
+                  command.rows);
+        db.setBeforeWriteLock({});
+    }
+}
+
 } // namespace
 } // namespace ombrivel

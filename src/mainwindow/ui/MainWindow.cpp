@@ -1,6 +1,5 @@
 #include "mainwindow/ui/MainWindow.h"
 
-#include "core/OpenSchedule.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/ShutDown.h"
 #include "mainwindow/ui/StartUp.h"
@@ -114,7 +113,6 @@ ChildWindow *MainWindow::showChild(Form form)
         m_childArea->bringForward(open);
         return open;
     }
-    (void)followOpenSchedule(m_context);
     std::unique_ptr<ChildWindow> made = makeChild(*this, form);
     return made ? m_childArea->add(std::move(made)) : nullptr;
 }
@@ -140,7 +138,6 @@ ChildWindow *MainWindow::activeChild() const
 
 void MainWindow::mnurefresh_Click()
 {
-    (void)followOpenSchedule(m_context);
     if (ChildWindow *window = activeChild())
         window->refresh();
 }
@@ -148,7 +145,6 @@ void MainWindow::mnurefresh_Click()
 void MainWindow::datechange(QDate day)
 {
     m_context.session.gdt_CurrentDate = m_dateBar->nearestShown(day);
-    (void)followOpenSchedule(m_context);
     m_dateBar->showCurrentDay();
     showScheduleName();
     announce(Change::Day);
@@ -156,7 +152,6 @@ void MainWindow::datechange(QDate day)
 
 void MainWindow::updailyflexform()
 {
-    (void)followOpenSchedule(m_context);
     showScheduleName();
     announce(Change::DailyContents);
 }

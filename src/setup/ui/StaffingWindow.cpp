@@ -1,6 +1,5 @@
 #include "setup/ui/StaffingWindow.h"
 
-#include "core/OpenSchedule.h"
 #include "setup/ui/LevelsGrid.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
@@ -95,8 +94,6 @@ void StaffingWindow::turnToChosenDay()
 {
     m_grid->storePending();
     m_grid->setLevels({});
-    // A tab is read as a command is: under the name that the open schedule has now.
-    (void)followOpenSchedule(context());
     m_shown = {session().openSchedule().value_or(KnownSchedule{}), m_tabs->currentIndex() + 1};
 }
 
