@@ -32,15 +32,39 @@ bool holdsLiveData(const Session &session, const QString &folder, const QStringL
               });
 }
 
+/// Refuses with `WriteRefused` before the first copy when either would reach the live data.
 void copyDataTo(Context &context, const QString &folder)
 {
+    const QStringList spared = dataFilesOf(context.session.gs_DBPath);
+    for (const QString &name : {dataFileName, safetyCopyName})
+        refuseSparedFile(fileIn(folder, name), spared);
     if (!QFile::exists(context.session.gs_DBPath))
         throw FileError(ENOENT, qt_error_string(ENOENT));
-    context.db.copyTo(fileIn(folder, dataFileName));
+    context.db.copyTo(fileIn(folder, dataFileName), spared);
 
     const QString safetyCopy = fileIn(context.session.gs_DataLocation, safetyCopyName);
     if (QFile::exists(safetyCopy))
-        copyFileSafely(safetyCopy, fileIn(folder, safetyCopyName));
+        copyToChosenFile(safetyCopy, fileIn(folder, safetyCopyName), spared);
+}
+
+void refuseBackupIntoLiveData(Prompter &prompter)
+{
+    prompter.inform("You cannot backup to the folder containing the live Ombrivel data, please select a "
+                    "different folder.",
+                    "Ombrivel Backup");
+}
+
+/// Also a source that cannot be followed to its end, or reached only through a second mount of the folder.
+bool readsLiveData(const Session &session, const QString &source)
+{
+    try {
+        refuseSparedFile(source, dataFilesOf(session.gs_DBPath));
+        return false;
+    } catch (const WriteRefused &) {
+        return true;
+    } catch (const FileError &) {
+        return false; // Not there: told below.
+    }
 }
 
 bool resistsOverwriting(const QString &path)
@@ -113,9 +137,10 @@ void replaceDataFile(Context &context, const QString &source)
     const QString &dataFile = context.session.gs_DBPath;
     context.db.CloseDB();
 
-    // Another program would go on writing to the file that is swapped out.
+    // Another program would go on writing to the file that is swapped out, and where the seats cannot be
+    // used nobody can tell whether one does.
     SeatFile seats(seatFilePath(dataFile));
-    if (seats.isUsable() && !seats.takeAllSeats())
+    if (!seats.takeAllSeats())
         throw FileError(EBUSY, qt_error_string(EBUSY));
 
     settleJournal(dataFile, context.db.key());
@@ -132,7 +157,7 @@ std::optional<Message> objectionToRestoring(const Context &context, const QStrin
         return Message{"Use browse to search for a folder to be used for the restore", "Ombrivel backup",
                        Icon::Information};
     }
-    if (holdsLiveData(context.session, folder, {dataFileName})) {
+    if (holdsLiveData(context.session, folder, {dataFileName}) || readsLiveData(context.session, source)) {
         return Message{
             "You cannot restore from the folder containing the live Ombrivel data, please select a "
             "different folder.",
@@ -167,14 +192,15 @@ bool backUpData(Context &context, const QString &folder)
         return false;
     }
     if (holdsLiveData(context.session, folder, {dataFileName, safetyCopyName})) {
-        prompter.inform("You cannot backup to the folder containing the live Ombrivel data, please select a "
-                        "different folder.",
-                        "Ombrivel Backup");
+        refuseBackupIntoLiveData(prompter);
         return false;
     }
 
     try {
         copyDataTo(context, folder);
+    } catch (const WriteRefused &) {
+        refuseBackupIntoLiveData(prompter);
+        return false;
     } catch (const FileError &error) {
         reportFailedBackup(prompter, error, folder);
         return false;

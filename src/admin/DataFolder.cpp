@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "platform/Folders.h"
+#include "platform/Mounts.h"
 
 namespace ombrivel {
 
@@ -24,11 +25,37 @@ void record(Context &context, const QString &folder)
 
 } // namespace
 
+bool refuseUnsafeMount(Prompter &prompter, const QString &folder)
+{
+    const MountVerdict verdict = judgeFolder(folder);
+    if (verdict.fault == SharingFault::None)
+        return false;
+    const QString where = "The folder " + folder + " lies on " + verdict.kind;
+    const QString why =
+        verdict.fault == SharingFault::LocksNotShared
+            ? where
+                  + ", which does not pass file locks on between computers. Ombrivel would lose entries "
+                    "and damage the Ombrivel.db file there."
+            : where
+                  + ". Its byte-range locks refuse the lock that Ombrivel takes to save a change, so "
+                    "nothing could be saved there; mounted with the option nobrl, the share passes no "
+                    "locks on between computers, and the Ombrivel.db file would be damaged.";
+    prompter.warn(
+        why
+            + " Ombrivel does not use this folder.\n\nChoose a folder on this computer's own disk, or "
+              "share the data folder over NFS: version 4, or version 3 with its lock service "
+              "running, and never with the option nolock or local_lock.",
+        "Unsuitable Data Folder");
+    return true;
+}
+
 bool selectDataFolder(Context &context, const QString &typed)
 {
     if (!requireFolder(context.prompter, typed))
         return false;
     const QString folder = absoluteFolder(typed);
+    if (refuseUnsafeMount(context.prompter, folder))
+        return false;
     context.prompter.inform("The data folder location has been set to " + folder, "Setect Data Folder");
     record(context, folder);
     return true;
@@ -40,6 +67,8 @@ bool changeDataFolder(Context &context, const QString &typed)
     if (!requireFolder(prompter, typed))
         return false;
     const QString folder = absoluteFolder(typed);
+    if (refuseUnsafeMount(prompter, folder))
+        return false;
     if (!prompter.confirm("You are about to change the location of your Ombrivel database from: \n\n"
                               + context.session.gs_DataLocation + "\n\nto: \n\n" + folder
                               + "\n\n Are you sure you want to change the location of your schedule data? ",

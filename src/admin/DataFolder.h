@@ -5,6 +5,11 @@
 namespace ombrivel {
 
 struct Context;
+class Prompter;
+
+/// Says why, and answers true, when the folder lies on a mount on which several computers cannot share a data
+/// file, or on which none can be written at all. Nothing is written in the folder.
+[[nodiscard]] bool refuseUnsafeMount(Prompter &prompter, const QString &folder);
 
 // Both only record the folder, made absolute against the working folder as it is chosen: the start-up
 // looks into it. False when nothing was recorded.

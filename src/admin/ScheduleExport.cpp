@@ -1,6 +1,7 @@
 #include "admin/ScheduleExport.h"
 
 #include "core/Context.h"
+#include "core/DataFile.h"
 #include "core/Entry.h"
 #include "platform/DateFormat.h"
 #include "platform/Files.h"
@@ -38,15 +39,22 @@ QString orderNamed(const QString &name)
     return found == sorts.end() ? "schedid" : found->order;
 }
 
-/// In quotes only where a reader would otherwise split the value or take it for a quoted one.
+/// In quotes only where a reader would otherwise split the value or take it for a quoted one. A value that a
+/// spreadsheet would take for a formula (a name "=HYPERLINK(...)") is quoted too, with an apostrophe before
+/// it inside the quotes, so that the cell holds text.
 QString field(QString value)
 {
     const auto splits = [](QChar character) {
         return character == u',' || character == u'\n' || character == u'\r';
     };
-    if (value.startsWith(u'"') || std::ranges::any_of(std::as_const(value), splits))
-        return '"' + value.replace('"', "\"\"") + '"';
-    return value;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formula = !value.isEmpty() && formulaStarts.contains(value.front());
+    if (!formula && !value.startsWith(u'"') && std::ranges::none_of(std::as_const(value), splits))
+        return value;
+    value.replace('"', "\"\"");
+    if (formula)
+        value.prepend(u'\'');
+    return '"' + value + '"';
 }
 
 /// The fields for days and clock times. A year of entries has few different ones, so each is formatted once.
@@ -137,9 +145,12 @@ void exportScheduleData(Context &context, const ExportRequest &request,
         if (!text)
             prompter.inform("No scheduling data was found for the dates entered", messageTitle);
         else if (const QString path = chooseFile(); !path.isEmpty())
-            writeFileSafely(path, [&](QIODevice &file) { file.write(*text); });
+            writeChosenFile(path, dataFilesOf(context.session.gs_DBPath),
+                            [&](QIODevice &file) { file.write(*text); });
     } catch (const ReadFailure &failure) {
         reportFailure(prompter, failure.number(), failure.description());
+    } catch (const WriteRefused &) {
+        tellDataFilesSpared(prompter, "Save Export Data File");
     } catch (const FileError &error) {
         reportFailure(prompter, error.number(), error.description());
     }

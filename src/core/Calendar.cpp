@@ -2,6 +2,8 @@
 
 #include "core/Prompter.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace ombrivel {
@@ -14,6 +16,11 @@ bool isStorable(WallTime moment)
 }
 
 } // namespace
+
+DateRange storableDays()
+{
+    return {firstStoredDay(), lastStoredDay()};
+}
 
 bool isStorable(DateRange days)
 {
@@ -33,8 +40,9 @@ bool isStorable(std::span<const Entry> entries)
 
 void tellOutsideCalendar(Prompter &prompter)
 {
-    prompter.warn("Ombrivel keeps days from January 1, 0001 to December 31, 9999 only, and this would need a "
-                  "day outside them. Nothing was changed.");
+    const auto shown = [](QDate day) { return QLocale::c().toString(day, u"MMMM d, yyyy"); };
+    prompter.warn("Ombrivel keeps days from " + shown(firstStoredDay()) + " to " + shown(lastStoredDay())
+                  + " only, and this would need a day outside them. Nothing was changed.");
 }
 
 bool requireStorable(Prompter &prompter, DateRange days)

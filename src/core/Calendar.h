@@ -8,6 +8,9 @@ namespace ombrivel {
 
 class Prompter;
 
+/// The days that have a stored form (`hasStoredForm`). Every date control offers these days and no other.
+DateRange storableDays();
+
 /// Whether every day of the range has a stored form (`hasStoredForm`). A reversed range has none to lack.
 bool isStorable(DateRange days);
 /// Whether the entry's day, start and end have one. An empty start or end has nothing to store.

@@ -1,7 +1,9 @@
 #include "core/DataFile.h"
 
+#include "core/Prompter.h"
 #include "platform/Files.h"
 #include "platform/Locks.h"
+#include "platform/Mounts.h"
 #include "platform/SqlConnection.h"
 #include "platform/UserSettings.h"
 
@@ -124,14 +126,25 @@ QString journalPath(const QString &dataFile)
     return dataFile + "-journal";
 }
 
-bool isDataFile(const QString &path, const QString &dataFile)
+QStringList dataFilesOf(const QString &dataFile)
 {
     if (dataFile.isEmpty())
-        return false;
+        return {};
     const QDir folder = QFileInfo(dataFile).dir();
-    const QStringList dataFiles = {dataFile, journalPath(dataFile), seatFilePath(dataFile),
-                                   folder.filePath(safetyCopyName), folder.filePath(restoreCopyName)};
-    return std::ranges::any_of(dataFiles, [&](const QString &file) { return writesInto(path, file); });
+    return {dataFile, journalPath(dataFile), seatFilePath(dataFile), folder.filePath(safetyCopyName),
+            folder.filePath(restoreCopyName)};
+}
+
+void tellDataFilesSpared(Prompter &prompter, const QString &title)
+{
+    prompter.warn("You cannot save over the Ombrivel data files. Please choose another file name or folder.",
+                  title);
+}
+
+bool isDataFile(const QString &path, const QString &dataFile)
+{
+    return std::ranges::any_of(dataFilesOf(dataFile),
+                               [&](const QString &file) { return writesInto(path, file); });
 }
 
 int GetDbUserCount(const QString &dataFile)
@@ -148,22 +161,27 @@ void createDataFile(const QString &source, const QString &dataFile, const QStrin
     replaceFile(draft.path(), dataFile);
 }
 
-bool RepairDB(const QString &dataFile, const QString &key)
+Repair RepairDB(const QString &dataFile, const QString &key)
 {
-    // Another program would go on writing to the file that is swapped out.
+    // The seats show the programs of every computer only where the folder's mount passes locks on, and where
+    // they show nothing, nothing is known.
+    if (judgeFolder(QFileInfo(dataFile).path()).fault == SharingFault::LocksNotShared)
+        return Repair::CannotTell;
     SeatFile seats(seatFilePath(dataFile));
-    if (seats.isUsable() && !seats.takeAllSeats())
-        return false;
+    if (!seats.isUsable())
+        return Repair::CannotTell;
+    if (!seats.takeAllSeats())
+        return Repair::InUse;
     try {
         const DraftFile draft(dataFile);
         if (!rebuild(dataFile, draft.path(), key))
-            return false;
+            return Repair::Failed;
         QFile::setPermissions(draft.path(), QFile::permissions(dataFile));
         copyFileSafely(dataFile, unusedNameForDamaged(dataFile));
         replaceFile(draft.path(), dataFile);
-        return true;
+        return Repair::Done;
     } catch (const std::runtime_error &) {
-        return false;
+        return Repair::Failed;
     }
 }
 

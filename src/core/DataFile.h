@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace ombrivel {
 
+class Prompter;
 class UserSettings;
 
 inline const QString dataFileName = QStringLiteral("Ombrivel.db");
@@ -22,6 +23,13 @@ QString seatFilePath(const QString &dataFile);
 /// The rollback journal of a data file.
 QString journalPath(const QString &dataFile);
 
+/// The files that no write which the user names may reach (`writeChosenFile`): the data file, its journal,
+/// its seat file, and the safety copy and restore copy of its folder. None when there is no data file.
+QStringList dataFilesOf(const QString &dataFile);
+
+/// The one message of a write that would reach one of the data files. Nothing has been written.
+void tellDataFilesSpared(Prompter &prompter, const QString &title);
+
 /// Whether writing to `path` would write over the data file, its journal, its seat file, or the safety copy
 /// or restore copy of its folder, however the path leads there.
 bool isDataFile(const QString &path, const QString &dataFile);
@@ -33,9 +41,16 @@ int GetDbUserCount(const QString &dataFile);
 /// It appears only when complete. Throws `FileError` or `SqlError`.
 void createDataFile(const QString &source, const QString &dataFile, const QString &key);
 
-/// Rebuilds a closed data file from its rows and keeps the damaged one beside it. Returns false, with the
-/// file untouched, unless every table could be read to its end, the result is sound and nobody else has it
-/// open.
-[[nodiscard]] bool RepairDB(const QString &dataFile, const QString &key);
+enum class Repair {
+    Done,
+    InUse,      ///< Another program has the file open, on this computer or another.
+    CannotTell, ///< Whether another program has it open cannot be told.
+    Failed,     ///< Not every row could be read, or the result was not sound.
+};
+
+/// Rebuilds a closed data file from its rows and keeps the damaged one beside it. The file is left untouched
+/// unless every table could be read to its end, the result is sound and nobody else is known to have it
+/// open: another program would go on writing to the file that is swapped out.
+[[nodiscard]] Repair RepairDB(const QString &dataFile, const QString &key);
 
 } // namespace ombrivel

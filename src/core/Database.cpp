@@ -112,10 +112,26 @@ bool Database::recoverFromFailedOpen(const SqlError &error)
 void Database::repairOrEnd()
 {
     CloseDB();
-    if (!RepairDB(m_session.gs_DBPath, m_key)) {
+    switch (RepairDB(m_session.gs_DBPath, m_key)) {
+    case Repair::Done:
+        return;
+    case Repair::InUse:
+        m_prompter.critical(
+            "The Ombrivel database is damaged, but another program has it open, on this "
+            "computer or on another one, so Ombrivel cannot repair it now and has not changed "
+            "it. Close Ombrivel wherever else it is running, then start it again to repair "
+            "the database. Ombrivel will exit.");
+        break;
+    case Repair::CannotTell:
+        m_prompter.critical("The Ombrivel database is damaged, but Ombrivel cannot make sure that no other "
+                            "program has it open, so it cannot repair it and has not changed it. Ombrivel "
+                            "will exit.");
+        break;
+    case Repair::Failed:
         m_prompter.critical("Unable to repair database. Ombrivel will exit.");
-        endProgram();
+        break;
     }
+    endProgram();
 }
 
 void Database::endProgram()
@@ -380,12 +396,12 @@ void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()
         gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
 }
 
-void Database::copyTo(const QString &path)
+void Database::copyTo(const QString &path, const QStringList &spared)
 {
     try {
         const auto unlock = qScopeGuard([this] { rollBack(); });
         connection().executeScript("BEGIN; SELECT count(*) FROM sqlite_master");
-        copyFileSafely(m_session.gs_DBPath, path);
+        copyToChosenFile(m_session.gs_DBPath, path, spared);
     } catch (const SqlError &error) {
         throw FileError(error.number() == SqlError::Locked ? EBUSY : error.number(), error.description());
     }

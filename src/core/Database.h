@@ -91,8 +91,9 @@ public:
     /// none: for a message that must not be shown while the file's write lock is held.
     void afterTransaction(std::function<void()> action);
 
-    /// Copies the data file under a read lock, so the copy is whole while others work. Throws `FileError`.
-    void copyTo(const QString &path);
+    /// Copies the data file under a read lock, so the copy is whole while others work. A copy that the user
+    /// has named reaches none of `spared` (`copyToChosenFile`). Throws `FileError`.
+    void copyTo(const QString &path, const QStringList &spared = {});
 
     /// How long a statement waits for another computer's lock, now and after a reconnection. `waiting` is
     /// called as each wait begins; it may paint but not use the database. When a wait runs out, the user is

@@ -12,6 +12,8 @@ inline constexpr int a4PaperCode = 9;
 
 /// The stored numbers of the date bar's formats.
 enum class ToolDateFormat { LongDate = 0, ShortDate = 1, Custom = 3 };
+/// The date bar's custom pattern until the user chooses one.
+inline constexpr char designedToolDateCustomFormat[] = "MM/dd/yy ddd";
 
 /// The font of a report's body.
 struct ReportFont
@@ -65,7 +67,7 @@ struct Options
     int gi_RunsSinceBackup = 1;
 
     ToolDateFormat tooldateformat = ToolDateFormat::LongDate;
-    QString tooldatecustomformat = "MM/dd/yy ddd"; ///< In the language of the date pickers.
+    QString tooldatecustomformat = designedToolDateCustomFormat; ///< In the language of the date pickers.
 
     // The main window at the last exit, in twips; -1 when not stored.
     int gi_MainX = -1;

@@ -1,5 +1,6 @@
 #include "mainwindow/DataLocation.h"
 
+#include "admin/DataFolder.h"
 #include "core/Context.h"
 #include "core/DataFile.h"
 #include "platform/Files.h"
@@ -78,7 +79,9 @@ void chooseFolder(Context &context, const DataFolderDialogs &dialogs)
     Session &session = context.session;
     session.gs_DefaultDataFolder = GetDefaultDataFolder();
     session.gs_DataLocation = rememberedFolder(context);
-    if (!folderExists(session.gs_DataLocation)) {
+    // Refused before anything is written there: not even the seat or the safety copy.
+    if (!folderExists(session.gs_DataLocation)
+        || refuseUnsafeMount(context.prompter, session.gs_DataLocation)) {
         session.gs_DataLocation.clear();
         dialogs.chooseForThisRun();
     }

@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ombrivel {
 
@@ -66,6 +68,110 @@ QString landingPlace(const QString &path)
     return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
 }
 
+/// The folder and name that a write to the path would replace or create, found as the system follows the
+/// path: every link of the last part is followed, and the folder is named without links or dots.
+struct Landing
+{
+    QByteArray folder;
+    QByteArray name;
+    struct stat folderOnDisk = {};
+
+    QByteArray path() const { return folder.endsWith('/') ? folder + name : folder + '/' + name; }
+};
+
+[[noreturn]] void failWith(int number)
+{
+    throw FileError(number, qt_error_string(number));
+}
+
+QByteArray folderPart(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray linkTarget(const QByteArray &link, qint64 size)
+{
+    QByteArray target(std::max<qint64>(size, 0) + 1, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length = ::readlink(link.constData(), target.data(), target.size());
+        if (length < 0)
+            failWith(errno);
+        if (length < target.size())
+            return target.left(length);
+        target.resize(target.size() * 2); // The link has been changed meanwhile.
+    }
+}
+
+Landing landingOf(const QString &path)
+{
+    QByteArray current = QFile::encodeName(path);
+    if (current.isEmpty())
+        failWith(ENOENT);
+    if (!current.startsWith('/'))
+        current = QFile::encodeName(QDir::currentPath()) + '/' + current;
+    for (int followed = 0;; ++followed) {
+        struct stat info = {};
+        if (::lstat(current.constData(), &info) != 0) {
+            if (errno == ELOOP)
+                throw WriteRefused();
+            break; // Nothing there yet, or no way there: the folder tells below.
+        }
+        if (!S_ISLNK(info.st_mode))
+            break;
+        if (followed == maxLinksFollowed)
+            throw WriteRefused();
+        const QByteArray target = linkTarget(current, info.st_size);
+        current = target.startsWith('/') ? target : folderPart(current) + '/' + target;
+    }
+
+    Landing landing;
+    landing.name = current.mid(current.lastIndexOf('/') + 1);
+    if (landing.name.isEmpty() || landing.name == "." || landing.name == "..")
+        failWith(EISDIR);
+    char *const folder = ::realpath(folderPart(current).constData(), nullptr);
+    if (!folder) {
+        if (errno == ELOOP)
+            throw WriteRefused();
+        failWith(errno);
+    }
+    landing.folder = folder;
+    std::free(folder);
+    if (::stat(landing.folder.constData(), &landing.folderOnDisk) != 0)
+        failWith(errno);
+    return landing;
+}
+
+bool sameOnDisk(const struct stat &first, const struct stat &second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+/// Whether a write that lands there reaches the file, which need not exist yet.
+bool reaches(const Landing &landing, const QString &file)
+{
+    const QByteArray spared = QFile::encodeName(QFileInfo(file).absoluteFilePath());
+    struct stat replaced = {};
+    struct stat sparedOnDisk = {};
+    if (::lstat(landing.path().constData(), &replaced) == 0 && ::stat(spared.constData(), &sparedOnDisk) == 0
+        && sameOnDisk(replaced, sparedOnDisk))
+        return true;
+    struct stat sparedFolder = {};
+    return spared.mid(spared.lastIndexOf('/') + 1) == landing.name
+           && ::stat(folderPart(spared).constData(), &sparedFolder) == 0
+           && sameOnDisk(sparedFolder, landing.folderOnDisk);
+}
+
+/// Where a write to the path may go, spelled so that no link is followed on the way.
+QString clearedLanding(const QString &path, const QStringList &spared)
+{
+    const Landing landing = landingOf(path);
+    if (std::ranges::any_of(spared,
+                            [&](const QString &file) { return !file.isEmpty() && reaches(landing, file); }))
+        throw WriteRefused();
+    return QFile::decodeName(landing.path());
+}
+
 } // namespace
 
 FileError::FileError(int number, const QString &description)
@@ -99,6 +205,26 @@ void copyFileSafely(const QString &source, const QString &target)
                 throw FileError(ENOSPC, output.errorString());
         }
     });
+}
+
+WriteRefused::WriteRefused()
+    : FileError(EPERM, QStringLiteral("The file is one of those that cannot be written over."))
+{}
+
+void writeChosenFile(const QString &path, const QStringList &spared,
+                     const std::function<void(QIODevice &)> &write)
+{
+    writeFileSafely(clearedLanding(path, spared), write);
+}
+
+void copyToChosenFile(const QString &source, const QString &target, const QStringList &spared)
+{
+    copyFileSafely(source, clearedLanding(target, spared));
+}
+
+void refuseSparedFile(const QString &path, const QStringList &spared)
+{
+    clearedLanding(path, spared);
 }
 
 void replaceFile(const QString &source, const QString &target)

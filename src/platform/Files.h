@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -23,12 +24,38 @@ private:
     int m_number;
 };
 
+/// A write to a file that the user has named was refused before anything was written: it would reach one of
+/// the files that it has to spare, or its path cannot be followed to its end.
+class WriteRefused : public FileError
+{
+public:
+    WriteRefused();
+};
+
 /// Lets `write` fill a temporary file, then syncs it and renames it to `path`. After a failure, thrown as
 /// `FileError` or by `write` itself, an earlier file of that name is as it was.
 void writeFileSafely(const QString &path, const std::function<void(QIODevice &)> &write);
 
 /// Copies a file with the same promise.
 void copyFileSafely(const QString &source, const QString &target);
+
+/// Writes a file that the user has named as `writeFileSafely` does, unless that would reach one of `spared`,
+/// however the path leads there. What the write would really reach decides: the file that it would replace
+/// is compared by device and inode with each of `spared` that exists, and the folder that it would write
+/// into is compared by device and inode with the folder of each of `spared` of the same name, there or not
+/// yet. A path that cannot be followed to its end, through too many links or a loop, is refused as well.
+/// Throws `WriteRefused` then, or `FileError`.
+void writeChosenFile(const QString &path, const QStringList &spared,
+                     const std::function<void(QIODevice &)> &write);
+
+/// Copies a file to one that the user has named, with the promises of both `copyFileSafely` and
+/// `writeChosenFile`.
+void copyToChosenFile(const QString &source, const QString &target, const QStringList &spared);
+
+/// Throws `WriteRefused` where `writeChosenFile` would refuse the path, and `FileError` where its folder
+/// cannot be reached. Also the guard of a file that the user has named to be read from, where reading one of
+/// `spared` would do harm.
+void refuseSparedFile(const QString &path, const QStringList &spared);
 
 /// Renames `source` to `target` in one step, replacing it. Both lie in one folder. Throws `FileError`.
 void replaceFile(const QString &source, const QString &target);

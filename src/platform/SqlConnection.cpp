@@ -249,7 +249,22 @@ void SqlConnection::check(int result) const
     if (result == SQLITE_OK)
         return;
     const char *description = sqlite3_errmsg(m_connection.get());
-    throw SqlError(errorNumber(result, description), QString::fromUtf8(description));
+    int number = errorNumber(result, description);
+    // The engine says the same when a journal could not be opened for a moment, or when another program has
+    // replaced the file: the user is told that the file cannot be written only where that is so.
+    if (number == SqlError::NotWritable && mayWriteFile())
+        number = result & 0xff;
+    throw SqlError(number, QString::fromUtf8(description));
+}
+
+bool SqlConnection::mayWriteFile() const
+{
+    sqlite3 *connection = m_connection.get();
+    const char *name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    if (!name || *name == '\0' || sqlite3_db_readonly(connection, "main") != 0)
+        return false;
+    const QString path = QFile::decodeName(name);
+    return isWritable(path) && isWritable(QFileInfo(path).absolutePath());
 }
 
 } // namespace ombrivel

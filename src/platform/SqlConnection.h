@@ -88,6 +88,8 @@ private:
     void bind(sqlite3_stmt *statement, const SqlValues &values);
     bool step(sqlite3_stmt *statement);
     void check(int result) const;
+    /// Whether the file and its folder can be written, as far as this connection knows.
+    bool mayWriteFile() const;
     static int waitForLock(void *connection, int attempt);
 
     struct LockWait

@@ -23,7 +23,7 @@ QByteArray storedTime(QTime time)
 
 QDate firstStoredDay()
 {
-    return {1, 1, 1};
+    return {100, 1, 1};
 }
 
 QDate lastStoredDay()

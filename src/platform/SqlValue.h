@@ -12,7 +12,8 @@
 
 namespace ombrivel {
 
-/// The first and last days that have a stored form: "0001-01-01" and "9999-12-31".
+/// The first and last days that have a stored form: "0100-01-01" and "9999-12-31". Qt's date boxes reach no
+/// earlier day, and a typed year has four digits.
 QDate firstStoredDay();
 QDate lastStoredDay();
 /// Whether the day lies between them. An empty day does not.

@@ -53,6 +53,18 @@ Row &Table::addRow(const QStringList &texts)
     return row;
 }
 
+Twips Table::sideInsetOf(Twips width)
+{
+    constexpr int narrowInsetDivisor = 12;
+    return std::min(sideInset, width / narrowInsetDivisor);
+}
+
+Twips Table::textRoomOf(Twips width)
+{
+    const Twips inset = sideInsetOf(width);
+    return width - inset - inset / 2;
+}
+
 Twips Table::rowPadding() const
 {
     return std::clamp(padding, 0, twipsPerInch);

@@ -84,6 +84,12 @@ struct Table
     /// The reference lasts until the next row is added.
     Row &addRow(const QStringList &texts);
 
+    /// The inset at each side of a cell of this width: a narrow column gives less.
+    static Twips sideInsetOf(Twips width);
+    /// The width that a line of text may take in a cell of this width before it wraps: all but one inset and
+    /// a half.
+    static Twips textRoomOf(Twips width);
+
     /// The padding, which may come from an option, within what a page can take.
     Twips rowPadding() const;
     /// The heading row, and a row of the body, with a cell for every column and nothing left to inherit.

@@ -52,6 +52,19 @@ const char *alignmentWord(Align align)
     return "\\ql";
 }
 
+/// The room that the printed page gives a cell's text, as the cell's padding: all but one inset and a half
+/// of its width, with the inset on the side that the text keeps to. Readers take `\clpadt` for the left side.
+QByteArray cellPadding(Twips width, Align align)
+{
+    const Twips both = width - Table::textRoomOf(width);
+    Twips left = Table::sideInsetOf(width);
+    if (align == Align::Right)
+        left = both - left;
+    else if (align == Align::Centre)
+        left = both / 2;
+    return word("clpadt", left) + "\\clpadft3" + word("clpadr", both - left) + "\\clpadfr3";
+}
+
 /// The place of a value in a list, to which it is added if it is new.
 template <typename Value>
 qint64 indexIn(std::vector<Value> &values, const Value &value)
@@ -127,21 +140,27 @@ void RtfWriter::add(const Table &table)
 
 void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips padding, const char *rowWords)
 {
-    m_body += "\\trowd" + word("trgaph", Table::sideInset) + word("trrh", row.minimumHeight) + rowWords;
+    // The cells' padding stands for the gap, so the table's left edge lies on the margin, as the text's does.
+    m_body += "\\trowd\\trgaph0\\trleft0" + word("trrh", row.minimumHeight) + rowWords;
     const QByteArray frame =
         border("\\clbrdrt") + border("\\clbrdrl") + border("\\clbrdrb") + border("\\clbrdrr");
     Twips right = 0;
     for (std::size_t column = 0; column < widths.size(); ++column) {
         m_body += frame;
-        if (const Shade &shade = row.cells[column].shade)
-            m_body += word("clcbpat", colorNumber(*shade));
+        const Cell &cell = row.cells[column];
+        if (cell.shade)
+            m_body += word("clcbpat", colorNumber(*cell.shade));
+        m_body += cellPadding(widths[column], *cell.align);
         right += widths[column];
         m_body += word("cellx", right) + '\n';
     }
 
+    // A word processor adds the width of the line between two rows to the height of a row, which the printed
+    // page draws on the rows' common edge.
     const Twips space = Table::topInset + padding / 2;
     for (const Cell &cell : row.cells) {
-        m_body += "\\pard\\intbl" + word("sb", space) + word("sa", space) + alignmentWord(*cell.align);
+        m_body +=
+            "\\pard\\intbl" + word("sb", space) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
         m_body += run(cell.text, *cell.font) + "\\cell\n";
     }
     m_body += "\\row\n";
@@ -149,9 +168,12 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
 
 QByteArray RtfWriter::run(const QString &text, const ReportFont &font)
 {
-    return '{' + word("f", indexIn(m_faces, font.ls_ReportFont)) + word("fs", 2LL * printedSize(font))
-           + (font.lb_ReportFontBold ? "\\b" : "") + (font.lb_ReportFontItalic ? "\\i" : "") + ' '
-           + escaped(text) + '}';
+    // Face and size before the group as well, so that they are the paragraph mark's, which sets the height of
+    // an empty cell's line and the least height of any.
+    const QByteArray face =
+        word("f", indexIn(m_faces, font.ls_ReportFont)) + word("fs", 2LL * printedSize(font));
+    return face + '{' + face + (font.lb_ReportFontBold ? "\\b" : "") + (font.lb_ReportFontItalic ? "\\i" : "")
+           + ' ' + escaped(text) + '}';
 }
 
 QByteArray RtfWriter::border(const char *side)

@@ -49,25 +49,19 @@ Entry entryFor(const Context &context, const Person &person, const QuickEntry &v
 }
 
 /// Stores the entry under the name that its schedule has now, unless another computer has booked the
-/// employee for the time meanwhile: then 0, after the same message as before.
+/// employee for the time meanwhile: then 0, after the same message as before. A failed write has shown its
+/// one message.
 qint64 store(Context &context, Entry &entry, const std::optional<EntryChecks> &checks)
 {
-    try {
-        ScheduleWrite write(context);
-        entry.sname = write.sname();
-        if (checks && checks->collidesNow())
-            return 0;
-        ClearUndo(context);
-        const qint64 schedid = insertEntry(write, entry);
-        write.commit();
-        context.session.gb_ScheduleChanged = true;
-        return schedid;
-    } catch (const ScheduleGone &) {
-        throw;
-    } catch (const ReportedFailure &) {
-        context.prompter.show({"A system error occurred, schedule record not found. [addfromlv]"});
-        throw;
-    }
+    ScheduleWrite write(context);
+    entry.sname = write.sname();
+    if (checks && checks->collidesNow())
+        return 0;
+    ClearUndo(context);
+    const qint64 schedid = insertEntry(write, entry);
+    write.commit();
+    context.session.gb_ScheduleChanged = true;
+    return schedid;
 }
 
 } // namespace

@@ -13,13 +13,12 @@ namespace ombrivel {
 
 namespace {
 
+/// All of it, also at the calendar's ends, where it cannot be stored.
 DateRange currentCycle(const Context &context)
 {
     const int preferredLength = context.options.gi_defaultschedlength;
-    DateRange cycle = DateRange::starting(context.weekOf(context.session.gdt_CurrentDate).first,
-                                          preferredLength < 1 ? daysPerWeek : preferredLength);
-    cycle.last = std::min(cycle.last, lastStoredDay());
-    return cycle;
+    return DateRange::starting(context.weekOf(context.session.gdt_CurrentDate).first,
+                               preferredLength < 1 ? daysPerWeek : preferredLength);
 }
 
 QString daysText(DateRange cycle)

@@ -194,11 +194,15 @@ void copySchedule(Context &context, const CopyRequest &request, const std::funct
     if (!context.require(Right::Schedule))
         return;
     Ends ends = endsOf(context, request);
-    if (!confirmCopy(context, request))
-        return;
     const DateRange from = daysOf(context, request.mode, request.from);
     const DateRange to = daysOf(context, request.mode, request.to);
-    if (!requireStorable(context.prompter, to))
+    // The question names no day beyond the calendar. An empty date is left to its objection.
+    const auto beyondCalendar = [](DateRange days) { return days.first.isValid() && !isStorable(days); };
+    if (beyondCalendar(from) || beyondCalendar(to)) {
+        tellOutsideCalendar(context.prompter);
+        return;
+    }
+    if (!confirmCopy(context, request))
         return;
 
     Outcome outcome = Outcome::Changed;

@@ -1,5 +1,6 @@
 #include "widgets/CalendarDialog.h"
 
+#include "core/Calendar.h"
 #include "platform/DateFormat.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace ombrivel {
 
 namespace {
@@ -17,9 +20,6 @@ namespace {
 constexpr int dayButtonCount = 37;
 constexpr int monthsPerYear = 12;
 constexpr int monthsPerDecade = 10 * monthsPerYear;
-/// The years that are written, and read back, with four digits.
-constexpr int firstYear = 1000;
-constexpr int lastYear = 9999;
 
 /// A day's number, which lies on the highlight colour while it is the selected day.
 class DayButton : public QAbstractButton
@@ -134,8 +134,10 @@ QDate CalendarDialog::firstButtonDay() const
 
 void CalendarDialog::select(QDate day)
 {
-    if (day.year() < firstYear || day.year() > lastYear)
+    if (!day.isValid())
         return;
+    // A step beyond the calendar's ends stops at its first or last day.
+    day = std::clamp(day, storableDays().first, storableDays().last);
     gdt_CalendarDate = day;
     m_dateLabel->setText(formatDate(day));
     for (int index = 0; index < dayButtonCount; ++index) {

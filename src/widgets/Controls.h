@@ -32,7 +32,8 @@ void SelectAllText(QLineEdit *box);
 
 /// A date box with a drop-down calendar. It signals a change only once a typed date is complete.
 QDateEdit *datePicker(const QString &name);
-/// Gives a date box the custom format of the main window's.
+/// Gives a date box the custom format of the main window's; the designed one only where the system's dates
+/// begin with the month, and the system's short date elsewhere.
 void SetDatePickerFormat(QDateEdit *picker, const Options &options);
 
 /// Doubles each "&", for data in the caption of a button, a tab or a menu item.

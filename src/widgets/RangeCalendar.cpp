@@ -1,7 +1,7 @@
 #include "widgets/RangeCalendar.h"
 
+#include "core/Calendar.h"
 #include "platform/DateFormat.h"
-#include "platform/SqlValue.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
@@ -190,7 +190,7 @@ QWidget *RangeCalendar::turnButton(const QString &name, const QString &caption, 
 
 void RangeCalendar::showMonth(QDate day)
 {
-    if (!hasStoredForm(day))
+    if (!storableDays().contains(day))
         return;
     m_month = QDate(day.year(), day.month(), 1);
     m_title->setText(formatDate(m_month, u"mmmm yyyy"));
@@ -228,7 +228,7 @@ QDate RangeCalendar::dayAt(QPoint point) const
 
 void RangeCalendar::pick(QDate day, bool extending)
 {
-    day = std::clamp(day, firstStoredDay(), lastStoredDay());
+    day = std::clamp(day, storableDays().first, storableDays().last);
     if (!extending || m_wholeWeeks || m_mostDays == 1)
         m_anchor = day;
     m_cursor = std::clamp(day, m_anchor.addDays(1 - m_mostDays), m_anchor.addDays(m_mostDays - 1));

@@ -134,11 +134,12 @@ void RowGrid::setRows(std::vector<TableRow> rows, std::optional<TableRow> total)
 
 void RowGrid::showRows(std::vector<TableRow> rows, Selection selection)
 {
-    const int selected = selection == Selection::Kept ? currentRow() : noRow;
+    const bool keep = selection == Selection::Kept && rowCount() > 0;
+    const int selected = keep ? currentRow() : noRow;
     const qint64 selectedKey = selected == noRow ? 0 : key(selected);
     const QString selectedText = selected == noRow ? QString() : text(selected, 0);
     setRows(std::move(rows));
-    if (selected == noRow)
+    if (!keep)
         return;
     for (int row = 0; row < rowCount(); ++row) {
         if (key(row) == selectedKey && text(row, 0) == selectedText) {
@@ -146,6 +147,8 @@ void RowGrid::showRows(std::vector<TableRow> rows, Selection selection)
             return;
         }
     }
+    // Another row in its place would be acted on as if the user had chosen it.
+    selectionModel()->clear();
 }
 
 std::optional<qint64> RowGrid::currentKey() const

@@ -20,7 +20,9 @@ public:
     /// Which row new rows select.
     enum class Selection {
         First,
-        Kept, ///< The row that was selected, where it is still there, known by its key and its first cell.
+        /// The row that was selected, known by its key and its first cell, and none when it is gone. A table
+        /// that had no rows selects the first.
+        Kept,
     };
 
     explicit RowGrid(std::vector<TableColumn> columns = {}, QWidget *parent = nullptr);

@@ -312,8 +312,19 @@ bool TimeEntry::filterKey(QLineEdit *box, const QKeyEvent &key)
     if (key.text().isEmpty() || key.matches(QKeySequence::SelectAll))
         return false;
     const QChar typed = key.text().at(0).toUpper();
-    if (box != m_amPm)
+    if (box != m_amPm) {
+        // A time typed whole, such as "06:00 AM" or "6.30pm", goes on into the next box at a separator, and
+        // its marker into the AM/PM box, so that the time stored is the time typed.
+        if (typed == 'A' || typed == 'P') {
+            m_amPm->setFocus(Qt::TabFocusReason);
+            return filterKey(m_amPm, key);
+        }
+        if (typed == ':' || typed == '.' || typed == ' ') {
+            (box == m_hour ? m_minutes : m_amPm)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
         return !takesDigit(*box, typed, box == m_hour ? lastHour : lastMinute);
+    }
     if (typed == 'A' || typed == 'P') {
         box->setText(typed + QString("M"));
         box->selectAll();

@@ -13,6 +13,8 @@ class Prompter;
 
 /// A clock time typed or stepped on the 12-hour clock: the boxes `TETxtHr`, `TeTxtMin` and `TEAmPm` and the
 /// arrows of `SpinButton1`, drawn as one field. It holds texts; `checkTimes` reads a pair of them.
+/// A time can be typed whole from the hour box: ":", "." or a blank moves on to the next box, and "a" or "p"
+/// sets AM or PM.
 class TimeEntry : public QFrame
 {
     Q_OBJECT

@@ -247,6 +247,20 @@ TEST_F(BackupTest, OnlyASoundDataFileIsRestored)
     EXPECT_FALSE(QFile::exists(inData("Ombrivel.tmp")));
 }
 
+TEST_F(BackupTest, NothingIsRestoredWhereOtherProgramsCannotBeSeen)
+{
+    ASSERT_TRUE(backUp(stick, backedUp));
+    addSection("Later");
+    const QByteArray live = fileContents(session.gs_DBPath);
+    const QString seats = inData("Ombrivel.users");
+    QFile::remove(seats);
+    QDir().mkdir(seats);
+
+    EXPECT_FALSE(restore(stick, restoreFailed));
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == live);
+    EXPECT_FALSE(QFile::exists(inData("Ombrivel.tmp")));
+}
+
 TEST_F(BackupTest, ACrashedProgramsJournalIsNotPlayedIntoTheRestoredFile)
 {
     const QStringList before = allRows();

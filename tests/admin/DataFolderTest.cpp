@@ -1,5 +1,7 @@
+#include "core/DataFile.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "support/SshfsMount.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
@@ -22,6 +24,43 @@ protected:
     }
 
     const QString moved = account.path("moved");
+};
+
+/// The program on a computer that has a colleague's folder mounted with sshfs.
+class SshfsFolderTest : public DataFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        if (const QString why = SshfsMount::whyUnavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        QDir().mkpath(served);
+    }
+
+    /// Everything in the served folder, with its time of change, which a file made and removed again moves
+    /// on.
+    QStringList servedFiles() const
+    {
+        QStringList files = {QFileInfo(served).lastModified().toString(Qt::ISODateWithMs)};
+        for (const QFileInfo &file :
+             QDir(served).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            files += file.fileName() + ' ' + QString::number(file.size()) + ' '
+                     + file.lastModified().toString(Qt::ISODateWithMs);
+        return files;
+    }
+
+    static QString refusal(const QString &folder)
+    {
+        return "The folder " + folder
+               + " lies on an sshfs mount, which does not pass file locks on between computers. "
+                 "Ombrivel would lose entries and damage the Ombrivel.db file there. Ombrivel does not use "
+                 "this folder.\n\nChoose a folder on this computer's own disk, or share the data folder over "
+                 "NFS: version 4, or version 3 with its lock service running, and never with the option "
+                 "nolock or local_lock.";
+    }
+
+    const QString served = account.path("server/shop");
+    const QString share = account.path("share");
 };
 
 TEST_F(DataFolderTest, ControlSixInPreferencesChangesTheFolderAndEndsTheProgram)
@@ -120,6 +159,72 @@ TEST_F(DataFolderTest, AStartEndsWhenNoFolderIsChosen)
     });
     prompter.expect("No data folder was selected. Ombrivel will exit.");
     EXPECT_FALSE(start());
+}
+
+TEST_F(SshfsFolderTest, AStartThereIsRefusedBeforeAnythingIsWrittenAndOffersTheFolderDialog)
+{
+    db.CloseDB();
+    ASSERT_TRUE(QFile::copy(session.gs_DBPath, served + "/Ombrivel.db"));
+    const QByteArray data = fileContents(served + "/Ombrivel.db");
+    const SshfsMount mount(served, share);
+    ASSERT_TRUE(mount.isMounted());
+    const QStringList before = servedFiles();
+    context.settings.SaveSetting("datalocation", share);
+
+    prompter.expect(refusal(share));
+    dialogs.expect("SetDataLocationStart", [&](QDialog *dialog) {
+        type(dialog, "TxtPath", share + "/new");
+        prompter.expect(refusal(share + "/new"));
+        click(dialog, "SetLocationButton");
+        prompter.expect("No data folder was selected. Ombrivel will exit.");
+        click(dialog, "CancelButton");
+    });
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(prompter.last().title, "Set Data Folder Location");
+    EXPECT_EQ(context.settings.GetSetting("datalocation"), share);
+    EXPECT_EQ(servedFiles(), before);
+    EXPECT_TRUE(fileContents(served + "/Ombrivel.db") == data);
+}
+
+TEST_F(SshfsFolderTest, SetDataLocationRefusesItAlsoThroughALink)
+{
+    ASSERT_TRUE(start());
+    const SshfsMount mount(served, share);
+    ASSERT_TRUE(mount.isMounted());
+    QFile::link(share, account.path("link"));
+    const QStringList before = servedFiles();
+
+    dialogs.expect("SetDataLocation", [&](QDialog *dialog) {
+        for (const QString &folder : {share, account.path("link")}) {
+            type(dialog, "TxtPath", folder);
+            prompter.expect(refusal(folder));
+            click(dialog, "SetLocationButton");
+            EXPECT_EQ(prompter.last().title, "Unsuitable Data Folder");
+        }
+        click(dialog, "CancelButton");
+    });
+    press(find(child(Form::dailyflexgrid), "Grid1"), Qt::Key_6, Qt::ControlModifier);
+
+    EXPECT_FALSE(mainWindow().hasEnded());
+    EXPECT_EQ(context.settings.GetSetting("datalocation"), account.dataFolder());
+    EXPECT_EQ(servedFiles(), before);
+}
+
+// The seats on such a mount show only this computer's programs, so a damaged file there is never replaced.
+TEST_F(SshfsFolderTest, ARepairThereChangesNothing)
+{
+    db.CloseDB();
+    QByteArray damaged = fileContents(session.gs_DBPath);
+    damaged.replace(damaged.size() - 3000, 8, "damaged!");
+    writeFile(served + "/Ombrivel.db", damaged);
+    const SshfsMount mount(served, share);
+    ASSERT_TRUE(mount.isMounted());
+    const QStringList before = servedFiles();
+
+    EXPECT_EQ(RepairDB(share + "/Ombrivel.db", db.key()), Repair::CannotTell);
+    EXPECT_EQ(servedFiles(), before);
+    EXPECT_TRUE(fileContents(served + "/Ombrivel.db") == damaged);
 }
 
 } // namespace

@@ -119,6 +119,19 @@ TEST_F(ExportTest, OnlyValuesThatWouldShiftTheColumnsAreQuoted)
               headingLine + ",\"Lee, Jr.\",Ann \"Al\",\"\"\"Top\"\" cook\",03/09/2026,,,\"A\nB\"\r\n");
 }
 
+TEST_F(ExportTest, AValueThatASpreadsheetWouldTakeForAFormulaIsQuotedAsText)
+{
+    db.UdateRecs("UPDATE person SET empid = '@SUM(1;2)' WHERE personid = ?", {ann});
+    addEntry(ann, march(9), "9:00", "17:00",
+             {.lname = "=2+3", .fname = "-Ann", .position = "+Cook", .section = "Grill"});
+    addEntry(zoe, march(9), "9:00", "17:00",
+             {.lname = "=HYPERLINK(\"x\")", .fname = "Zoë=", .position = "Host-2", .section = "-, \"A\""});
+    EXPECT_EQ(exported(),
+              headingLine
+                  + "\"'@SUM(1;2)\",\"'=2+3\",\"'-Ann\",\"'+Cook\",03/09/2026,9:00am,5:00pm,Grill\r\n"
+                    ",\"'=HYPERLINK(\"\"x\"\")\",Zoë=,Host-2,03/09/2026,9:00am,5:00pm,\"'-, \"\"A\"\"\"\r\n");
+}
+
 TEST_F(ExportTest, OpenSlotsOtherSchedulesAndDeletedEmployeesAreLeftOut)
 {
     addEntry(unassignedId, march(9), "9:00", "17:00");

@@ -77,7 +77,7 @@ TEST_F(DatabaseTest, AFailedWriteUndoesTheWholeCommandAndSaysSoOnce)
 // A day that has no stored form would be written as an empty text; a read looks for it where it lies.
 TEST_F(DatabaseTest, ADayOutsideTheCalendarIsNeverWrittenAndIsReadAsLyingBeyondIt)
 {
-    const QDate first(1, 1, 1);
+    const QDate first(100, 1, 1);
     const QDate last(9999, 12, 31);
     const QDate before = first.addDays(-1);
     const QDate after = last.addDays(1);
@@ -103,12 +103,12 @@ TEST_F(DatabaseTest, ADayOutsideTheCalendarIsNeverWrittenAndIsReadAsLyingBeyondI
 
     const QString days = "SELECT sday FROM sched WHERE ";
     EXPECT_THAT(rows(days + "sday BETWEEN ? AND ? ORDER BY sday", {before, after}),
-                ElementsAre("0001-01-01", "9999-12-31"));
+                ElementsAre("0100-01-01", "9999-12-31"));
     EXPECT_THAT(rows(days + "sday IN (?, ?) OR sday < ? OR sday > ?", {before, after, before, after}),
                 IsEmpty());
     EXPECT_THAT(rows(days + "endtime < ? AND strttime > ? ORDER BY sday",
                      {WallTime(after, QTime(0, 0)), WallTime(before, QTime(23, 0))}),
-                ElementsAre("0001-01-01", "9999-12-31"));
+                ElementsAre("0100-01-01", "9999-12-31"));
 }
 
 TEST_F(DatabaseTest, AFailedReadIsNeverTakenForNoRows)
@@ -240,7 +240,24 @@ TEST_F(DatabaseTest, NoRepairUnderAColleague)
     damage("sched_sday");
     Colleague colleague(context);
     ASSERT_TRUE(colleague.context.db.OpenDB());
-    EXPECT_FALSE(RepairDB(session.gs_DBPath, db.key()));
+    EXPECT_EQ(RepairDB(session.gs_DBPath, db.key()), Repair::InUse);
+}
+
+// Where the seats cannot be taken, another computer may have the file open unseen.
+TEST_F(DatabaseTest, NoRepairWhereOtherProgramsCannotBeSeen)
+{
+    damage("sched_sday");
+    const QByteArray damaged = fileContents(session.gs_DBPath);
+    const QString seats = session.gs_DataLocation + "/Ombrivel.users";
+    QFile::remove(seats);
+    QDir().mkdir(seats);
+
+    prompter.expect(
+        "The Ombrivel database is damaged, but Ombrivel cannot make sure that no other program has it "
+        "open, so it cannot repair it and has not changed it. Ombrivel will exit.");
+    EXPECT_THROW(db.OpenDB(Database::Check::Integrity), ProgramEnd);
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
+    EXPECT_FALSE(QFile::exists(session.gs_DataLocation + "/Ombrivel.damaged"));
 }
 
 } // namespace

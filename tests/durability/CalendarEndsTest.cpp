@@ -15,8 +15,8 @@ namespace {
 
 /// A Friday, and the week that holds it ends on a day that has no stored form.
 const QDate lastDay(9999, 12, 31);
-/// A Monday, and the week that holds it begins on such a day.
-const QDate firstDay(1, 1, 1);
+/// A Friday, and the week that holds it begins on such a day.
+const QDate firstDay(100, 1, 1);
 
 /// The fields that hold a day or a date-time, and the form that each must have when it is not NULL.
 struct StoredField
@@ -69,7 +69,7 @@ public:
             const QString pattern = stored.withTime ? day + " [0-2][0-9]:[0-5][0-9]:[0-5][0-9]" : day;
             const QString form = QString(stored.withTime ? "datetime(%1)" : "date(%1)").arg(stored.field);
             found += rows(QString("SELECT '%1.%2', quote(%2) FROM %1 WHERE %2 IS NOT NULL "
-                                  "AND (NOT %2 GLOB ? OR %3 IS NOT %2 OR %2 < '0001-01-01') ORDER BY rowid")
+                                  "AND (NOT %2 GLOB ? OR %3 IS NOT %2 OR %2 < '0100-01-01') ORDER BY rowid")
                               .arg(stored.table, stored.field, form),
                           {pattern});
         }
@@ -86,6 +86,7 @@ public:
     using DataTest::addEntry;
     using DataTest::context;
     using DataTest::db;
+    using DataTest::options;
     using DataTest::rows;
 
     const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
@@ -174,12 +175,37 @@ const EndCase endCases[] = {
          copySchedule(test.context, {CopyRequest::Mode::Day, sideOn(march(9)), sideOn(lastDay)});
      },
      "Copy schedule from 3/9/2026 to 12/31/9999 ?", Answer::Ok, outsideCalendar, false},
-    {"CopyAWeekOntoTheLastWeek", lastDay,
+    // No question names a week that runs beyond the calendar.
+    {"CopyAWeekOntoTheLastWeek",
+     lastDay,
      [](CalendarEndsTest &test) { test.addEntry(test.ann, march(14), "09:00", "17:00"); },
      [](CalendarEndsTest &test) {
          copySchedule(test.context, {CopyRequest::Mode::Week, sideOn(march(9)), sideOn(lastDay)});
      },
-     "Copy schedule from the week of 3/9/2026 to the week of 12/31/9999 ?", Answer::Ok, outsideCalendar,
+     {},
+     {},
+     outsideCalendar,
+     false},
+    {"CopyAWeekOntoTheFirstWeek",
+     firstDay,
+     [](CalendarEndsTest &test) { test.addEntry(test.ann, march(14), "09:00", "17:00"); },
+     [](CalendarEndsTest &test) {
+         const CopySide firstWeek{"Main", firstDay.addDays(-5), {firstDay.addDays(-5), firstDay.addDays(1)}};
+         copySchedule(test.context, {CopyRequest::Mode::Week, sideOn(march(9)), firstWeek});
+     },
+     {},
+     {},
+     outsideCalendar,
+     false},
+    {"CopyTheFirstWeekOntoAnother",
+     march(9),
+     nothing,
+     [](CalendarEndsTest &test) {
+         copySchedule(test.context, {CopyRequest::Mode::Week, sideOn(firstDay), sideOn(march(9))});
+     },
+     {},
+     {},
+     outsideCalendar,
      false},
     {"SalesOfTheFirstWeek",
      firstDay,
@@ -201,29 +227,37 @@ const EndCase endCases[] = {
      {},
      outsideCalendar,
      false},
-    {"GetADefaultThatPassesMidnightOnTheLastDay", lastDay,
-     [](CalendarEndsTest &test) { test.addDefault(6, "22:00", "06:00"); },
-     [](CalendarEndsTest &test) { EXPECT_FALSE(getDefaultSchedule(test.context)); },
-     "The current default schedule is 6 days long. Any existing schedule entries from Sunday Dec 26, 9999 to "
-     "Friday Dec 31, 9999 will be replaced. Continue?",
-     Answer::Yes, outsideCalendar, false},
-    // The cycle is cut off at the last day, so that the entry of the week's last day is left out.
-    {"GetADefaultCutOffAtTheLastDay",
+    // The cycle is never cut off at the last day, which would leave out the entries of the week's last day.
+    {"GetADefaultInTheLastWeek",
      lastDay,
      [](CalendarEndsTest &test) {
          test.addDefault(6, "09:00", "17:00");
          test.addDefault(7, "09:00", "17:00");
      },
-     [](CalendarEndsTest &test) {
-         EXPECT_TRUE(getDefaultSchedule(test.context));
-         EXPECT_THAT(test.rows("SELECT sday, endtime FROM sched WHERE sname = 'Main'"),
-                     ElementsAre("9999-12-31|9999-12-31 17:00:00"));
-     },
-     "The current default schedule is 6 days long. Any existing schedule entries from Sunday Dec 26, 9999 to "
-     "Friday Dec 31, 9999 will be replaced. Continue?",
-     Answer::Yes,
+     [](CalendarEndsTest &test) { EXPECT_FALSE(getDefaultSchedule(test.context)); },
      {},
-     true},
+     {},
+     outsideCalendar,
+     false},
+    // A week that begins on Saturday ends on the last day.
+    {"GetADefaultThatPassesMidnightOnTheLastDay", lastDay,
+     [](CalendarEndsTest &test) {
+         test.options.gs_WeekStartDay = "Saturday";
+         test.addDefault(7, "22:00", "06:00");
+     },
+     [](CalendarEndsTest &test) { EXPECT_FALSE(getDefaultSchedule(test.context)); },
+     "The current default schedule is 7 days long. Any existing schedule entries from Saturday Dec 25, 9999 "
+     "to "
+     "Friday Dec 31, 9999 will be replaced. Continue?",
+     Answer::Yes, outsideCalendar, false},
+    {"SaveTheLastWeekAsDefault",
+     lastDay,
+     nothing,
+     [](CalendarEndsTest &test) { saveAsDefaultSchedule(test.context); },
+     {},
+     {},
+     outsideCalendar,
+     false},
     {"GetADefaultInTheFirstWeek",
      firstDay,
      [](CalendarEndsTest &test) { test.addDefault(2, "09:00", "17:00"); },

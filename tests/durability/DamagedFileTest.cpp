@@ -1,4 +1,5 @@
 #include "admin/Backup.h"
+#include "durability/ComputerProcess.h"
 #include "durability/EveryWindow.h"
 #include "durability/SampleShop.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -140,6 +141,38 @@ TEST_P(DamagedFileTest, ADamagedBackupIsNotRestored)
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFileTest, testing::ValuesIn(damages),
                          [](const auto &info) { return std::string(info.param.name); });
+
+using RepairUnderAColleagueTest = EveryWindowTest;
+
+// A colleague's program would go on writing to the file that a repair swaps out: while one has it open, the
+// damaged file stays as it is, and the user is told why.
+TEST_F(RepairUnderAColleagueTest, NothingIsReplacedWhileAnotherProgramHasTheFileOpen)
+{
+    fillShop();
+    const qint64 offset = pageOf(db, "sched_sday") + 500;
+    db.CloseDB();
+    auto colleague = std::make_unique<ComputerProcess>(session.gs_DataLocation);
+    QFile file(session.gs_DBPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(offset));
+    file.write(QByteArray(300, '\x5a'));
+    file.close();
+    const QByteArray damaged = fileContents(session.gs_DBPath);
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(
+        criticalMessages(),
+        "The Ombrivel database is damaged, but another program has it open, on this computer or on another "
+        "one, so Ombrivel cannot repair it now and has not changed it. Close Ombrivel wherever else it is "
+        "running, then start it again to repair the database. Ombrivel will exit.");
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
+    EXPECT_EQ(QDir(session.gs_DataLocation).entryList({"*.damaged*"}), QStringList());
+
+    colleague.reset();
+    shown.clear();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(integrityOf(db), "ok");
+    EXPECT_TRUE(fileContents(session.gs_DataLocation + "/Ombrivel.damaged") == damaged);
+}
 
 using LeftoverJournalTest = EveryWindowTest;
 

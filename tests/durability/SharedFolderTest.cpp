@@ -74,10 +74,10 @@ TEST_F(SharedFolderTest, EveryWriteReportedDoneIsThere)
         EXPECT_EQ(program.exitCode(), 0);
         const QByteArray output = program.readAll();
         reported += linesOf(output, "added");
-        // A write that waited too long for the others is refused with its two messages, never lost in
+        // A write that waited too long for the others is refused with its one message, never lost in
         // silence.
         const qsizetype refused = slotsEach - linesOf(output, "added").size();
-        EXPECT_EQ(linesOf(output, "told").size(), 2 * refused);
+        EXPECT_EQ(linesOf(output, "told").size(), refused);
     }
     EXPECT_GT(reported.size(), 0);
     EXPECT_EQ(integrityOf(context.db), "ok");
@@ -102,9 +102,8 @@ TEST_F(SharedFolderTest, ALockHeldElsewhereEndsInAMessageNotAHang)
     const QByteArray output = writer.readAll();
     EXPECT_THAT(linesOf(output, "added"), testing::IsEmpty());
     const QStringList told = linesOf(output, "told");
-    ASSERT_EQ(told.size(), 2);
+    ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("Unable to update database [")) << told[0].toStdString();
-    EXPECT_EQ(told[1], "A system error occurred, schedule record not found. [addfromlv]");
     EXPECT_LT(waited.elapsed(), 30'000);
 }
 

@@ -1,6 +1,7 @@
 #include "EmployeeWindowTest.h"
 #include "printing/ui/DocumentView.h"
 #include "widgets/RangeCalendar.h"
+#include "widgets/RowGrid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -295,6 +296,44 @@ TEST_F(EmployeeEditorTest, ATabShownAgainKeepsTheRowThatDelIsToRemove)
         deleteAfterReturning(editor, {{Additional, "qualificationsGrid", "deletequalificationbutton"},
                                       {Additional, "desiredshiftgrid", "deletedesiredshiftbutton"},
                                       {Leave, "leavegrid", "deleteleavebutton"}});
+    });
+    EXPECT_THAT(rows("SELECT position FROM qualifications UNION ALL SELECT sday FROM desiredshift "
+                     "UNION ALL SELECT sday FROM employeeleave"),
+                ElementsAre("Host", "1", "2026-03-03"));
+}
+
+TEST_F(EmployeeEditorTest, ARowThatAColleagueDeletedMeanwhileLeavesNothingForDelToRemove)
+{
+    addQualification(ann, "Host", 12);
+    addQualification(ann, "Server", 13);
+    addDesiredShift(ann, 1, "Day", "Cook");
+    addDesiredShift(ann, 7, "Day", "Cook");
+    addLeave(ann, march(3));
+    addLeave(ann, march(7));
+    const struct
+    {
+        ListOnTab list;
+        QString colleaguesDelete;
+    } cases[] = {
+        {{Additional, "qualificationsGrid", "deletequalificationbutton"},
+         "DELETE FROM qualifications WHERE position = 'Server'"},
+        {{Additional, "desiredshiftgrid", "deletedesiredshiftbutton"},
+         "DELETE FROM desiredshift WHERE sday = 7"},
+        {{Leave, "leavegrid", "deleteleavebutton"}, "DELETE FROM employeeleave WHERE sday = '2026-03-07'"},
+    };
+    edit(ann, [&](QDialog *editor) {
+        for (const auto &[list, colleaguesDelete] : cases) {
+            SCOPED_TRACE(list.grid.toStdString());
+            showTab(editor, list.tab);
+            clickRow(find<QAbstractItemView>(editor, list.grid), 1);
+            const QString left = rowsOf(editor, list.grid).first();
+            showTab(editor, General);
+            db.DeleteRecs(colleaguesDelete);
+            showTab(editor, list.tab);
+            EXPECT_EQ(find<RowGrid>(editor, list.grid)->currentRow(), RowGrid::noRow);
+            click(editor, list.deleteButton);
+            EXPECT_THAT(rowsOf(editor, list.grid), ElementsAre(left));
+        }
     });
     EXPECT_THAT(rows("SELECT position FROM qualifications UNION ALL SELECT sday FROM desiredshift "
                      "UNION ALL SELECT sday FROM employeeleave"),

@@ -2,6 +2,7 @@
 
 #include "core/DataFile.h"
 #include "support/DataTest.h"
+#include "support/FailingDisk.h"
 
 #include <QProcess>
 
@@ -116,6 +117,17 @@ TEST_F(DataLocationTest, AReadOnlyFileOrFolderIsRefused)
         EXPECT_FALSE(starts(2));
         QFile::setPermissions(path, earlier);
     }
+}
+
+// The engine says the same of a journal that it could not open for a moment, which a colleague was writing.
+TEST_F(DataLocationTest, AFileThatCanBeWrittenIsNeverSaidToBeReadOnly)
+{
+    ASSERT_TRUE(starts(1));
+    writeFile(dataFile + "-journal", QByteArray(4096, '\x5a'));
+    FailingDisk disk;
+    disk.failJournalOpens(1000);
+    prompter.expectStart("Unable to open database " + dataFile + "\n\nError: 14 ");
+    EXPECT_FALSE(starts(2));
 }
 
 TEST_F(DataLocationTest, AFolderThatTakesNoFileOrCannotBeListedEndsTheStart)

@@ -42,7 +42,7 @@ private:
 TEST_F(GermanComputerTest, PayrollShowsAndPrintsFiguresInTheSystemsForm)
 {
     ChildWindow *overtime = startWith("mnuPayrollwithOvertime");
-    EXPECT_EQ(textOf(overtime, "startdate"), "03/09/2026 Mo.");
+    EXPECT_EQ(textOf(overtime, "startdate"), "09.03.2026");
     EXPECT_EQ(find<QDateEdit>(overtime, "startdate")->calendarWidget()->firstDayOfWeek(), Qt::Monday);
     EXPECT_THAT(rowsOf(overtime, "paylistview"),
                 ElementsAre("Lee, Ann|14,50|2|145,15\u00a0€", "Orr, Cy|4,00|1|0,00\u00a0€",

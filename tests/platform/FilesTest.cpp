@@ -73,6 +73,66 @@ TEST(FilesTest, AWriteIsKnownToReachAFileByEveryPathThatLeadsThere)
         EXPECT_EQ(writesInto(path, target), writes) << path.toStdString() << " into " << target.toStdString();
 }
 
+/// The first of `length` links in a row in the folder, the last of which leads to `target`.
+QString chainOfLinks(const QDir &folder, const QString &name, const QString &target, int length)
+{
+    QString next = target;
+    for (int link = length; link > 0; --link) {
+        const QString path = folder.filePath(name + QString::number(link));
+        EXPECT_TRUE(QFile::link(next, path));
+        next = path;
+    }
+    return next;
+}
+
+TEST(FilesTest, AChosenFileIsWrittenUnlessTheWriteWouldReallyReachASparedOne)
+{
+    const Account account;
+    const QDir home(account.path());
+    home.mkpath("data");
+    const QString kept = home.filePath("data/kept");
+    const QString notYet = home.filePath("data/not yet");
+    const QString other = home.filePath("other");
+    writeFile(kept, "kept");
+    writeFile(other, "other");
+    QFile::link(home.filePath("data"), home.filePath("data link"));
+    QFile::link(home.filePath("loop b"), home.filePath("loop a"));
+    QFile::link(home.filePath("loop a"), home.filePath("loop b"));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(kept).constData(), QFile::encodeName(home.filePath("hard")).constData()), 0);
+
+    const struct
+    {
+        QString path;
+        QString written; ///< "" where the write is refused.
+    } cases[] = {
+        {chainOfLinks(home, "to kept ", kept, 40), ""},
+        {chainOfLinks(home, "long to kept ", kept, 41), ""},
+        {chainOfLinks(home, "long to other ", other, 41), ""},
+        {home.filePath("loop a"), ""},
+        {home.filePath("hard"), ""},
+        {home.filePath("data link/../data/not yet"), ""},
+        {chainOfLinks(home, "to not yet ", home.filePath("data link/not yet"), 3), ""},
+        {chainOfLinks(home, "to other ", other, 40), other},
+        {home.filePath("data link/new"), home.filePath("data/new")},
+    };
+    const QStringList spared = {kept, notYet};
+    for (const auto &[path, written] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        const auto write = [](QIODevice &file) { file.write("new"); };
+        if (written.isEmpty()) {
+            EXPECT_THROW(writeChosenFile(path, spared, write), WriteRefused);
+        } else {
+            writeChosenFile(path, spared, write);
+            EXPECT_EQ(fileContents(written), "new");
+        }
+        EXPECT_EQ(fileContents(kept), "kept");
+        EXPECT_FALSE(QFile::exists(notYet));
+    }
+    EXPECT_EQ(QDir(home.filePath("data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"kept", "new"}));
+}
+
 TEST(SeatFileTest, CountsOthersAndFreesASeatWithItsHolder)
 {
     const Account account;

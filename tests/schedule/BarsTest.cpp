@@ -110,6 +110,18 @@ TEST_F(BarsTest, TheDayStopsAtTheCalendarsLastDay)
     EXPECT_EQ(picker(), "Friday, December 31, 9999");
 }
 
+TEST_F(BarsTest, TheDayStopsAtTheCalendarsFirstDay)
+{
+    ASSERT_TRUE(start());
+    pickDate(window(), "tooldate", {100, 1, 3});
+    EXPECT_EQ(session.gdt_CurrentDate, QDate(100, 1, 3));
+    for (const char *step : {"SSCommand3", "SSCommand1", "SSCommand2", "SSCommand4"}) {
+        click(window(), step);
+        EXPECT_EQ(session.gdt_CurrentDate, QDate(100, 1, 1)) << step;
+    }
+    EXPECT_EQ(picker(), "Friday, January 1, 0100");
+}
+
 TEST_F(BarsTest, ThePickersFormatIsChosenByExampleAndKept)
 {
     ASSERT_TRUE(start());

@@ -223,7 +223,6 @@ TEST_F(DayEditingTest, AWriteThatFailsHalfWayChangesNothing)
     prompter.expectStart(writeFailed);
     EXPECT_THROW(pasteEntries(context), ReportedFailure);
     prompter.expectStart(writeFailed);
-    prompter.expect("A system error occurred, schedule record not found. [addfromlv]");
     EXPECT_THROW(add(bob, "09:00", "17:00"), ReportedFailure);
     allowWrites();
 

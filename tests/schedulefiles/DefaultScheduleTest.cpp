@@ -73,8 +73,14 @@ TEST_F(DefaultScheduleTest, RowsWithoutATimeOrOutsideTheCycleAreSkippedWhateverI
     EXPECT_TRUE(get());
     EXPECT_THAT(rows(days), ElementsAre("2026-03-14"));
 
-    options.gi_defaultschedlength = std::numeric_limits<int>::max();
+    options.gi_defaultschedlength = 8;
     EXPECT_TRUE(get());
+    EXPECT_THAT(rows(days), ElementsAre("2026-03-14", "2026-03-15"));
+
+    // A cycle beyond the calendar's last day is not cut short: the command stores nothing.
+    options.gi_defaultschedlength = std::numeric_limits<int>::max();
+    prompter.expect(outsideCalendar);
+    EXPECT_FALSE(getDefaultSchedule(context));
     EXPECT_THAT(rows(days), ElementsAre("2026-03-14", "2026-03-15"));
 }
 

@@ -31,5 +31,25 @@ TEST_F(RepairDialogTest, EachRepairMovesTheEndsOneDayAndListsWhatIsLeft)
                 ElementsAre("2026-03-11 06:00:00", "2026-03-10 22:00:00", "2026-03-09 09:00:00", ""));
 }
 
+TEST_F(RepairDialogTest, AnEntryOnTheLastDayThatPassesMidnightIsNeverCalledNoProblem)
+{
+    start();
+    db.InsertRecs("INSERT INTO sched (schedid, sday, strttime, endtime, sname) VALUES "
+                  "(1, '9999-12-31', '9999-12-31 22:00:00', '9999-12-31 06:00:00', 'Main'), "
+                  "(2, '2026-03-10', '2026-03-10 22:00:00', '2026-03-10 06:00:00', 'Main')");
+    const QString lastDay = "1|12/31/9999 10:00:00 PM|12/31/9999 6:00:00 AM|Main";
+    dialogs.expect("RepairEndtimes", [&](QDialog *dialog) {
+        click(dialog, "Repair");
+        EXPECT_THAT(rowsOf(dialog, "Grid1"), ElementsAre(lastDay));
+        prompter.expect(outsideCalendar);
+        click(dialog, "Repair");
+        EXPECT_THAT(rowsOf(dialog, "Grid1"), ElementsAre(lastDay));
+        click(dialog, "Close");
+    });
+    trigger("mnuRepairScheduleEntries");
+    EXPECT_THAT(rows("SELECT endtime FROM sched ORDER BY schedid"),
+                ElementsAre("9999-12-31 06:00:00", "2026-03-11 06:00:00"));
+}
+
 } // namespace
 } // namespace ombrivel

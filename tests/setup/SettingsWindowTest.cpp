@@ -206,6 +206,20 @@ TEST_F(SettingsWindowTest, ATabShownAgainKeepsTheRowThatDeleteIsToRemove)
     EXPECT_THAT(rows("SELECT name FROM shift"), ElementsAre("Day"));
 }
 
+TEST_F(SettingsWindowTest, ARowThatAColleagueDeletedMeanwhileLeavesNothingToDelete)
+{
+    addShift("Day", "09:00", "17:00");
+    addShift("Late", "15:00", "23:00");
+    start();
+    open("mnushifts");
+    clickRow(list("shiftgrid"), 1);
+    open("mnupositions");
+    db.DeleteRecs("DELETE FROM shift WHERE name = 'Late'");
+    open("mnushifts");
+    click(settings(), "shiftdeletebutton");
+    EXPECT_THAT(rows("SELECT name FROM shift"), ElementsAre("Day"));
+}
+
 TEST_F(SettingsWindowTest, AnItemThatIsGoneOpensNoDialog)
 {
     addPosition("Cook");

@@ -109,7 +109,7 @@ inline const QString readFailed = "Error occurred reading the Ombrivel database"
 inline const QString writeFailed = "Unable to update database [";
 /// The text of `tellOutsideCalendar`.
 inline const QString outsideCalendar =
-    "Ombrivel keeps days from January 1, 0001 to December 31, 9999 only, and this would need a day outside "
+    "Ombrivel keeps days from January 1, 0100 to December 31, 9999 only, and this would need a day outside "
     "them. Nothing was changed.";
 
 } // namespace ombrivel

@@ -15,6 +15,7 @@ sqlite3_io_methods shimMethods;
 constexpr int pageSize = 4096;
 sqlite3_int64 failingPage = 0;
 int readsToFail = 0;
+int journalOpensToFail = 0;
 
 int failingRead(sqlite3_file *file, void *buffer, int size, sqlite3_int64 offset)
 {
@@ -28,6 +29,11 @@ int failingRead(sqlite3_file *file, void *buffer, int size, sqlite3_int64 offset
 
 int openFile(sqlite3_vfs * /*vfs*/, const char *name, sqlite3_file *file, int flags, int *outFlags)
 {
+    if (journalOpensToFail > 0 && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
+        --journalOpensToFail;
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
     const int result = systemDisk->xOpen(systemDisk, name, file, flags, outFlags);
     if (result != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_MAIN_DB))
         return result;
@@ -50,6 +56,7 @@ FailingDisk::FailingDisk()
     shim.zName = "failing";
     shim.xOpen = openFile;
     readsToFail = 0;
+    journalOpensToFail = 0;
     EXPECT_EQ(sqlite3_vfs_register(&shim, 1), SQLITE_OK);
 }
 
@@ -63,6 +70,11 @@ void FailingDisk::failReads(long long page, int count)
 {
     failingPage = page;
     readsToFail = count;
+}
+
+void FailingDisk::failJournalOpens(int count)
+{
+    journalOpensToFail = count;
 }
 
 } // namespace ombrivel

@@ -14,6 +14,9 @@ public:
 
     /// The next `count` reads of the page fail; those after them succeed again. Pages count from 1.
     void failReads(long long page, int count);
+    /// The next `count` openings of a rollback journal fail, as on a share where another computer's journal
+    /// is gone between the look for it and the opening.
+    void failJournalOpens(int count);
 };
 
 } // namespace ombrivel

@@ -75,7 +75,7 @@ TEST_F(RangeCalendarTest, TheUserPicksNoDayBeyondTheCalendar)
     press(calendar, Qt::Key_Down);
     EXPECT_EQ(calendar->selection(), DateRange::oneDay(last));
 
-    const QDate first(1, 1, 1);
+    const QDate first(100, 1, 1);
     calendar->setDate(first);
     const QString firstMonth = textOf(calendar, "monthTitle");
     click(calendar, "previousMonth");

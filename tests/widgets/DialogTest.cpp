@@ -91,6 +91,32 @@ TEST_F(DialogTest, TheCalendarStepsWithinShortMonthsAndHandsBackTheDay)
     EXPECT_EQ(box.text(), "11/24/2023");
 }
 
+// Its steps and keys stop at the days that can be stored, as every other date control does.
+TEST_F(DialogTest, TheCalendarStopsAtItsEnds)
+{
+    QLineEdit box("1/5/0100");
+    dialogs.expect("calendar", [](QDialog *calendar) {
+        const char *steps[][2] = {{"Command8", "1/1/0100"}, {"Command4", "1/1/0100"},
+                                  {"Command7", "1/1/0110"}, {"Command1(5)", "1/3/0110"},
+                                  {"Command8", "1/3/0100"}, {"Command2", "1/1/0100"}};
+        for (const auto &[button, date] : steps) {
+            click(calendar, button);
+            EXPECT_EQ(textOf(calendar, "Text1"), date) << button;
+        }
+        press(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(textOf(calendar, "Text1"), "1/1/0100");
+        for (int decade = 0; decade < 990; ++decade)
+            click(calendar, "Command7");
+        EXPECT_EQ(textOf(calendar, "Text1"), "12/31/9999");
+        press(QApplication::focusWidget(), Qt::Key_Down);
+        click(calendar, "Command5");
+        EXPECT_EQ(textOf(calendar, "Text1"), "12/31/9999");
+        press(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(pickDateInto(frame(), &box));
+    EXPECT_EQ(box.text(), "12/31/9999");
+}
+
 TEST_F(DialogTest, TheCalendarStartsOnTodayWithoutADateAndCancelChangesNothing)
 {
     QLineEdit box("soon");

@@ -15,7 +15,7 @@ TEST_F(TimeEntryTest, KeysThatMakeNoHourOrMinuteAreDropped)
 {
     TimeEntry *entry = shown(new TimeEntry(Variant::QuickBar));
     const char *cases[][3] = {
-        {"TETxtHr", "13", "1"},   {"TETxtHr", "121", "12"}, {"TETxtHr", "x-7.", "7"}, {"TeTxtMin", "60", "6"},
+        {"TETxtHr", "13", "1"},   {"TETxtHr", "121", "12"}, {"TETxtHr", "x-7", "7"}, {"TeTxtMin", "60", "6"},
         {"TeTxtMin", "59", "59"}, {"TEAmPm", "px", "PM"},   {"TEAmPm", "A1", "AM"},
     };
     for (const auto &[box, keys, shows] : cases) {
@@ -27,6 +27,29 @@ TEST_F(TimeEntryTest, KeysThatMakeNoHourOrMinuteAreDropped)
     press(find(entry, "TETxtHr"), Qt::Key_Home);
     QTest::keyClicks(find(entry, "TETxtHr"), "20");
     EXPECT_EQ(entry->texts().hour, "01");
+}
+
+// The keys go wherever the focus is, as the keyboard's do.
+TEST_F(TimeEntryTest, ATimeTypedWholeIsTheTimeTaken)
+{
+    const std::pair<const char *, QTime> typed[] = {
+        {"06:00 AM", QTime(6, 0)},
+        {"6.30pm", QTime(18, 30)},
+        {"12:05 a", QTime(0, 5)},
+        {"11:45 PM", QTime(23, 45)},
+    };
+    for (const Variant variant :
+         {Variant::QuickBar, Variant::EntryDialog, Variant::ShiftDialog, Variant::Finder}) {
+        TimeEntry *entry = shown(new TimeEntry(variant));
+        for (const auto &[keys, time] : typed) {
+            entry->setTexts({"8", "02", "AM"});
+            find(entry, "TETxtHr")->setFocus();
+            for (const QChar key : QString(keys))
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            moveFocusAway();
+            EXPECT_EQ(entry->time(), time) << keys;
+        }
+    }
 }
 
 TEST_F(TimeEntryTest, ArrowsStepTheBoxThatHadTheFocusAndWrap)

@@ -1,5 +1,7 @@
 #include "printing/ui/Output.h"
 
+#include "core/Context.h"
+#include "core/DataFile.h"
 #include "core/Failure.h"
 #include "platform/Files.h"
 #include "platform/ui/Desktop.h"
@@ -67,13 +69,13 @@ std::vector<int> chosenPages(const QPrinter &printer, const PagedDocument &paged
     return painter.end();
 }
 
-void saveBytes(const QByteArray &bytes, const QString &path)
+void saveBytes(const QByteArray &bytes, const QString &path, const QStringList &spared)
 {
-    writeFileSafely(path, [&](QIODevice &file) { file.write(bytes); });
+    writeChosenFile(path, spared, [&](QIODevice &file) { file.write(bytes); });
 }
 
 void writePdf(const Document &document, const PagedDocument &paged, const std::vector<int> &pages,
-              const QString &path)
+              const QString &path, const QStringList &spared)
 {
     // Qt's writer does not notice a failed write, so it is given memory to write to.
     QBuffer memory;
@@ -87,7 +89,12 @@ void writePdf(const Document &document, const PagedDocument &paged, const std::v
     writer.setCreator(gs_AppTitle);
     if (!paintPages(writer, paged, pages))
         throw FileError(EIO, "The PDF file could not be made.");
-    saveBytes(memory.data(), path);
+    saveBytes(memory.data(), path, spared);
+}
+
+QStringList liveDataFiles(Frame &frame)
+{
+    return dataFilesOf(frame.context().session.gs_DBPath);
 }
 
 } // namespace
@@ -97,9 +104,9 @@ void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &targe
     Prompter &prompter = frame.context().prompter;
     try {
         if (target.gb_ExportRtf) {
-            saveRtf(document, target.gs_RtfFile);
+            saveRtf(document, target.gs_RtfFile, liveDataFiles(frame));
         } else if (target.gb_PrintToPdf) {
-            savePdf(document, target.gs_PdfFile);
+            savePdf(document, target.gs_PdfFile, liveDataFiles(frame));
         } else if (frame.desktop().hasPrinter()) {
             printWithDialog(frame, document);
         } else {
@@ -107,6 +114,8 @@ void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &targe
                           "Make sure that you have a printer installed and selected.",
                           "Error");
         }
+    } catch (const WriteRefused &) {
+        tellDataFilesSpared(prompter, target.gb_ExportRtf ? "Save RTF File" : "Save PDF File");
     } catch (const FileError &error) {
         prompter.critical(error.description());
     } catch (const ReportedFailure &) {
@@ -130,11 +139,17 @@ bool printWithDialog(Frame &frame, const Document &document)
 
     if (refuseDataFile(frame, printer.outputFileName(), gs_AppTitle))
         throw ReportedFailure(EPERM, "The data files cannot be printed into.");
-    const ScopedCursor busy;
     if (!printer.outputFileName().isEmpty()) {
-        writePdf(document, paged, pages, printer.outputFileName());
+        try {
+            const ScopedCursor busy;
+            writePdf(document, paged, pages, printer.outputFileName(), liveDataFiles(frame));
+        } catch (const WriteRefused &) {
+            tellDataFilesSpared(frame.context().prompter, gs_AppTitle);
+            throw ReportedFailure(EPERM, "The data files cannot be printed into.");
+        }
         return true;
     }
+    const ScopedCursor busy;
     printer.setFullPage(true);
     const std::vector<int> sent = spoolerPicksPages(printer) ? allPages(paged) : pages;
     if (!printer.isValid() || !paintPages(printer, paged, sent) || printer.printerState() == QPrinter::Error)
@@ -142,20 +157,20 @@ bool printWithDialog(Frame &frame, const Document &document)
     return true;
 }
 
-void savePdf(const Document &document, const QString &path)
+void savePdf(const Document &document, const QString &path, const QStringList &spared)
 {
     const ScopedCursor busy;
     const PagedDocument paged = layOut(document);
-    writePdf(document, paged, allPages(paged), path);
+    writePdf(document, paged, allPages(paged), path, spared);
 }
 
-void saveRtf(const Document &document, const QString &path)
+void saveRtf(const Document &document, const QString &path, const QStringList &spared)
 {
     const ScopedCursor busy;
     Typesetter typesetter;
     const Twips available = document.page.printable().width();
     saveBytes(toRtf(document, [&](const Table &table) { return columnWidths(typesetter, table, available); }),
-              path);
+              path, spared);
 }
 
 } // namespace ombrivel

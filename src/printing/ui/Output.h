@@ -14,8 +14,8 @@ void PrintOrPdf(Frame &frame, const Document &document, const PrintTarget &targe
 /// message and `ReportedFailure`.
 bool printWithDialog(Frame &frame, const Document &document);
 
-/// These two throw `FileError`.
-void savePdf(const Document &document, const QString &path);
-void saveRtf(const Document &document, const QString &path);
+/// These two write nothing that reaches one of `spared` (`writeChosenFile`), and throw `FileError`.
+void savePdf(const Document &document, const QString &path, const QStringList &spared);
+void saveRtf(const Document &document, const QString &path, const QStringList &spared);
 
 } // namespace ombrivel

@@ -55,9 +55,7 @@ bool refuseDataFile(Frame &frame, const QString &path, const QString &title)
     Context &context = frame.context();
     if (!isDataFile(path, context.session.gs_DBPath))
         return false;
-    context.prompter.warn("You cannot save over the Ombrivel data files. Please choose another file name or "
-                          "folder.",
-                          title);
+    tellDataFilesSpared(context.prompter, title);
     return true;
 }
 

@@ -11,8 +11,6 @@ namespace ombrivel {
 namespace {
 
 constexpr Twips fittingAllowance = 300;
-/// A narrow column gives no more than this part of its width to each inset.
-constexpr int narrowInsetDivisor = 12;
 constexpr int repeatedHeadDivisor = 4;
 
 qint64 sumOf(const std::vector<Twips> &widths)
@@ -68,9 +66,8 @@ MeasuredRow measureRow(Typesetter &typesetter, const Row &row, const std::vector
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const Cell &cell = row.cells[column];
         const Twips width = widths[column];
-        const Twips inset = std::min(Table::sideInset, width / narrowInsetDivisor);
-        // A line takes half of an inset before it wraps.
-        const Twips room = width - inset - inset / 2;
+        const Twips inset = Table::sideInsetOf(width);
+        const Twips room = Table::textRoomOf(width);
         const int font = typesetter.fontNumber(*cell.font);
         measured.cells.push_back({width, inset, font, typesetter.lineHeight(font), *cell.align, cell.shade,
                                   typesetter.wrap(font, cell.text, room)});

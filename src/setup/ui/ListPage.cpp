@@ -76,9 +76,10 @@ bool ListPage::mayChange() const
 
 std::optional<QString> ListPage::selectedName(const QString &nothingSelectable)
 {
-    if (!m_empty)
+    if (m_empty)
+        prompter().inform(nothingSelectable);
+    else if (m_grid->currentRow() != RowGrid::noRow)
         return m_grid->text(m_grid->currentRow(), 0);
-    prompter().inform(nothingSelectable);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "setup/ui/RepairDialog.h"
 
+#include "core/Calendar.h"
 #include "platform/DateFormat.h"
 #include "setup/FaultyEntries.h"
 #include "widgets/Controls.h"
@@ -56,8 +57,13 @@ void RepairDialog::loadrepairgrid()
 
 void RepairDialog::repair()
 {
-    if (repairEndTimes(db()) == 0)
-        prompter().inform("No problems found.", "Repair Schedule (EndDates)");
+    if (repairEndTimes(db()) == 0) {
+        // What is left ends on the calendar's last day, which has no next day to move an end to.
+        if (readFaultyEntries(db()).empty())
+            prompter().inform("No problems found.", "Repair Schedule (EndDates)");
+        else
+            tellOutsideCalendar(prompter());
+    }
     loadrepairgrid();
 }
 

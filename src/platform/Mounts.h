@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+namespace ombrivel {
+
+/// One line of the system's mount table.
+struct Mount
+{
+    QString point; ///< Where it is mounted, without escapes.
+    QByteArray type;
+    QByteArray source;
+    QByteArrayList options; ///< The mount's own and its file system's, together.
+};
+
+/// Why several computers cannot share a data file on a mount.
+enum class SharingFault {
+    None,
+    LocksNotShared,     ///< One computer's locks are not seen by the others, and writes are lost.
+    LockUpgradeRefused, ///< The file's locks are enforced in a way that refuses every commit.
+};
+
+struct MountVerdict
+{
+    SharingFault fault = SharingFault::None;
+    QString kind; ///< The mount as a user knows it, such as "an sshfs mount"; "" when it is sound.
+};
+
+/// The mount table of this process, as the system gives it; "" where it has none.
+QByteArray readMountTable();
+
+/// The lines of a table in the form of /proc/self/mountinfo. Lines it cannot read are left out.
+QList<Mount> parseMountTable(const QByteArray &table);
+
+/// The mount that holds `folder`, which may be missing and may lead through links: the last of the table's
+/// mounts whose point contains the folder's real path, since a later mount covers what lies under its point.
+/// Empty `point` when none does.
+Mount mountOfFolder(const QString &folder, const QByteArray &table);
+
+/// Whether a data file on this mount can be shared between computers.
+MountVerdict judgeMount(const Mount &mount);
+
+/// The verdict for the mount that holds `folder`, from this process's mount table.
+MountVerdict judgeFolder(const QString &folder);
+
+} // namespace ombrivel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace ombrivel {
+
+/// A folder mounted with sshfs from an ssh server of its own on the loopback, as a colleague's computer would
+/// mount a shared folder. The mount and the server go with it.
+class SshfsMount
+{
+public:
+    /// Why this machine cannot mount with sshfs at all, or "" when it can. Only a missing FUSE is a reason:
+    /// the install script brings the server and the client.
+    static QString whyUnavailable();
+
+    /// Mounts `served` at `mountPoint`, which is made when missing. A failure fails the test.
+    SshfsMount(const QString &served, const QString &mountPoint);
+    ~SshfsMount();
+    Q_DISABLE_COPY_MOVE(SshfsMount)
+
+    bool isMounted() const { return m_mounted; }
+
+private:
+    bool startServer();
+
+    QTemporaryDir m_keys;
+    QProcess m_server;
+    QString m_served;
+    QString m_point;
+    int m_port = 0;
+    bool m_mounted = false;
+};
+
+} // namespace ombrivel
