@@ -2,6 +2,7 @@
 #include "core/Entry.h"
 #include "durability/ComputerProcess.h"
 #include "durability/ShopTest.h"
+#include "mainwindow/DataUpToDate.h"
 #include "support/Printers.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,13 @@ void PrintTo(const WritingCommand &writing, std::ostream *out)
 }
 
 enum class Colleague { Renames, Deletes };
-enum class Moment { BeforeTheCommand, BetweenQuestionAndWrite };
+enum class Moment {
+    BeforeTheCommand,
+    BetweenQuestionAndWrite,
+    /// Inside the command's own code, after its questions and checks, as its write is about to take the lock:
+    /// only the write's own lookup and checks can see the colleague's step.
+    BeforeItsWrite,
+};
 
 void PrintTo(Colleague colleague, std::ostream *out)
 {
@@ -62,7 +69,8 @@ void PrintTo(Colleague colleague, std::ostream *out)
 
 void PrintTo(Moment moment, std::ostream *out)
 {
-    *out << (moment == Moment::BeforeTheCommand ? "before the command" : "at its question");
+    const char *const names[] = {"before the command", "at its question", "before its write"};
+    *out << names[int(moment)];
 }
 
 using Case = std::tuple<WritingCommand, Colleague, Moment>;
@@ -168,6 +176,10 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
         if (moment == Moment::BeforeTheCommand) {
             runAll(other, colleaguesActions(colleague));
             reply = computer.run(writing.command);
+        } else if (moment == Moment::BeforeItsWrite) {
+            ASSERT_TRUE(computer.holdAtWrite(writing.command).held) << "the command wrote nothing";
+            runAll(other, colleaguesActions(colleague));
+            reply = computer.go();
         } else {
             ASSERT_TRUE(computer.hold(writing.command).held) << "the command went on without waiting";
             runAll(other, colleaguesActions(colleague));
@@ -196,16 +208,50 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
 std::string caseName(const testing::TestParamInfo<Case> &info)
 {
     const auto &[writing, colleague, moment] = info.param;
+    const char *const moments[] = {"", "AtItsQuestion", "BeforeItsWrite"};
     return std::string(writing.name) + (colleague == Colleague::Renames ? "AfterARename" : "AfterADelete")
-           + (moment == Moment::BeforeTheCommand ? "" : "AtItsQuestion");
+           + moments[int(moment)];
 }
 
 INSTANTIATE_TEST_SUITE_P(WritingCommands, ColleagueTest,
                          testing::Combine(testing::ValuesIn(writingCommands),
                                           testing::Values(Colleague::Renames, Colleague::Deletes),
                                           testing::Values(Moment::BeforeTheCommand,
-                                                          Moment::BetweenQuestionAndWrite)),
+                                                          Moment::BetweenQuestionAndWrite,
+                                                          Moment::BeforeItsWrite)),
                          caseName);
+
+/// Two computers book one employee for one hour, the first held just before its write while the second books.
+class OneEmployeeTwice : public ShopTest
+{
+protected:
+    OneEmployeeTwice()
+        : ShopTest(14)
+    {}
+};
+
+TEST_F(OneEmployeeTwice, AtMostOneEntryStands)
+{
+    const qint64 personid = context.db.readNumber("SELECT personid FROM person ORDER BY personid");
+    ComputerProcess first(account.dataFolder());
+    ComputerProcess second(account.dataFolder());
+    for (const QString hour : {"01:00", "02:00", "03:00", "04:00", "23:00"}) {
+        SCOPED_TRACE(hour.toStdString());
+        const QString book = "book " + hour + ' ' + QString::number(personid);
+        ASSERT_TRUE(first.holdAtWrite(book).held);
+        const Reply booked = second.run(book);
+        EXPECT_EQ(booked.outcome, "done");
+        const Reply refused = first.go();
+        EXPECT_EQ(refused.outcome, "refused");
+        ASSERT_EQ(refused.told().size(), 1);
+        EXPECT_TRUE(refused.told().front().endsWith("scheduled for that time."))
+            << refused.told().front().toStdString();
+        EXPECT_EQ(context.db.readNumber("SELECT count(*) FROM sched WHERE personid = ? AND strttime = ?",
+                                        {personid, sampleToday().toString(Qt::ISODate) + ' ' + hour + ":00"}),
+                  1);
+    }
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
 
 /// A start while another computer is in the middle of a write that takes longer than a statement waits.
 class StartBesideALongWrite : public ShopTest
@@ -257,6 +303,26 @@ TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
     ASSERT_TRUE(program.waitForFinished(20'000));
     linesSoFar(program);
     EXPECT_EQ(m_lines.filter("stored ").size(), 1) << m_lines.join(" / ").toStdString();
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
+
+TEST_F(StartBesideALongWrite, SaysThatAnotherComputerIsStillWritingWhenItsWaitRunsOut)
+{
+    SqlConnection &colleague = context.db.connection();
+    colleague.executeScript("BEGIN IMMEDIATE");
+    colleague.execute("UPDATE sched SET comment = 'Saved as' WHERE sname = 'Main'");
+
+    QProcess program;
+    program.setProgram(QCoreApplication::applicationDirPath() + "/durability-computer");
+    // The program's own wait is a minute; this one's is shortened.
+    program.setArguments({account.dataFolder(), "start", "1500"});
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForFinished(30'000));
+    linesSoFar(program);
+    colleague.executeScript("COMMIT");
+    EXPECT_EQ(m_lines, QStringList({"busy", "told " + stillWritingText, "end failed"}));
+    EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(integrityOf(context.db), "ok");
 }
 

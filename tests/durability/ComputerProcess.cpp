@@ -52,6 +52,11 @@ Reply ComputerProcess::hold(const QString &command)
     return send("hold " + command.toUtf8());
 }
 
+Reply ComputerProcess::holdAtWrite(const QString &command)
+{
+    return send("hold-write " + command.toUtf8());
+}
+
 Reply ComputerProcess::go()
 {
     return send("go");

@@ -30,6 +30,8 @@ public:
     Reply run(const QString &command);
     /// Runs it until it holds, or to its end if it never does.
     Reply hold(const QString &command);
+    /// Runs it until its write is about to take the lock, after its questions and checks.
+    Reply holdAtWrite(const QString &command);
     /// Lets the held command go on to its end.
     Reply go();
 

@@ -3,6 +3,7 @@
 #include "admin/Backup.h"
 #include "core/DataFile.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "core/OptionStore.h"
 #include "platform/Folders.h"
 #include "schedule/AddEntry.h"
@@ -84,6 +85,7 @@ void addStaff(Database &db, int staff)
 
 void addEntries(Context &context, const QString &sname, int days)
 {
+    ScheduleWrite write(context, {scheduleKeyNamed(context.db, sname), sname});
     const std::vector<Person> staff = readPersons(context.db, Staff::All);
     const int slotsPerDay = sampleSlotsPerDay * int(staff.size()) / sampleStaff;
     for (int offset = 0; offset < days; ++offset) {
@@ -107,11 +109,12 @@ void addEntries(Context &context, const QString &sname, int days)
                 entry.lname = person.lname;
                 entry.fname = person.fname;
             }
-            insertEntry(context.db, entry);
+            insertEntry(write, entry);
         }
         context.db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) VALUES (?, ?, ?)",
                               {day, 1800 + 37 * offset, sname});
     }
+    write.commit();
 }
 
 } // namespace

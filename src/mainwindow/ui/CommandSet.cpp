@@ -122,14 +122,18 @@ void CommandSet::run(const QString &name)
 {
     Q_ASSERT_X(m_items.contains(name), "CommandSet", qPrintable(name));
     const Command &command = *m_items.value(name).command;
-    m_window.attempt([&] {
-        if (!command.handler || !m_window.context().require(command.right))
-            return;
-        if (isIn(command, toolbarPlace))
-            runFromToolbar(command);
-        else
-            command.handler(m_window);
-    });
+    // The exit stores whatever has become of the open schedule, and must not stop at its having gone.
+    const Frame::Edge edge = name == QLatin1String("mnuFExit") ? Frame::Edge::AsIs : Frame::Edge::LooksUp;
+    m_window.attempt(
+        [&] {
+            if (!command.handler || !m_window.context().require(command.right))
+                return;
+            if (isIn(command, toolbarPlace))
+                runFromToolbar(command);
+            else
+                command.handler(m_window);
+        },
+        edge);
 }
 
 void CommandSet::runFromToolbar(const Command &command)
