@@ -21,7 +21,8 @@
 // A command that begins with "hold" stops at its first question, or, if it asks none, between what its window
 // reads and its write, so that a test can let another computer act in between. One that begins with
 // "hold-write" stops inside its own code, after its questions and checks, just before its write takes the
-// lock. The commands:
+// lock. One that begins with "hold-question N" stops at its Nth question, wherever its code asks it, and
+// nowhere else. The commands:
 //
 //   open NAME | day YYYY-MM-DD
 //   add HH:MM | book HH:MM PERSONID | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
@@ -77,6 +78,7 @@ class Hold
 public:
     void arm() { m_armed = true; }
     void armAtWrite() { m_armedAtWrite = true; }
+    void armAtQuestion(int number) { m_questionsBeforeHold = number; }
 
     /// The first call of an armed command waits for the word to go on.
     void reach()
@@ -84,6 +86,15 @@ public:
         if (!std::exchange(m_armed, false))
             return;
         wait();
+    }
+
+    /// A question of the command's own code, at which an armed command may wait.
+    void reachQuestion()
+    {
+        if (m_questionsBeforeHold > 0 && --m_questionsBeforeHold == 0)
+            wait();
+        else
+            reach();
     }
 
     /// The command's first write transaction, about to take the lock.
@@ -103,6 +114,7 @@ private:
 
     bool m_armed = false;
     bool m_armedAtWrite = false;
+    int m_questionsBeforeHold = 0;
 };
 
 /// Answers Yes, and holds a held command at its first question.
@@ -119,7 +131,7 @@ public:
             print("told", message.text);
         } else {
             print("asked", message.text);
-            m_hold.reach();
+            m_hold.reachQuestion();
         }
         return agreeingAnswer(message.buttons);
     }
@@ -467,6 +479,9 @@ int main(int argc, char *argv[])
         } else if (words.front() == "hold-write") {
             hold.armAtWrite();
             words.removeFirst();
+        } else if (words.front() == "hold-question") {
+            hold.armAtQuestion(words.value(1).toInt());
+            words.remove(0, 2);
         }
         QString ending;
         try {
