@@ -13,6 +13,8 @@ bool Frame::attempt(const std::function<void()> &command, Edge edge)
     try {
         if (outermost && edge == Edge::LooksUp)
             lookUpOpenSchedule(context());
+        else if (outermost && edge == Edge::Follows)
+            (void)followOpenSchedule(context());
         command();
         completed = true;
     } catch (const ReportedFailure &) {

@@ -38,6 +38,7 @@ public:
     /// How a command's edge treats the open schedule.
     enum class Edge {
         LooksUp, ///< Finds its name of now first; when it has been deleted, says so and runs nothing.
+        Follows, ///< The same, but after saying so runs the command as with no schedule open.
         AsIs,    ///< Runs the command whatever became of it.
     };
 

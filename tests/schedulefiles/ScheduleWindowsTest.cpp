@@ -174,6 +174,33 @@ TEST_F(ScheduleWindowsTest, NewExplainsItselfOnlyFromTheMenuAndStaysOpenUntilItS
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Joe's");
 }
 
+// New needs no open schedule: after a colleague's delete the user is told once and makes one, as when none
+// was open, with neither the question about leaving the open one nor the chooser.
+TEST_F(ScheduleWindowsTest, NewAfterAColleaguesDeleteSaysSoOnceAndMakesTheSchedule)
+{
+    ASSERT_TRUE(start());
+    for (const QString command : {"mnunew", "new"}) {
+        SCOPED_TRACE(command.toStdString());
+        const QString open = session.openScheduleName();
+        Colleague colleague(context);
+        Database &theirs = colleague.context.db;
+        for (const QString table : {"sched", "daynote", "staffing"})
+            theirs.DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {open});
+        theirs.DeleteRecs("DELETE FROM schedname WHERE id = ?", {session.openScheduleKey()});
+        prompter.expect(scheduleGoneText(open));
+        dialogs.expect("opennew", [&](QDialog *dialog) {
+            EXPECT_FALSE(session.hasOpenSchedule());
+            type(dialog, "schedname", "Downtown " + command);
+            click(dialog, "Command1");
+        });
+        trigger(command);
+        EXPECT_EQ(session.openScheduleName(), "Downtown " + command);
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Downtown " + command);
+    }
+    EXPECT_THAT(rows("SELECT schedname FROM schedname ORDER BY id"), ElementsAre("Holiday", "Downtown new"));
+    EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+}
+
 TEST_F(ScheduleWindowsTest, SaveAsShowsTheCopyInEveryView)
 {
     ASSERT_TRUE(start());
