@@ -17,35 +17,127 @@ namespace {
 const QString goneText =
     "The schedule 'Main' no longer exists. It may have been deleted on another computer.";
 
+/// What one computer is to have said and stored once its command has ended.
+struct Expected
+{
+    QStringList told;
+    QStringList rows; ///< Of the command's query.
+};
+
 /// A writing command on the open schedule "Main", after the steps that it needs.
 struct WritingCommand
 {
     const char *name;
     const char *command;
     QStringList setup;
-    QString refusalAfterDelete = goneText;
+    /// The rows that show what it wrote, each as its fields joined by "|".
+    QString query;
+    /// With "Main" renamed to "Spring" and a new, empty "Main" made.
+    Expected afterARename;
+    /// With "Main" deleted and a new, empty "Main" made.
+    Expected afterADelete;
 };
 
+/// How many entries each schedule has on those days, the undo snapshot's aside.
+QString entriesPerSchedule(const char *first, const char *last)
+{
+    return QString("SELECT sname || '|' || count(*) FROM sched WHERE sday BETWEEN '%1' AND '%2' AND sname <> "
+                   "'%3' GROUP BY sname ORDER BY sname")
+        .arg(first, last, undoScheduleName);
+}
+
+const QString monday = entriesPerSchedule("2026-03-09", "2026-03-09");
+const QString theWeek = entriesPerSchedule("2026-03-08", "2026-03-14");
+const QStringList cannotUndo{"The last change can no longer be undone."};
+
+const Expected gone{{goneText}, {}};
+
 const WritingCommand writingCommands[] = {
-    {"Add", "add 05:00", {}},
-    {"Edit", "edit 0", {}},
-    {"Paste", "paste", {"clip 2", "day 2026-03-10"}},
-    {"Cut", "cut 2", {}},
-    {"Delete", "delete 2", {}},
-    {"DeleteDay", "delete-day", {}},
-    {"CopyDayIn", "copy-day Other - 2026-03-12", {"day 2026-03-05"}},
-    {"CopyWeekOut", "copy-week - Other 2026-03-15", {}},
-    {"CopyRange", "copy-range - - 2026-03-12", {}},
-    {"SaveAs", "save-as Copy", {}},
-    {"Sales", "sales 2500", {}},
-    {"SaveDefault", "save-default", {}},
-    {"GetDefault", "get-default", {}},
-    {"Fill", "fill", {}},
-    {"Rebuild", "rebuild", {}},
-    {"StaffingLevel", "staffing 4", {}},
-    {"GatherLevels", "gather", {}},
-    {"UndoDeleteDay", "undo", {"delete-day"}, "The last change can no longer be undone."},
-    {"UndoRebuild", "undo", {"rebuild"}, "The last change can no longer be undone."},
+    {"Add",
+     "add 05:00",
+     {},
+     "SELECT sname FROM sched WHERE strttime = '2026-03-09 05:00:00'",
+     {{}, {"Spring"}},
+     gone},
+    {"Edit", "edit 0", {}, "SELECT sname FROM sched WHERE comment = 'Edited'", {{}, {"Spring"}}, gone},
+    {"Paste",
+     "paste",
+     {"clip 2", "day 2026-03-10"},
+     entriesPerSchedule("2026-03-10", "2026-03-10"),
+     {{}, {"Spring|12"}},
+     gone},
+    {"Cut", "cut 2", {}, monday, {{}, {"Spring|8"}}, gone},
+    {"Delete", "delete 2", {}, monday, {{}, {"Spring|8"}}, gone},
+    {"DeleteDay", "delete-day", {}, monday, {{}, {}}, gone},
+    {"CopyDayIn",
+     "copy-day Other - 2026-03-12",
+     {"day 2026-03-05"},
+     entriesPerSchedule("2026-03-12", "2026-03-12"),
+     {{"Copy completed"}, {"Spring|10"}},
+     gone},
+    {"CopyWeekOut",
+     "copy-week - Other 2026-03-15",
+     {},
+     entriesPerSchedule("2026-03-15", "2026-03-21"),
+     {{"Copy completed"}, {"Other|70"}},
+     gone},
+    {"CopyRange",
+     "copy-range - - 2026-03-12",
+     {},
+     entriesPerSchedule("2026-03-12", "2026-03-14"),
+     {{"Copy completed"}, {"Spring|30"}},
+     gone},
+    {"SaveAs",
+     "save-as Copy",
+     {},
+     entriesPerSchedule("2026-01-01", "2026-12-31"),
+     {{}, {"Copy|140", "Other|70", "Spring|140"}},
+     {{goneText}, {"Other|70"}}},
+    {"Sales",
+     "sales 2500",
+     {},
+     "SELECT sname || '|' || dailysales FROM daynote WHERE sday = '2026-03-09' ORDER BY sname",
+     {{}, {"Spring|2500"}},
+     gone},
+    // The default schedule belongs to no schedule; it keeps its week of entries either way.
+    {"SaveDefault",
+     "save-default",
+     {},
+     "SELECT count(*) FROM scheddefault",
+     {{}, {"70"}},
+     {{goneText}, {"70"}}},
+    {"GetDefault", "get-default", {}, theWeek, {{}, {"Spring|70"}}, gone},
+    {"Fill",
+     "fill",
+     {},
+     theWeek,
+     {{"For the week of Sun Mar 08, 2026 - Sat Mar 14, 2026  12  schedule entries were filled. 2 remain "
+       "**Unassigned**."},
+      {"Spring|70"}},
+     gone},
+    {"Rebuild",
+     "rebuild",
+     {},
+     theWeek,
+     {{"For the week of Sun Mar 08, 2026 - Sat Mar 14, 2026  67  schedule entries were filled. 3 remain "
+       "**Unassigned**."},
+      {"Spring|70"}},
+     gone},
+    {"StaffingLevel",
+     "staffing 4",
+     {},
+     "SELECT sname || '|' || numreq FROM staffing WHERE sday = 2 AND shift = 'Dinner' AND position = 'Cook' "
+     "ORDER BY sname",
+     {{}, {"Spring|4"}},
+     gone},
+    {"GatherLevels",
+     "gather",
+     {},
+     "SELECT sname || '|' || count(*) FROM staffing GROUP BY sname ORDER BY sname",
+     {{}, {"Spring|70"}},
+     gone},
+    {"UndoDeleteDay", "undo", {"delete-day"}, monday, {{}, {"Spring|10"}}, {cannotUndo, {}}},
+    {"UndoRebuild", "undo", {"rebuild"}, theWeek, {{}, {"Spring|70"}}, {cannotUndo, {}}},
 };
 
 void PrintTo(const WritingCommand &writing, std::ostream *out)
@@ -100,8 +192,8 @@ QStringList rowsMissingFrom(QStringList rows, const QStringList &expected)
 }
 
 /// One computer works on the schedule "Main" while a colleague renames it or deletes it, and makes a new
-/// "Main", before the command or while the command waits at its question. The outcome is compared with the
-/// same work done without the colleague in between.
+/// "Main", before the command or while the command waits at its question. The outcome is the one that the
+/// case states, and every row is as after the same work done without the colleague in between.
 class ColleagueTest : public ShopTest, public testing::WithParamInterface<Case>
 {
 protected:
@@ -141,6 +233,15 @@ protected:
                                                .arg(table),
                                            {undoScheduleName});
         return stored;
+    }
+
+    QStringList queried(const QString &folder, const QString &query)
+    {
+        AgreeingPrompter reader;
+        Session session;
+        session.gs_DBPath = QDir(folder).filePath(dataFileName);
+        Database db(reader, session, databasePassword(context.settings));
+        return db.readTexts(query);
     }
 
     static void runAll(ComputerProcess &computer, const QStringList &commands)
@@ -187,15 +288,16 @@ TEST_P(ColleagueTest, TheCommandFollowsARenameAndWritesNothingAfterADelete)
         }
     }
 
+    // As the case states it.
+    const Expected &stated = colleague == Colleague::Renames ? writing.afterARename : writing.afterADelete;
+    EXPECT_EQ(reply.told(), stated.told);
+    EXPECT_EQ(queried(shared, writing.query), stated.rows);
     if (colleague == Colleague::Renames) {
         EXPECT_EQ(reply.outcome, expected.outcome);
         EXPECT_EQ(reply.told(), expected.told().replaceInStrings("Main", "Spring"));
         EXPECT_EQ(reply.openSchedule, QString(expected.openSchedule).replace("Main", "Spring"));
-    } else {
-        EXPECT_EQ(reply.told(), QStringList{writing.refusalAfterDelete});
-        if (writing.refusalAfterDelete == goneText) {
-            EXPECT_EQ(reply.openSchedule, "") << "the chooser should open";
-        }
+    } else if (stated.told == QStringList{goneText}) {
+        EXPECT_EQ(reply.openSchedule, "") << "the chooser should open";
     }
     const Stored stored = storedIn(shared);
     EXPECT_THAT(stored.orphans, testing::IsEmpty());
