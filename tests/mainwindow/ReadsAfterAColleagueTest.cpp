@@ -1,3 +1,4 @@
+#include "durability/ComputerProcess.h"
 #include "support/Documents.h"
 #include "support/WindowTest.h"
 
@@ -37,8 +38,8 @@ const ReadingCommand readingCommands[] = {
     {"DailySaveToPdf", Read::DailyPdf, {"Lee, Ann", "9:00am", "12:00pm"}},
 };
 
-/// A colleague renames or deletes the open schedule "Main" while a window shows it; then the window reads
-/// again.
+/// A colleague on another computer renames or deletes the open schedule "Main" while a window shows it; then
+/// the window reads again.
 class ReadsAfterAColleagueTest : public WindowTest, public testing::WithParamInterface<ReadingCommand>
 {
 protected:
@@ -56,9 +57,12 @@ protected:
         addEntry(ann, march(9), "12:00", "17:00");
     }
 
+    /// In a program of its own, on another computer.
     void colleagueActs(Meanwhile colleague)
     {
-        colleagueChanges(colleague);
+        ComputerProcess other(account.dataFolder());
+        EXPECT_EQ(other.run(colleague == Meanwhile::Renamed ? "rename Main Shop" : "drop Main").outcome,
+                  "done");
         rowsAfterTheColleague = allRows();
     }
 
