@@ -15,7 +15,7 @@ void exportYear(Bench &bench)
 {
     Program program(DataSet::Large);
     Context &context = program.context;
-    context.session.gs_CurrentSchedule = "Main";
+    context.session.setOpenSchedule(benchSchedule);
 
     const QString exported = program.folder() + "/export.txt";
     const auto exportYear = [&] { exportScheduleData(context, {benchYear}, [&] { return exported; }); };

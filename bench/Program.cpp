@@ -40,7 +40,7 @@ Program::Program(DataSet data)
     context.settings.SaveSetting("datalocation", folder());
     context.session.gs_DataLocation = folder();
     context.session.gs_DBPath = m_folder.filePath(dataFileName);
-    context.session.gs_CurrentSchedule = "Main";
+    context.session.setOpenSchedule(benchSchedule);
     context.session.gdt_CurrentDate = benchToday;
     SetDefaultReportOptions(context.options);
     copyFileSafely(pristineFile(data), context.session.gs_DBPath);
@@ -53,7 +53,7 @@ void Program::restoreFile()
 {
     context.db.CloseDB();
     copyFileSafely(pristineFile(m_data), context.session.gs_DBPath);
-    context.session.gs_CurrentSchedule = "Main";
+    context.session.setOpenSchedule(benchSchedule);
 }
 
 MainWindow &Program::start()

@@ -16,6 +16,8 @@ enum class DataSet {
 };
 
 inline const QDate benchToday(2026, 3, 9);
+/// The schedule that the sample data keeps its entries in, as the program opens it.
+inline const KnownSchedule benchSchedule{1, QStringLiteral("Main")};
 inline const DateRange benchWeek{{2026, 3, 8}, {2026, 3, 14}};
 inline const DateRange benchYear{{2025, 1, 1}, {2025, 12, 31}};
 

@@ -37,14 +37,13 @@ void chooserClick(Bench &bench, DataSet data, const QString &name)
         bench.report(name, measured, {.ratio = 3, .statements = 3, .aimRatio = 2}, floorTime);
         chooser.reject();
     });
-    chooser.run();
+    // Within the command of its menu item, as in the program.
+    program.window().attempt([&] { chooser.run(); });
 }
 
 void weekSnapshots(Bench &bench, Context &context)
 {
     Database &db = context.db;
-    // A running program knows its open schedule by its key from the start on.
-    (void)lookUpOpenSchedule(context);
     const SqlValues week{benchWeek.first, benchWeek.last};
     const auto snapshot = [&](const QString &name, Snapshot way, const QString &floorWrite,
                               const QString &floorUndone) {
@@ -62,11 +61,17 @@ void weekSnapshots(Bench &bench, Context &context)
         };
         // Each run ends with a commit, whose time depends on the disk: eleven turns keep one slow sync from
         // either median.
-        const auto [measured, floorTime] =
-            measureOnFloor(db, [&] { SaveUndo(context, benchWeek, "Undo", way, "Main"); }, floor,
-                           {.count = 11, .prepare = putBack});
+        const auto [measured, floorTime] = measureOnFloor(db,
+                                                          [&] {
+                                                              ScheduleWrite write(context);
+                                                              SaveUndo(write, benchWeek, "Undo", way);
+                                                              write.commit();
+                                                          },
+                                                          floor, {.count = 11, .prepare = putBack});
         putBack();
-        bench.report(name, measured, {.ratio = 3, .statements = 3, .commits = 1, .aimRatio = 2}, floorTime);
+        // One statement more than the floor's: the write's lookup of its schedule by key, which a command
+        // pays once for its snapshot and its change together.
+        bench.report(name, measured, {.ratio = 3, .statements = 4, .commits = 1, .aimRatio = 2}, floorTime);
     };
     snapshot(
         "Snapshot of a week, by copy", Snapshot::Copy,
@@ -88,9 +93,12 @@ void weekSnapshots(Bench &bench, Context &context)
                          db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = ?", {undoScheduleName});
                          transaction.commit();
                      }};
-    const auto [measured, floorTime] = measureOnFloor(
-        db, [&] { RestoreUndo(context); }, undo,
-        {.count = 11, .prepare = [&] { SaveUndo(context, benchWeek, "Undo", Snapshot::Copy, "Main"); }});
+    const auto [measured, floorTime] = measureOnFloor(db, [&] { RestoreUndo(context); }, undo,
+                                                      {.count = 11, .prepare = [&] {
+                                                           ScheduleWrite write(context);
+                                                           SaveUndo(write, benchWeek, "Undo", Snapshot::Copy);
+                                                           write.commit();
+                                                       }});
     bench.report("Undo of a week", measured, {.ratio = 3, .commits = 1, .aimRatio = 2}, floorTime);
     ClearUndo(context);
 }

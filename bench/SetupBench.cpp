@@ -14,9 +14,10 @@ struct Opening
     Program &program;
     Form form;
 
+    /// As its menu item does, whose command looks the open schedule up first.
     void open() const
     {
-        program.window().showChild(form);
+        program.window().attempt([this] { program.window().showChild(form); });
         paint();
     }
     void close() const

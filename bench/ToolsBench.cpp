@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "Program.h"
 #include "Reads.h"
+#include "core/OpenSchedule.h"
 #include "schedulefiles/Undo.h"
 #include "tools/AutoSchedule.h"
 #include "tools/Conflicts.h"
@@ -14,9 +15,9 @@ const QString inMain = QStringLiteral(" WHERE sname = 'Main' AND sday BETWEEN ? 
 /// The least that a fill must do: read the week, copy it for Undo, and write each entry's employee.
 void rewriteWeek(Context &context, const std::vector<Entry> &staffed)
 {
-    Transaction transaction(context.db);
+    ScheduleWrite transaction(context);
     readDailyEntries(context.db, "Main", benchWeek, {});
-    SaveUndo(context, benchWeek, {}, Snapshot::Copy, "Main");
+    SaveUndo(transaction, benchWeek, {}, Snapshot::Copy);
     for (const Entry &entry : staffed) {
         context.db.UdateRecs("UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ?",
                              {entry.personid, entry.lname, entry.fname, entry.schedid});

@@ -96,7 +96,7 @@ std::optional<QByteArray> readExport(Context &context, const ExportRequest &requ
                         "WHERE sname = ? AND sday BETWEEN ? AND ? AND sched.personid <> ? "
                         "AND ? IN (0, sched.personid) ORDER BY "
                         + orderNamed(request.sort);
-    const SqlValues values = {SqlQuote(context.session.gs_CurrentSchedule), request.days.first,
+    const SqlValues values = {SqlQuote(context.session.openScheduleName()), request.days.first,
                               request.days.last, unassignedId, request.personid};
 
     DateFields dates(context.options.gs_ReportTimeFormat);

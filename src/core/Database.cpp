@@ -273,9 +273,19 @@ void Database::reconnect(const SqlError &error, bool mayTryAgain)
     throw ReadFailure(error.number(), error.description());
 }
 
+bool Database::tellWaitRanOut(const SqlError &error)
+{
+    if (error.number() != SqlError::Locked || m_lockWaitTooLongText.isEmpty())
+        return false;
+    m_prompter.warn(m_lockWaitTooLongText);
+    return true;
+}
+
 void Database::failRead(const SqlError &error)
 {
-    if (error.number() == SqlError::NotWritable) {
+    if (tellWaitRanOut(error)) {
+        // Told already.
+    } else if (error.number() == SqlError::NotWritable) {
         m_prompter.warn(notWritableText);
     } else {
         m_prompter.critical("Error occurred reading the Ombrivel database " + m_session.gs_DBPath
@@ -331,7 +341,9 @@ qint64 Database::execute(const char *procedure, const QString &sql, const SqlVal
         return connection().execute(sql, values);
     } catch (const SqlError &error) {
         rollBack();
-        m_prompter.critical(QString("Unable to update database [%1].").arg(procedure) + error.description());
+        if (!tellWaitRanOut(error))
+            m_prompter.critical(QString("Unable to update database [%1].").arg(procedure)
+                                + error.description());
         throw ReportedFailure(error.number(), error.description());
     }
 }
@@ -374,10 +386,12 @@ void Database::rollBack() noexcept
     }
 }
 
-void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting)
+void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting,
+                           QString tooLongText)
 {
     m_lockWait = limit;
     m_waitingForLock = std::move(waiting);
+    m_lockWaitTooLongText = std::move(tooLongText);
     if (gdb_Schedule)
         gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
 }
@@ -396,8 +410,12 @@ void Database::copyTo(const QString &path, const QStringList &spared)
 Transaction::Transaction(Database &db)
     : m_db(db)
 {
-    if (m_db.m_openTransactions == 0)
+    if (m_db.m_openTransactions == 0) {
+        // A copy, for the action may replace itself.
+        if (const std::function<void()> action = m_db.m_beforeWriteLock)
+            action();
         m_db.execute(transactionProcedure, "BEGIN IMMEDIATE");
+    }
     ++m_db.m_openTransactions;
 }
 

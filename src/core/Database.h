@@ -96,13 +96,21 @@ public:
     void copyTo(const QString &path, const QStringList &spared = {});
 
     /// How long a statement waits for another computer's lock, now and after a reconnection. `waiting` is
-    /// called as each wait begins; it may paint but not use the database.
-    void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
+    /// called as each wait begins; it may paint but not use the database. When a wait runs out, the user is
+    /// told `tooLongText` in place of the engine's message, if it is given.
+    void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {},
+                     QString tooLongText = {});
+
+    /// Called each time a write transaction is about to take the lock, when no other is open: the moment
+    /// after a command's questions and checks and before its write, at which another computer may act.
+    void setBeforeWriteLock(std::function<void()> action) { m_beforeWriteLock = std::move(action); }
 
     /// The open connection, for work that handles `SqlError` by itself.
     SqlConnection &connection();
 
     bool holdsWriteLock() const { return gdb_Schedule && gdb_Schedule->inTransaction(); }
+    /// Whether the file has been opened, as it is from the start's end on; until then nothing can be read.
+    bool isOpen() const { return gdb_Schedule != nullptr; }
     const QString &key() const { return m_key; }
     Counters counters() const { return m_counters; }
 
@@ -117,6 +125,8 @@ private:
     void read(const QString &sql, const SqlValues &values, const SqlConnection::RowVisitor &visit,
               const std::function<void()> &startAgain);
     [[noreturn]] void failRead(const SqlError &error);
+    /// Tells the user of a wait for the lock that ran out, when the waiter has words of its own for it.
+    bool tellWaitRanOut(const SqlError &error);
     /// Opens the file again after the connection was lost, or tells why it cannot and throws.
     void reconnect(const SqlError &error, bool mayTryAgain);
     bool failStartUpRead(const SqlError &error, const QString &sql, const SqlConnection::RowVisitor &visit);
@@ -134,6 +144,8 @@ private:
     std::unique_ptr<SqlConnection> gdb_Schedule;
     std::chrono::milliseconds m_lockWait = usualLockWait;
     std::function<void()> m_waitingForLock;
+    QString m_lockWaitTooLongText;
+    std::function<void()> m_beforeWriteLock;
     int m_openTransactions = 0;
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterTransaction;

@@ -1,6 +1,7 @@
 #include "core/Entry.h"
 
 #include "core/Database.h"
+#include "core/OpenSchedule.h"
 
 namespace ombrivel {
 
@@ -51,12 +52,13 @@ std::vector<Entry> readDailyEntries(Database &db, const QString &sname, DateRang
                        {SqlQuote(sname), days.first, days.last});
 }
 
-qint64 insertEntry(Database &db, const Entry &entry)
+qint64 insertEntry(const ScheduleWrite &write, const Entry &entry)
 {
-    return db.InsertRecs("INSERT INTO sched (" + storedFields + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                         {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), entry.sday,
-                          entry.strttime, entry.endtime, SqlQuote(entry.position), SqlQuote(entry.shift),
-                          SqlQuote(entry.section), SqlQuote(entry.comment), SqlQuote(entry.sname)});
+    return write.db().InsertRecs(
+        "INSERT INTO sched (" + storedFields + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), entry.sday, entry.strttime,
+         entry.endtime, SqlQuote(entry.position), SqlQuote(entry.shift), SqlQuote(entry.section),
+         SqlQuote(entry.comment), write.sname()});
 }
 
 qint64 repairEndTimes(Database &db)

@@ -8,6 +8,7 @@
 namespace ombrivel {
 
 class Database;
+class ScheduleWrite;
 
 /// An open slot is an entry with this employee, this last name and no first name.
 inline constexpr qint64 unassignedId = -1;
@@ -46,8 +47,8 @@ std::optional<Entry> readEntry(Database &db, qint64 schedid);
 /// A schedule's entries day by day, and within a day in the order that a value of `gs_DailySort` names.
 std::vector<Entry> readDailyEntries(Database &db, const QString &sname, DateRange days, const QString &sort);
 
-/// Stores the entry under a new key, which it returns.
-qint64 insertEntry(Database &db, const Entry &entry);
+/// Stores the entry in the schedule of `write`, whatever its `sname`, under a new key, which it returns.
+qint64 insertEntry(const ScheduleWrite &write, const Entry &entry);
 
 /// Moves the end of every entry that ends before it starts one day on, but on the calendar's last day, which
 /// has no next. Returns how many there were.

@@ -1,25 +1,34 @@
 #pragma once
 
-#include "core/Failure.h"
+#include "core/Database.h"
+#include "core/Session.h"
 
 #include <optional>
 
-// Another computer may rename or delete the open schedule at any time. The session knows it by its key in
-// `schedname`, and every command that reads or writes it asks for its name here first; each write asks again
-// inside its own transaction and writes under the name it is given.
+// Another computer may rename or delete any schedule at any time. The session knows the open one by its key
+// (`Session::openSchedule`), and so does whatever names a schedule for later. A command finds the name that
+// it has now at one of two edges: a write through `ScheduleWrite`, which is the only way to the name that
+// rows are written under, and a read through `lookUpOpenSchedule`, which the frame and the modal dialogs'
+// buttons call before the command, so that no command looks it up by itself.
 namespace ombrivel {
 
-class Database;
 struct Context;
 
-/// Ends a command whose open schedule has been deleted: nothing has been written, the user has been told
-/// (once the transaction had ended) and no schedule is open.
-class ScheduleGone : public ReportedFailure
+/// Ends a command whose schedule has been deleted on another computer: nothing has been written, and the user
+/// has been told (once the transaction had ended).
+class ScheduleVanished : public ReportedFailure
 {
 public:
-    explicit ScheduleGone(const QString &name)
+    explicit ScheduleVanished(const QString &name)
         : ReportedFailure(0, "The schedule '" + name + "' no longer exists.")
     {}
+};
+
+/// The same for the open schedule, which is then closed.
+class ScheduleGone : public ScheduleVanished
+{
+public:
+    using ScheduleVanished::ScheduleVanished;
 };
 
 /// The text that tells of it.
@@ -30,28 +39,54 @@ QString scheduleGoneText(const QString &name);
 /// open, the user is told as soon as no transaction is open, and `ScheduleGone` is thrown.
 QString lookUpOpenSchedule(Context &context);
 
-/// The name that the open schedule has now, as `lookUpOpenSchedule` finds it, but without changing the
-/// session: nothing when it has been deleted, "" while none is open.
-std::optional<QString> currentOpenScheduleName(Context &context);
+/// The same for an edge that catches: false, after the message, when the open schedule has been deleted;
+/// true while none is open.
+[[nodiscard]] bool followOpenSchedule(Context &context);
 
 /// Leaves the session without an open schedule, tells the user that it no longer exists as soon as no
 /// transaction is open, and throws `ScheduleGone`.
 [[noreturn]] void closeVanishedSchedule(Context &context);
 
-/// The same for a command before it asks or reads: false, after the message, when the open schedule has been
-/// deleted; true while none is open.
-[[nodiscard]] bool followOpenSchedule(Context &context);
+/// Tells the user, as soon as no transaction is open, that the schedule of that name no longer exists, and
+/// throws `ScheduleVanished`.
+[[noreturn]] void reportVanishedSchedule(Context &context, const QString &name);
 
-/// The key of the schedule of that name, or 0 when there is none.
+/// The schedule with that key as it is now, or nothing when it has been deleted.
+std::optional<KnownSchedule> findSchedule(Database &db, qint64 id);
+
+/// The key of the schedule of that name, or 0 when there is none. Only for a name that the user typed.
 qint64 scheduleKeyNamed(Database &db, const QString &name);
 
-/// For a command on a schedule chosen by name, which may be the open one. Its key, or 0 after the message
-/// when it no longer exists.
-qint64 lookUpScheduleKey(Context &context, const QString &name);
+/// A write transaction on one schedule, and the only way to the name that its rows are written under.
+///
+/// It takes the shared file's write lock, then finds the schedule by its key. When another computer has
+/// deleted it, nothing is written: the user is told, once the transaction has ended, that it no longer
+/// exists, and `ScheduleVanished` is thrown, `ScheduleGone` when it was the open schedule, which is then
+/// closed. After a rename the rows go under the new name, and the open schedule takes it. Every function that
+/// writes rows of a schedule (`sched`, `daynote`, `staffing`, the undo snapshot) takes one, so a write that
+/// has not looked its schedule up does not compile. Nested in another transaction, it joins it.
+class ScheduleWrite
+{
+public:
+    /// On the open schedule; on the unnamed rows while none is open.
+    explicit ScheduleWrite(Context &context);
+    /// On a schedule that a window or the undo snapshot named for later; the open one when its key is that.
+    /// A key of 0 stands for the unnamed rows.
+    ScheduleWrite(Context &context, const KnownSchedule &schedule);
+    Q_DISABLE_COPY_MOVE(ScheduleWrite)
 
-/// The name that the schedule with that key has now, for use inside a write's transaction. When it has been
-/// deleted the user is told, once the transaction has ended, that `formerName` no longer exists, and
-/// `ReportedFailure` is thrown: `ScheduleGone` for the open schedule, which is then closed.
-QString lookUpScheduleName(Context &context, qint64 id, const QString &formerName);
+    /// The schedule's name now, in its stored form.
+    const QString &sname() const { return m_schedule.name; }
+    const KnownSchedule &schedule() const { return m_schedule; }
+    Context &context() const { return m_context; }
+    Database &db() const;
+
+    void commit() { m_transaction.commit(); }
+
+private:
+    Context &m_context;
+    Transaction m_transaction;
+    KnownSchedule m_schedule;
+};
 
 } // namespace ombrivel

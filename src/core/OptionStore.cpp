@@ -1,6 +1,7 @@
 #include "core/OptionStore.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 #include "core/OptionKeys.h"
 #include "core/OptionTable.h"
 #include "core/Person.h"
@@ -171,7 +172,11 @@ void saveOptions(Context &context)
     const Options &options = context.options;
 
     Transaction transaction(db);
-    SetOption(db, "currentschedule", SqlQuote(context.session.gs_CurrentSchedule));
+    // Under the name that the open schedule has now: another computer may have renamed or deleted it.
+    const std::optional<KnownSchedule> open = context.session.hasOpenSchedule()
+                                                  ? findSchedule(db, context.session.openScheduleKey())
+                                                  : std::nullopt;
+    SetOption(db, "currentschedule", open ? open->name : QString());
     SetOption(db, "tooldateformat", QString::number(int(options.tooldateformat)));
     SetOption(db, "tooldatecustomformat", options.tooldatecustomformat);
     for (const std::span<const OptionKey> keys : {generalOptionKeys(), reportOptionKeys()}) {

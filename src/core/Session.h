@@ -13,12 +13,21 @@ inline const QString gs_ShortDateFormat = QStringLiteral("short date");
 inline const QString gs_DailyCaptionDateFormat = QStringLiteral("dddd mmm dd, yyyy");
 inline constexpr int gi_SpinMinuteStep = 5;
 
+/// A schedule as something that names it for later knows it: by its key in `schedname`, which a rename on
+/// another computer leaves as it is, and the name under which it was last seen, for messages.
+struct KnownSchedule
+{
+    qint64 id = 0;
+    QString name;
+
+    friend bool operator==(const KnownSchedule &, const KnownSchedule &) = default;
+};
+
 /// What Edit > Undo would bring back.
 struct UndoSnapshot
 {
     QString label;
-    QString gs_UndoSchedule;      ///< Its name when the snapshot was taken.
-    qint64 gl_UndoScheduleId = 0; ///< Its key in `schedname`: the rows go back under the name it has then.
+    KnownSchedule schedule; ///< The rows go back under the name that it has then.
     QDate gs_UndoFrom;
     QDate gs_UndoTo;
     std::vector<qint64> schedids; ///< Our rows: other computers keep snapshots under the same name.
@@ -38,11 +47,6 @@ struct Session
     bool gb_PasswordOK = true;
 
     QDate gdt_CurrentDate;
-    QString gs_CurrentSchedule; ///< "" while none is open.
-    /// The open schedule's key in `schedname`, which another computer's rename leaves as it is.
-    /// `lookUpOpenSchedule` keeps the two in step; a name set alone is looked up by that name.
-    qint64 gl_CurrentScheduleId = 0;
-    QString gs_KeyedSchedule; ///< The name under which `gl_CurrentScheduleId` was last found.
     /// Set when the open schedule was found renamed on another computer, until the frame shows the new name.
     bool gb_ScheduleRenamed = false;
     /// Set when it was found deleted, until the frame has offered the schedule chooser.
@@ -56,21 +60,26 @@ struct Session
     QString gs_EmployeeListSort = QStringLiteral("lname");
     int gi_EmployeeEditorTab = 0;
 
-    bool hasOpenSchedule() const { return !gs_CurrentSchedule.trimmed().isEmpty(); }
+    /// The open schedule, or none. Only opening, creating, renaming, Save As and closing set it; the lookups
+    /// of `core/OpenSchedule` give it the name that another computer's rename gave it. Nothing else knows the
+    /// open schedule by a name of its own.
+    const std::optional<KnownSchedule> &openSchedule() const { return m_openSchedule; }
+    bool hasOpenSchedule() const { return m_openSchedule.has_value(); }
+    /// The name under which it was last seen; "" while none is open. A write takes its name from
+    /// `ScheduleWrite` instead.
+    QString openScheduleName() const { return m_openSchedule ? m_openSchedule->name : QString(); }
+    /// Its key; 0 while none is open.
+    qint64 openScheduleKey() const { return m_openSchedule ? m_openSchedule->id : 0; }
 
-    /// The open schedule's key; 0 when none is open or its name was set without one.
-    qint64 openScheduleKey() const
+    void setOpenSchedule(const KnownSchedule &schedule)
     {
-        return gs_KeyedSchedule == gs_CurrentSchedule ? gl_CurrentScheduleId : 0;
+        Q_ASSERT(schedule.id != 0);
+        m_openSchedule = schedule;
     }
+    void closeSchedule() { m_openSchedule.reset(); }
 
-    /// Makes the schedule with that key and name the open one; a key of 0 and "" leave none open.
-    void setOpenSchedule(qint64 id, const QString &name)
-    {
-        gs_CurrentSchedule = name;
-        gl_CurrentScheduleId = id;
-        gs_KeyedSchedule = name;
-    }
+private:
+    std::optional<KnownSchedule> m_openSchedule;
 };
 
 } // namespace ombrivel

@@ -44,10 +44,14 @@ void writeName(Context &context, const EmployeeRecord &record)
         context.db.UdateRecs("UPDATE " + table + " SET lname = ?, fname = ? WHERE personid = ?",
                              {lname, fname, record.personid});
     }
-    // Under the name that the open schedule has now; none, when another computer has deleted it.
-    if (const std::optional<QString> sname = currentOpenScheduleName(context)) {
-        context.db.UdateRecs("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = ?",
-                             {lname, fname, record.personid, SqlQuote(*sname)});
+    // Under the name that the open schedule has now; none, when another computer has deleted it, which is no
+    // reason to keep the employee's new name.
+    const std::optional<KnownSchedule> &open = context.session.openSchedule();
+    if (open && findSchedule(context.db, open->id)) {
+        ScheduleWrite write(context);
+        write.db().UdateRecs("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = ?",
+                             {lname, fname, record.personid, write.sname()});
+        write.commit();
     }
     context.db.UdateRecs("UPDATE employeeleave SET fullname = ? WHERE personid = ?",
                          {lname + ", " + fname, record.personid});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <chrono>
 
 namespace ombrivel {
@@ -9,6 +11,11 @@ struct Context;
 /// How long a start waits for another computer's write, such as a Save As or a rebuild on a large file,
 /// before it gives its message.
 inline constexpr std::chrono::seconds startLockWait{60};
+
+/// What the start says when that wait runs out, in place of the engine's message.
+inline const QString stillWritingText =
+    QStringLiteral("Another computer is still writing to the Ombrivel data, so Ombrivel cannot start now. "
+                   "Please try again in a few minutes.");
 
 /// Loads the options, then brings the data file up to this version of the program: the version and the day
 /// of the last run, the end times that the first version stored, no undo rows left from an earlier run, the

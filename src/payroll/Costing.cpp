@@ -91,7 +91,7 @@ void forEachCostedEntry(Context &context, const std::vector<Person> &employees, 
     // No order is asked for: the sums are exact, and so the same in any.
     QString sql = "SELECT personid, sday, strttime, endtime, position FROM sched "
                   "WHERE sname = ? AND sday BETWEEN ? AND ?";
-    SqlValues values{SqlQuote(context.session.gs_CurrentSchedule), costing.days.first, costing.days.last};
+    SqlValues values{SqlQuote(context.session.openScheduleName()), costing.days.first, costing.days.last};
     if (costing.shift) {
         sql += " AND shift = ?";
         values.emplace_back(SqlQuote(*costing.shift));

@@ -12,7 +12,7 @@ QMap<QDate, std::optional<Money>> readDailySales(Context &context, DateRange day
     context.db.forEachRow(
         "SELECT sday, CASE WHEN typeof(dailysales) IN ('integer', 'real') THEN dailysales END "
         "FROM daynote WHERE sname = ? AND sday BETWEEN ? AND ? ORDER BY sday, rowid",
-        {SqlQuote(context.session.gs_CurrentSchedule), days.first, days.last}, [&](const SqlRow &row) {
+        {context.session.openScheduleName(), days.first, days.last}, [&](const SqlRow &row) {
             if (!sales.contains(row.date(0)))
                 sales.insert(row.date(0), row.optional(1, &SqlRow::money));
         });
@@ -21,8 +21,6 @@ QMap<QDate, std::optional<Money>> readDailySales(Context &context, DateRange day
 
 WeekSales readWeekSales(Context &context, QDate day)
 {
-    // The session takes the open schedule's present name, under which the rows are read and written.
-    lookUpOpenSchedule(context);
     const DateRange week = context.weekOf(day);
     const QMap<QDate, std::optional<Money>> stored = readDailySales(context, week);
     WeekSales sales;
@@ -37,17 +35,16 @@ bool storeWeekSales(Context &context, QDate day, const WeekSales &sales)
 {
     if (!context.require(Right::Payroll) || !requireStorable(context.prompter, context.weekOf(day)))
         return false;
-    Database &db = context.db;
     const QDate first = context.weekOf(day).first;
 
-    Transaction transaction(db);
-    const QString sname = SqlQuote(lookUpOpenSchedule(context));
+    ScheduleWrite write(context);
+    Database &db = write.db();
     for (int index = 0; index < daysPerWeek; ++index) {
-        const SqlValues values{sales[index], first.addDays(index), sname};
+        const SqlValues values{sales[index], first.addDays(index), write.sname()};
         if (db.UdateRecs("UPDATE daynote SET dailysales = ? WHERE sday = ? AND sname = ?", values) == 0)
             db.InsertRecs("INSERT INTO daynote (dailysales, sday, sname) VALUES (?, ?, ?)", values);
     }
-    transaction.commit();
+    write.commit();
     return true;
 }
 

@@ -55,7 +55,7 @@ Table dailyTable(const Options &options, const PageSetup &page, const ReportFont
 Document dailyPrintout(Context &context, DateRange days, const ReportFont &font)
 {
     const Options &options = context.options;
-    const QString &schedule = context.session.gs_CurrentSchedule;
+    const QString &schedule = context.session.openScheduleName();
     const std::vector<Entry> entries = readDailyEntries(context.db, schedule, days, options.gs_DailySort);
 
     Document document = startReport(context, font);

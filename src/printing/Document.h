@@ -123,7 +123,7 @@ enum class TitleStyle {
     InMargin, ///< In the top margin, 100 twips above the body.
 };
 
-/// A run of pages under one title. Each page shows the title; an RTF file carries it once.
+/// A run of pages under one title. Each page shows the title, unless it would take much of the page.
 struct Chapter
 {
     QString title;
@@ -140,6 +140,25 @@ struct Footer
 {
     QString text;
     ReportFont font;
+};
+
+/// Where a laid-out page begins: at which block of which chapter, and, in a table, at which row of its body.
+/// A writer that cannot know the printed page's fonts can break its pages at these places.
+struct PageStart
+{
+    std::size_t chapter = 0;
+    std::size_t block = 0;
+    std::optional<std::size_t> row; ///< None where the page begins with a paragraph or a table's heading.
+    bool withinRow = false; ///< The page goes on with a row, or a paragraph, that the one before began.
+    bool titled = false;    ///< The page shows its chapter's title.
+    bool headed = false;    ///< The page shows its table's heading row above `row`.
+    Twips top = 0;          ///< Where the page's first line begins, its title's where it shows one.
+    /// Where the page goes on with a row of a table: the text of each of its cells on the page before, and
+    /// the text with which the cell goes on, one line of the page to a line.
+    std::vector<QString> above;
+    std::vector<QString> rest;
+
+    bool operator==(const PageStart &) const = default;
 };
 
 struct Document

@@ -79,17 +79,37 @@ qint64 indexIn(std::vector<Value> &values, const Value &value)
 class RtfWriter
 {
 public:
-    explicit RtfWriter(const ColumnWidths &widthsOf)
-        : m_widthsOf(widthsOf)
-    {}
+    RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page, const std::vector<PageStart> &pageStarts);
 
     void add(const Chapter &chapter);
-    QByteArray file(const PageSetup &page) const;
+    QByteArray file();
 
 private:
-    void add(const Paragraph &paragraph, bool ruledAbove = false);
+    /// Where in the document the writer is, in the order of the pages' starts.
+    struct Place
+    {
+        std::size_t chapter = 0;
+        std::size_t block = 0;
+        std::size_t row = 0; ///< 0 before a table's body, then one more than the row's index.
+        bool withinRow = false;
+
+        auto operator<=>(const Place &) const = default;
+    };
+    static Place placeOf(const PageStart &start)
+    {
+        return {start.chapter, start.block, start.row ? *start.row + 1 : 0, start.withinRow};
+    }
+    /// The printed page that begins at the writer's place, if one does.
+    const PageStart *pageStartingHere();
+    /// Begins a page as the printed one begins: with the chapter's title where that page shows it. Otherwise
+    /// the paragraph or the rows that follow begin it.
+    void turnPage(const PageStart &start);
+    void addTitle();
+    /// Ends the rows of a table, and begins the page that waits, with an empty paragraph.
+    void endRows();
+
+    void add(const Paragraph &paragraph, bool atPageTop, bool ruledAbove = false);
     void add(const Table &table);
-    void add(const Picture & /*picture*/) {}
     void addRow(const Row &row, const std::vector<Twips> &widths, Twips padding, const char *rowWords);
     QByteArray run(const QString &text, const ReportFont &font);
     QByteArray border(const char *side);
@@ -97,32 +117,124 @@ private:
     qint64 colorNumber(StoredColor color) { return indexIn(m_colors, color) + 1; }
 
     const ColumnWidths &m_widthsOf;
+    /// The printed pages that a chapter's first page does not begin.
+    std::vector<PageStart> m_pageStarts;
+    /// Where the first line of each chapter's pages begins.
+    std::vector<Twips> m_chapterTops;
+    const PageSetup &m_page;
+    /// The top margin of the section being written: a title in the margin lies within it.
+    Twips m_top = 0;
+    std::size_t m_nextPageStart = 0;
+    const Chapter *m_chapter = nullptr;
+    Place m_place;
+    /// The body ends with a table, which another table or the end of the file must not follow at once.
+    bool m_afterTable = false;
+    /// What is written next begins a page.
+    bool m_pageBreakWaits = false;
+    bool m_firstRow = false;
     std::vector<QString> m_faces{ReportFont().ls_ReportFont};
     std::vector<StoredColor> m_colors;
     QByteArray m_body;
 };
 
-void RtfWriter::add(const Chapter &chapter)
+RtfWriter::RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page,
+                     const std::vector<PageStart> &pageStarts)
+    : m_widthsOf(widthsOf)
+    , m_page(page)
 {
-    if (!m_body.isEmpty())
-        m_body += "\\page\n";
-    if (!chapter.title.isEmpty()) {
-        Paragraph title = chapter.titleParagraph();
-        title.ruled = chapter.titleStyle == TitleStyle::Ruled;
-        add(title, title.ruled);
+    // Those that go on with a paragraph are passed over: the reader divides a paragraph itself.
+    for (std::size_t index = 0; index < pageStarts.size(); ++index) {
+        const PageStart &start = pageStarts[index];
+        if (index == 0 || pageStarts[index - 1].chapter != start.chapter)
+            m_chapterTops.push_back(start.top);
+        else
+            m_pageStarts.push_back(start);
     }
-    for (const Block &block : chapter.blocks)
-        std::visit([this](const auto &content) { add(content); }, block);
 }
 
-void RtfWriter::add(const Paragraph &paragraph, bool ruledAbove)
+const PageStart *RtfWriter::pageStartingHere()
 {
-    m_body += "\\pard\\keepn" + word("sb", paragraph.spaceAbove) + word("sa", paragraph.spaceBelow);
+    while (m_nextPageStart < m_pageStarts.size() && placeOf(m_pageStarts[m_nextPageStart]) < m_place)
+        ++m_nextPageStart;
+    if (m_nextPageStart < m_pageStarts.size() && placeOf(m_pageStarts[m_nextPageStart]) == m_place)
+        return &m_pageStarts[m_nextPageStart++];
+    return nullptr;
+}
+
+void RtfWriter::add(const Chapter &chapter)
+{
+    const bool onNewPage = m_chapter != nullptr;
+    endRows();
+    m_place = {.chapter = onNewPage ? m_place.chapter + 1 : 0};
+    m_chapter = &chapter;
+    m_pageBreakWaits = onNewPage;
+    const Twips top =
+        m_place.chapter < m_chapterTops.size() ? m_chapterTops[m_place.chapter] : m_page.margins.top();
+    if (!onNewPage || top != m_top) {
+        // A section of its own where the chapter's pages begin higher or lower than the last one's.
+        if (onNewPage)
+            m_body += "\\sect";
+        m_body += "\\sectd" + word("pgwsxn", m_page.size().width()) + word("pghsxn", m_page.size().height())
+                  + word("marglsxn", m_page.margins.left()) + word("margrsxn", m_page.margins.right())
+                  + word("margtsxn", top) + word("margbsxn", m_page.margins.bottom())
+                  + (m_page.landscape ? "\\lndscpsxn\n" : "\n");
+        m_top = top;
+        m_pageBreakWaits = false;
+    }
+    if (!chapter.title.isEmpty())
+        addTitle();
+    for (std::size_t index = 0; index < chapter.blocks.size(); ++index) {
+        m_place = {.chapter = m_place.chapter, .block = index};
+        if (const auto *paragraph = std::get_if<Paragraph>(&chapter.blocks[index])) {
+            const PageStart *start = pageStartingHere();
+            if (start)
+                turnPage(*start);
+            add(*paragraph, start != nullptr);
+        } else if (const auto *table = std::get_if<Table>(&chapter.blocks[index])) {
+            add(*table);
+        }
+    }
+}
+
+void RtfWriter::turnPage(const PageStart &start)
+{
+    m_pageBreakWaits = true;
+    if (start.titled)
+        addTitle();
+}
+
+void RtfWriter::addTitle()
+{
+    Paragraph title = m_chapter->titleParagraph();
+    title.ruled = m_chapter->titleStyle == TitleStyle::Ruled;
+    // The lines take room that the printed title, which has none, leaves below it.
+    if (title.ruled)
+        title.spaceBelow -= 2 * lineWidth;
+    add(title, true, title.ruled);
+}
+
+void RtfWriter::add(const Paragraph &paragraph, bool atPageTop, bool ruledAbove)
+{
+    // The printed page drops the space above a paragraph at the top of its body.
+    m_body += "\\pard\\keepn" + QByteArray(std::exchange(m_pageBreakWaits, false) ? "\\pagebb" : "")
+              + word("sb", atPageTop ? 0 : paragraph.spaceAbove) + word("sa", paragraph.spaceBelow);
     if (ruledAbove)
         m_body += border("\\brdrt");
     if (paragraph.ruled)
         m_body += border("\\brdrb");
     m_body += run(paragraph.text, paragraph.font) + "\\par\n";
+    m_afterTable = false;
+}
+
+void RtfWriter::endRows()
+{
+    // Two tables with no paragraph between them would be one, and a file ends with a paragraph. One that
+    // begins a page has no height, so that what follows it has the printed page's room.
+    if (std::exchange(m_pageBreakWaits, false))
+        m_body += "\\pard\\pagebb\\sl-1\\slmult0{\\fs2\\par}\n";
+    else if (m_afterTable)
+        m_body += "\\pard{\\fs2\\par}\n";
+    m_afterTable = false;
 }
 
 void RtfWriter::add(const Table &table)
@@ -130,12 +242,44 @@ void RtfWriter::add(const Table &table)
     if (table.columns.empty())
         return;
     const std::vector<Twips> widths = m_widthsOf(table);
-    if (table.hasHeading)
-        addRow(table.resolvedHeading(), widths, table.rowPadding() + table.headingPadding, "\\trhdr\\trkeep");
-    for (std::size_t index = 0; index < table.rows.size(); ++index)
-        addRow(table.resolvedRow(index), widths, table.rowPadding(), "\\trkeep");
-    // Two tables with no paragraph between them would be one.
-    m_body += "\\pard{\\fs2\\par}\n";
+    const Twips headingPadding = table.rowPadding() + table.headingPadding;
+    // Each page's rows are a table of their own, under the heading row where the printed page repeats it, so
+    // that every reader breaks the pages there, whether or not it repeats a heading row by itself.
+    const auto beginRows = [&](bool headed) {
+        endRows();
+        m_firstRow = true;
+        if (headed)
+            addRow(table.resolvedHeading(), widths, headingPadding, "\\trhdr\\trkeep");
+        m_afterTable = true;
+    };
+    const PageStart *start = pageStartingHere();
+    if (start)
+        turnPage(*start);
+    beginRows(table.hasHeading);
+    for (std::size_t index = 0; index < table.rows.size(); ++index) {
+        m_place.row = index + 1;
+        m_place.withinRow = false;
+        if ((start = pageStartingHere())) {
+            turnPage(*start);
+            beginRows(start->headed);
+        }
+        // A row that the printed pages divide is as many rows here, one on each page.
+        Row row = table.resolvedRow(index);
+        m_place.withinRow = true;
+        for (const PageStart *within = pageStartingHere(); within; within = pageStartingHere()) {
+            Row part = row;
+            part.minimumHeight = 0;
+            for (std::size_t column = 0; column < part.cells.size(); ++column) {
+                part.cells[column].text = within->above.at(column);
+                row.cells[column].text = within->rest.at(column);
+            }
+            row.minimumHeight = 0;
+            addRow(part, widths, table.rowPadding(), "\\trkeep");
+            turnPage(*within);
+            beginRows(within->headed);
+        }
+        addRow(row, widths, table.rowPadding(), "\\trkeep");
+    }
 }
 
 void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips padding, const char *rowWords)
@@ -156,11 +300,12 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
     }
 
     // A word processor adds the width of the line between two rows to the height of a row, which the printed
-    // page draws on the rows' common edge.
+    // page draws on the rows' common edge, and that of the line above the first row to that row.
     const Twips space = Table::topInset + padding / 2;
+    const Twips above = std::exchange(m_firstRow, false) ? space - lineWidth : space;
     for (const Cell &cell : row.cells) {
         m_body +=
-            "\\pard\\intbl" + word("sb", space) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
+            "\\pard\\intbl" + word("sb", above) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
         m_body += run(cell.text, *cell.font) + "\\cell\n";
     }
     m_body += "\\row\n";
@@ -181,8 +326,10 @@ QByteArray RtfWriter::border(const char *side)
     return side + ("\\brdrs" + word("brdrw", lineWidth)) + word("brdrcf", colorNumber(gridColor));
 }
 
-QByteArray RtfWriter::file(const PageSetup &page) const
+QByteArray RtfWriter::file()
 {
+    const PageSetup &page = m_page;
+    endRows();
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (qint64 index = 0; QString face : m_faces)
         head += '{' + word("f", index++) + "\\fnil\\fcharset0 " + escaped(face.remove(';')) + ";}";
@@ -198,12 +345,13 @@ QByteArray RtfWriter::file(const PageSetup &page) const
 
 } // namespace
 
-QByteArray toRtf(const Document &document, const ColumnWidths &widthsOf)
+QByteArray toRtf(const Document &document, const ColumnWidths &widthsOf,
+                 const std::vector<PageStart> &pageStarts)
 {
-    RtfWriter writer(widthsOf);
+    RtfWriter writer(widthsOf, document.page, pageStarts);
     for (const Chapter &chapter : document.chapters)
         writer.add(chapter);
-    return writer.file(document.page);
+    return writer.file();
 }
 
 } // namespace ombrivel

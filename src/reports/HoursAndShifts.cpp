@@ -21,7 +21,7 @@ std::vector<Person> readListed(Database &db, std::optional<qint64> personid)
 QHash<qint64, HoursAndShifts> readTotals(Context &context, DateRange days, std::optional<qint64> personid)
 {
     QString sql = "SELECT personid, strttime, endtime FROM sched WHERE sname = ? AND sday BETWEEN ? AND ?";
-    SqlValues values{SqlQuote(context.session.gs_CurrentSchedule), days.first, days.last};
+    SqlValues values{SqlQuote(context.session.openScheduleName()), days.first, days.last};
     if (personid) {
         sql += " AND personid = ?";
         values.emplace_back(*personid);

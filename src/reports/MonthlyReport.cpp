@@ -25,7 +25,7 @@ Document monthlyReport(Context &context, const ReportFont &font, QDate day, cons
 
     const QString title =
         QStringLiteral("%1 - %2 (%3 to %4)")
-            .arg(context.session.gs_CurrentSchedule.trimmed(), formatDate(day, u"mmmm yyyy"),
+            .arg(context.session.openScheduleName().trimmed(), formatDate(day, u"mmmm yyyy"),
                  formatDate(days.first, options.gs_ReportDateFormat),
                  formatDate(days.last, options.gs_ReportDateFormat));
     return tableReport(context, title, std::move(table));

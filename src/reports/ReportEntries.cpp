@@ -11,7 +11,7 @@ namespace ombrivel {
 std::vector<Entry> readReportEntries(Context &context, DateRange days, const EntryFilter &filter)
 {
     QString clauses = "WHERE sname = ? AND sday BETWEEN ? AND ?";
-    SqlValues values{SqlQuote(context.session.gs_CurrentSchedule), days.first, days.last};
+    SqlValues values{SqlQuote(context.session.openScheduleName()), days.first, days.last};
     const auto narrow = [&](const char *condition, SqlValue value) {
         clauses += QStringLiteral(" AND ") + condition;
         values.push_back(std::move(value));

@@ -86,7 +86,7 @@ Table weekTable(const Context &context, const WeekStyle &style, const std::vecto
 Document weekDocument(const Context &context, Table table, QStringView dateFormat)
 {
     const DateRange days = reportDays(context);
-    QString title = context.session.gs_CurrentSchedule.trimmed() + " - " + formatDate(days.first, dateFormat);
+    QString title = context.session.openScheduleName().trimmed() + " - " + formatDate(days.first, dateFormat);
     if (days.dayCount() > 1)
         title += " to " + formatDate(days.last, dateFormat);
     if (context.options.gb_ReportFitToPage)

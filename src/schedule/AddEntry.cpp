@@ -11,9 +11,8 @@ namespace ombrivel {
 
 namespace {
 
-bool passesRules(Context &context, const Person &person, const Entry &entry)
+bool passesRules(const EntryChecks &checks)
 {
-    const EntryChecks checks(context, person, entry.sday, entry.span());
     return !checks.CheckAddConflict() && checks.confirmShiftLength()
            && checks.confirmDoubleShift("Double Shift Alert")
            && checks.confirmWeekInOvertime("Overtime Alert")
@@ -46,17 +45,21 @@ Entry entryFor(const Context &context, const Person &person, const QuickEntry &v
             .position = context.options.gb_DailyUseQuickBarPosition ? values.position : person.primpos,
             .shift = values.shift,
             .section = values.section,
-            .sname = context.session.gs_CurrentSchedule};
+            .sname = context.session.openScheduleName()};
 }
 
-/// Stores the entry under the name that its schedule has now. A failed write has shown its one message.
-qint64 store(Context &context, Entry &entry)
+/// Stores the entry under the name that its schedule has now, unless another computer has booked the
+/// employee for the time meanwhile: then 0, after the same message as before. A failed write has shown its
+/// one message.
+qint64 store(Context &context, Entry &entry, const std::optional<EntryChecks> &checks)
 {
-    Transaction transaction(context.db);
-    entry.sname = lookUpOpenSchedule(context);
+    ScheduleWrite write(context);
+    entry.sname = write.sname();
+    if (checks && checks->collidesNow())
+        return 0;
     ClearUndo(context);
-    const qint64 schedid = insertEntry(context.db, entry);
-    transaction.commit();
+    const qint64 schedid = insertEntry(write, entry);
+    write.commit();
     context.session.gb_ScheduleChanged = true;
     return schedid;
 }
@@ -83,10 +86,14 @@ std::optional<Entry> addToSchedule(Context &context, qint64 personid, const Quic
         Entry entry = entryFor(context, *person, values);
         if (!requireStorable(context.prompter, std::span(&entry, 1)))
             return std::nullopt;
-        if (!entry.isUnassigned() && !passesRules(context, *person, entry))
-            return std::nullopt;
-        entry.schedid = store(context, entry);
-        return entry;
+        std::optional<EntryChecks> checks;
+        if (!entry.isUnassigned()) {
+            checks.emplace(context, *person, entry.sday, entry.span());
+            if (!passesRules(*checks))
+                return std::nullopt;
+        }
+        entry.schedid = store(context, entry, checks);
+        return entry.schedid != 0 ? std::optional(entry) : std::nullopt;
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Unable to add to add schedule record [addfromlv]. " + failure.description());
         throw;

@@ -38,7 +38,7 @@ bool overlapsWhenPasted(TimeSpan span, TimeSpan row)
 } // namespace
 
 Bookings::Bookings(const Context &context)
-    : m_openSchedule(SqlQuote(context.session.gs_CurrentSchedule))
+    : m_openSchedule(SqlQuote(context.session.openScheduleName()))
     , m_weekStartDay(context.options.gs_WeekStartDay)
     , m_allSchedules(context.options.gb_CheckConflictAllSchedules)
 {}

@@ -60,7 +60,7 @@ std::vector<Entry> readClipboard(Context &context)
                      .shift = row.NullToEmpty(6),
                      .section = row.NullToEmpty(7),
                      .comment = row.NullToEmpty(8),
-                     .sname = context.session.gs_CurrentSchedule};
+                     .sname = context.session.openScheduleName()};
     };
     return context.db.OpenRecordsetSql("SELECT " + clipboardFields + " FROM schedpaste ORDER BY rowid", {},
                                        entryFrom);
@@ -136,17 +136,36 @@ private:
     QSet<qint64> m_onFile;
 };
 
-void storePasted(Context &context, std::vector<Entry> entries)
+/// Whether another computer has booked one of the employees for the time since the review, asked of the day
+/// as it is now; the message that the review would have given waits for the end of the transaction.
+bool bookedMeanwhile(Context &context, std::vector<Entry> &entries, const QString &sname)
 {
-    Transaction transaction(context.db);
-    const QString sname = lookUpOpenSchedule(context);
-    saveUndoOfCurrentDay(context, "Undo Paste");
+    Bookings now(context, DateRange::oneDay(context.session.gdt_CurrentDate));
     for (Entry &entry : entries) {
         entry.sname = sname;
-        insertEntry(context.db, entry);
+        if (!entry.isUnassigned() && now.CheckPasteConflict(entry.personid, entry.sday, entry.span())) {
+            const QString name = entry.fname.isEmpty() ? entry.lname : entry.lname + ", " + entry.fname;
+            Prompter &prompter = context.prompter;
+            context.db.afterTransaction(
+                [&prompter, name] { prompter.inform(name + " is already scheduled for that time."); });
+            return true;
+        }
+        now.add(entry);
     }
-    transaction.commit();
+    return false;
+}
+
+bool storePasted(Context &context, std::vector<Entry> entries)
+{
+    ScheduleWrite write(context);
+    if (bookedMeanwhile(context, entries, write.sname()))
+        return false;
+    saveUndoOfCurrentDay(write, "Undo Paste");
+    for (const Entry &entry : entries)
+        insertEntry(write, entry);
+    write.commit();
     context.session.gb_ScheduleChanged = true;
+    return true;
 }
 
 } // namespace
@@ -173,16 +192,14 @@ bool cutEntries(Context &context, std::span<const Entry> entries, CutUndo undo)
     if (entries.empty() || !context.require(Right::Schedule))
         return false;
     try {
-        Transaction transaction(context.db);
-        // The session takes the open schedule's present name, under which the rows are read and written.
-        lookUpOpenSchedule(context);
+        ScheduleWrite write(context);
         replaceClipboard(context, entries);
         if (undo == CutUndo::Offered)
-            saveUndoOfCurrentDay(context, "Undo Cut");
+            saveUndoOfCurrentDay(write, "Undo Cut");
         else
             ClearUndo(context);
-        removeFromOpenSchedule(context, entries);
-        transaction.commit();
+        removeEntries(write, entries);
+        write.commit();
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Error occurred cutting schedule entries. " + failure.description());
         throw;
@@ -200,7 +217,7 @@ bool pasteEntries(Context &context)
         return false;
     try {
         if (std::vector<Entry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())
-            storePasted(context, std::move(accepted));
+            return storePasted(context, std::move(accepted));
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Error occurred pasting schedule entries. " + failure.description());
         throw;

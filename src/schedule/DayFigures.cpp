@@ -32,7 +32,7 @@ Fraction LaborCostDay(Context &context, QDate day)
     try {
         context.db.forEachRow("SELECT strttime, endtime, hourlyrate FROM sched JOIN person USING (personid) "
                               "WHERE sname = ? AND sday = ? AND active <> 0",
-                              {SqlQuote(context.session.gs_CurrentSchedule), day}, [&](const SqlRow &row) {
+                              {SqlQuote(context.session.openScheduleName()), day}, [&](const SqlRow &row) {
                                   cost += Wages(std::max<qint64>(minutesOf(row), 0), row.money(2));
                               });
     } catch (const ReadFailure &failure) {
@@ -65,7 +65,7 @@ Fraction DayHoursTotal(Context &context, QDate day)
     qint64 minutes = 0;
     context.db.forEachRow(
         "SELECT strttime, endtime FROM sched WHERE sname = ? AND sday = ? AND personid <> ?",
-        {SqlQuote(context.session.gs_CurrentSchedule), day, unassignedId},
+        {SqlQuote(context.session.openScheduleName()), day, unassignedId},
         [&](const SqlRow &row) { minutes += minutesOf(row); });
     return hoursOf(minutes);
 }

@@ -37,12 +37,10 @@ bool deleteEntries(Context &context, std::span<const Entry> entries)
         return false;
 
     try {
-        Transaction transaction(context.db);
-        // The session takes the open schedule's present name, under which the rows are read and written.
-        lookUpOpenSchedule(context);
-        saveUndoOfCurrentDay(context, "Undo Delete Schedule");
-        removeFromOpenSchedule(context, entries);
-        transaction.commit();
+        ScheduleWrite write(context);
+        saveUndoOfCurrentDay(write, "Undo Delete Schedule");
+        removeEntries(write, entries);
+        write.commit();
     } catch (const ReadFailure &) {
         context.prompter.warn("Error occurred removing schedule item.");
         throw;
@@ -50,19 +48,18 @@ bool deleteEntries(Context &context, std::span<const Entry> entries)
     return true;
 }
 
-void removeFromOpenSchedule(Context &context, std::span<const Entry> entries)
+void removeEntries(const ScheduleWrite &write, std::span<const Entry> entries)
 {
-    for (const Entry &entry : entries) {
-        context.db.DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sname = ?",
-                              {entry.schedid, SqlQuote(context.session.gs_CurrentSchedule)});
-    }
+    for (const Entry &entry : entries)
+        write.db().DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sname = ?",
+                              {entry.schedid, write.sname()});
+    Context &context = write.context();
     context.db.afterCommit([&context] { context.session.gb_ScheduleChanged = true; });
 }
 
-void saveUndoOfCurrentDay(Context &context, const QString &undoLabel)
+void saveUndoOfCurrentDay(const ScheduleWrite &write, const QString &undoLabel)
 {
-    SaveUndo(context, DateRange::oneDay(context.session.gdt_CurrentDate), undoLabel, Snapshot::Copy,
-             context.session.gs_CurrentSchedule);
+    SaveUndo(write, DateRange::oneDay(write.context().session.gdt_CurrentDate), undoLabel, Snapshot::Copy);
 }
 
 } // namespace ombrivel

@@ -7,6 +7,7 @@
 namespace ombrivel {
 
 struct Context;
+class ScheduleWrite;
 
 /// The name under which the daily window shows an entry.
 QString displayName(const Context &context, const Entry &entry);
@@ -15,10 +16,10 @@ QString displayName(const Context &context, const Entry &entry);
 /// they are gone, also if another computer was quicker.
 [[nodiscard]] bool deleteEntries(Context &context, std::span<const Entry> entries);
 
-/// The bare delete, for use inside a command's transaction.
-void removeFromOpenSchedule(Context &context, std::span<const Entry> entries);
+/// The bare delete from the schedule of `write`.
+void removeEntries(const ScheduleWrite &write, std::span<const Entry> entries);
 
-/// Takes the undo snapshot of the open schedule's current day, inside a command's transaction.
-void saveUndoOfCurrentDay(Context &context, const QString &undoLabel);
+/// Takes the undo snapshot of the current day of the schedule of `write`.
+void saveUndoOfCurrentDay(const ScheduleWrite &write, const QString &undoLabel);
 
 } // namespace ombrivel

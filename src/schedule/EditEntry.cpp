@@ -43,14 +43,15 @@ std::optional<Person> employeeFor(Database &db, const Entry &loaded, qint64 pers
     return employee;
 }
 
-bool passesRules(Context &context, const Entry &loaded, const Person &employee, TimeSpan span,
-                 bool timesChanged)
+/// Whether the rules bind the change: not for an open slot, nor for the same employee at the same times.
+bool isChecked(const Entry &loaded, const Person &employee, bool timesChanged)
+{
+    return employee.personid != unassignedId && (employee.personid != loaded.personid || timesChanged);
+}
+
+bool passesRules(const Entry &loaded, const Person &employee, const EntryChecks &checks)
 {
     const bool sameEmployee = employee.personid == loaded.personid;
-    if (employee.personid == unassignedId || (sameEmployee && !timesChanged))
-        return true;
-
-    const EntryChecks checks(context, employee, loaded.sday, span);
     if (sameEmployee)
         return !checks.OverlapsOtherEntry(loaded.schedid) && checks.confirmAvailability(Icon::None);
 
@@ -60,21 +61,30 @@ bool passesRules(Context &context, const Entry &loaded, const Person &employee, 
            && checks.confirmDoubleShift(title) && checks.confirmWeekInOvertime(title);
 }
 
-EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, const Person &employee,
-                  TimeSpan span)
+/// The refusals that ask nothing, again of the rows as they are now: another computer may have booked the
+/// employee meanwhile.
+bool bookedMeanwhile(const Entry &loaded, const Person &employee, const EntryChecks &checks)
 {
-    Transaction transaction(context.db);
-    const QString sname = lookUpOpenSchedule(context);
-    SaveUndo(context, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy, sname);
+    return employee.personid == loaded.personid ? checks.overlapsOtherEntryNow(loaded.schedid)
+                                                : checks.collidesNow();
+}
+
+EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, const Person &employee,
+                  TimeSpan span, const std::optional<EntryChecks> &checks)
+{
+    ScheduleWrite write(context);
+    if (checks && bookedMeanwhile(loaded, employee, *checks))
+        return EditOutcome::Stopped;
+    SaveUndo(write, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy);
     const qint64 found = context.db.UdateRecs(
         "UPDATE sched SET personid = ?, lname = ?, fname = ?, shift = ?, position = ?, section = ?, "
         "strttime = ?, endtime = ?, comment = ? WHERE schedid = ? AND sname = ?",
         {employee.personid, SqlQuote(employee.lname), SqlQuote(employee.fname), SqlQuote(edit.shift),
          SqlQuote(edit.position), SqlQuote(edit.section), span.start, span.end, SqlQuote(edit.comment),
-         loaded.schedid, SqlQuote(sname)});
+         loaded.schedid, write.sname()});
     if (found == 0)
         return EditOutcome::Gone;
-    transaction.commit();
+    write.commit();
     context.session.gb_ScheduleChanged = true;
     return EditOutcome::Saved;
 }
@@ -89,9 +99,13 @@ EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit
     // An entry that an undo has put back under a new key would otherwise be found in its own way.
     if (!readEntryToEdit(context, loaded.schedid))
         return EditOutcome::Gone;
-    if (!passesRules(context, loaded, *employee, span, edit.newTimes.has_value()))
-        return EditOutcome::Stopped;
-    return store(context, loaded, edit, *employee, span);
+    std::optional<EntryChecks> checks;
+    if (isChecked(loaded, *employee, edit.newTimes.has_value())) {
+        checks.emplace(context, *employee, loaded.sday, span);
+        if (!passesRules(loaded, *employee, *checks))
+            return EditOutcome::Stopped;
+    }
+    return store(context, loaded, edit, *employee, span, checks);
 }
 
 } // namespace
@@ -106,8 +120,9 @@ std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid)
 
 EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit)
 {
-    if (!context.require(Right::Schedule) || !followOpenSchedule(context))
+    if (!context.require(Right::Schedule))
         return EditOutcome::Stopped;
+    lookUpOpenSchedule(context);
 
     const TimeSpan span = edit.newTimes.value_or(loaded.span());
     if (!span.start.isValid() || !span.end.isValid()) {

@@ -31,38 +31,67 @@ EntryChecks::EntryChecks(Context &context, Person person, QDate day, TimeSpan sp
 
 bool EntryChecks::CheckAddConflict() const
 {
+    return collides(m_rules.bookings);
+}
+
+bool EntryChecks::OverlapsOtherEntry(qint64 schedid) const
+{
+    return overlapsOtherEntry(m_rules.bookings, schedid);
+}
+
+bool EntryChecks::collidesNow() const
+{
+    return collides(bookingsNow());
+}
+
+bool EntryChecks::overlapsOtherEntryNow(qint64 schedid) const
+{
+    return overlapsOtherEntry(bookingsNow(), schedid);
+}
+
+bool EntryChecks::collides(const Bookings &bookings) const
+{
     const QString name = FormatPersonName(m_context.options, m_person.fname, m_person.lname);
     const auto neighbour = [this](int offset) {
         return formatDate(m_day.addDays(offset), m_context.options.gs_ReportDateFormat) + '.';
     };
-    Prompter &prompter = m_context.prompter;
 
-    switch (m_rules.bookings.collision(m_person.personid, m_day, m_span)) {
+    switch (bookings.collision(m_person.personid, m_day, m_span)) {
     case Collision::None:
         return false;
     case Collision::SameDay:
-        prompter.warn(name + " is aleady scheduled for that time.", "Add schedule entry");
+        tell(name + " is aleady scheduled for that time.", "Add schedule entry");
         break;
     case Collision::PreviousDay:
-        prompter.warn(name + " is scheduled for a conflicting time on " + neighbour(-1), "Daily Schedule");
+        tell(name + " is scheduled for a conflicting time on " + neighbour(-1), "Daily Schedule");
         break;
     case Collision::CoversNextDayEntry:
-        prompter.warn(name + " is scheduled for a conflicting time on " + neighbour(1), "Daily Schedule");
+        tell(name + " is scheduled for a conflicting time on " + neighbour(1), "Daily Schedule");
         break;
     case Collision::EndsInNextDayEntry:
-        prompter.warn(name + " is aleady scheduled for a conflicting time on " + neighbour(1),
-                      "Add schedule entry");
+        tell(name + " is aleady scheduled for a conflicting time on " + neighbour(1), "Add schedule entry");
         break;
     }
     return true;
 }
 
-bool EntryChecks::OverlapsOtherEntry(qint64 schedid) const
+bool EntryChecks::overlapsOtherEntry(const Bookings &bookings, qint64 schedid) const
 {
-    const bool overlaps = m_rules.bookings.HasConflictExcept(schedid, m_person.personid, m_day, m_span);
+    const bool overlaps = bookings.HasConflictExcept(schedid, m_person.personid, m_day, m_span);
     if (overlaps)
-        m_context.prompter.warn(fullName() + " is already scheduled for that time.");
+        tell(fullName() + " is already scheduled for that time.");
     return overlaps;
+}
+
+void EntryChecks::tell(const QString &text, const QString &title) const
+{
+    Prompter &prompter = m_context.prompter;
+    m_context.db.afterTransaction([&prompter, text, title] { prompter.warn(text, title); });
+}
+
+Bookings EntryChecks::bookingsNow() const
+{
+    return Bookings(m_context, DateRange::oneDay(m_day), m_person.personid);
 }
 
 bool EntryChecks::confirmShiftLength() const

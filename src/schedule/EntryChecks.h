@@ -18,6 +18,10 @@ public:
     [[nodiscard]] bool CheckAddConflict() const;
     /// The same for new times of an entry that the employee has already.
     [[nodiscard]] bool OverlapsOtherEntry(qint64 schedid) const;
+    /// The same two asked again of the rows as they are now, inside the write's transaction, for another
+    /// computer may have booked the employee since; the message waits until the transaction has ended.
+    [[nodiscard]] bool collidesNow() const;
+    [[nodiscard]] bool overlapsOtherEntryNow(qint64 schedid) const;
 
     // Each of these is true when there is nothing to ask, its alert is switched off, or the user says Yes.
     [[nodiscard]] bool confirmShiftLength() const;
@@ -30,6 +34,11 @@ public:
     [[nodiscard]] bool confirmLeave(Icon icon) const;
 
 private:
+    bool collides(const Bookings &bookings) const;
+    bool overlapsOtherEntry(const Bookings &bookings, qint64 schedid) const;
+    /// A message that waits for the end of a transaction that is open.
+    void tell(const QString &text, const QString &title = gs_AppTitle) const;
+    Bookings bookingsNow() const;
     QString fullName() const;
     qint64 entryHours() const;
     qint64 weekHours() const;

@@ -27,7 +27,7 @@ QHash<qint64, std::vector<WeekEntry>> readEntriesByPerson(Context &context, Date
     context.db.forEachRow(
         "SELECT personid, sday, strttime, endtime, shift FROM sched "
         "WHERE sname = ? AND sday BETWEEN ? AND ? ORDER BY sday, strttime, schedid",
-        {SqlQuote(context.session.gs_CurrentSchedule), week.first, week.last}, [&](const SqlRow &row) {
+        {SqlQuote(context.session.openScheduleName()), week.first, week.last}, [&](const SqlRow &row) {
             if (const QDate day = row.date(1); week.contains(day)) {
                 entries[row.id(0)].push_back(
                     {week.first.daysTo(day), {row.dateTime(2), row.dateTime(3)}, row.NullToEmpty(4)});

@@ -34,11 +34,10 @@ QTime withoutSeconds(QTime time)
 
 void storeCycle(Context &context, DateRange cycle)
 {
-    Database &db = context.db;
-    Transaction transaction(db);
-    const QString sname = lookUpOpenSchedule(context);
+    ScheduleWrite write(context);
+    Database &db = write.db();
     deleteDefaultSchedule(db);
-    for (const Entry &entry : readDailyEntries(db, sname, cycle, {})) {
+    for (const Entry &entry : readDailyEntries(db, write.sname(), cycle, {})) {
         db.InsertRecs(
             "INSERT INTO scheddefault (personid, lname, fname, sdayname, strttime, endtime, position, "
             "shift, section, comment, daynum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -47,7 +46,7 @@ void storeCycle(Context &context, DateRange cycle)
              SqlQuote(entry.position), SqlQuote(entry.shift), SqlQuote(entry.section),
              SqlQuote(entry.comment), cycle.first.daysTo(entry.sday) + 1});
     }
-    transaction.commit();
+    write.commit();
 }
 
 /// The entries that the default schedule puts on the days of `cycle`.
@@ -81,15 +80,14 @@ std::vector<Entry> defaultEntries(Database &db, DateRange cycle, const QString &
 /// the calendar's last day, and an entry that passes midnight on it after that.
 bool replaceCycle(Context &context, DateRange cycle)
 {
-    Transaction transaction(context.db);
-    const QString sname = lookUpOpenSchedule(context);
-    const std::vector<Entry> entries = defaultEntries(context.db, cycle, sname);
+    ScheduleWrite write(context);
+    const std::vector<Entry> entries = defaultEntries(context.db, cycle, write.sname());
     if (!isStorable(entries))
         return false;
-    SaveUndo(context, cycle, "Undo Get Default Schedule", Snapshot::Move, sname);
+    SaveUndo(write, cycle, "Undo Get Default Schedule", Snapshot::Move);
     for (const Entry &entry : entries)
-        insertEntry(context.db, entry);
-    transaction.commit();
+        insertEntry(write, entry);
+    write.commit();
     context.session.gb_ScheduleChanged = true;
     return true;
 }

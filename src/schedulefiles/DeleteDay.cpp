@@ -20,10 +20,9 @@ bool deleteCurrentDay(Context &context)
     try {
         // Moving the entries into the snapshot is what removes them.
         if (confirmed) {
-            Transaction transaction(context.db);
-            SaveUndo(context, DateRange::oneDay(day), "Undo Delete Day", Snapshot::Move,
-                     lookUpOpenSchedule(context));
-            transaction.commit();
+            ScheduleWrite write(context);
+            SaveUndo(write, DateRange::oneDay(day), "Undo Delete Day", Snapshot::Move);
+            write.commit();
         }
     } catch (const ReadFailure &failure) {
         context.prompter.critical("Error deleting schedule day. " + failure.description());

@@ -4,10 +4,12 @@
 
 namespace ombrivel {
 
-class Database;
+class ScheduleWrite;
 
-/// Copies the entries that `clauses` select, such as "WHERE sname = ? ORDER BY schedid", into the schedule
-/// `target` by one statement. Every field stays as it is stored, and the new keys follow the order given.
-void copyEntriesInto(Database &db, const QString &target, const QString &clauses, SqlValues values);
+/// Copies entries of the schedule of `from` that `clauses` select, such as "WHERE sday = ? ORDER BY schedid",
+/// into the schedule `target` by one statement. Every field stays as it is stored, and the new keys follow
+/// the order given.
+void copyEntriesInto(const ScheduleWrite &from, const QString &target, const QString &clauses,
+                     SqlValues values);
 
 } // namespace ombrivel

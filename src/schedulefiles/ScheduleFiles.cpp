@@ -22,13 +22,9 @@ constexpr auto noNameText = "No name was entered.";
 enum class Renaming { Done, NameTaken, ScheduleGone };
 enum class Existing { Keep, Replace };
 
-/// By its key, unless the session's name was set without one.
 bool isOpen(const Context &context, const NamedSchedule &schedule)
 {
-    const Session &session = context.session;
-    if (session.openScheduleKey() != 0)
-        return session.openScheduleKey() == schedule.id;
-    return sameText(session.gs_CurrentSchedule.trimmed(), schedule.name);
+    return context.session.openScheduleKey() == schedule.id;
 }
 
 QString nameTakenText(const QString &name)
@@ -112,28 +108,17 @@ Renaming renameUnlessTaken(Context &context, qint64 id, const QString &name, con
     transaction.commit();
 
     if (isOpen(context, *old))
-        context.session.setOpenSchedule(id, name);
+        context.session.setOpenSchedule({id, name});
     return Renaming::Done;
 }
 
-/// The name under which the open schedule's rows are now, read inside the copy's transaction. Entries whose
-/// schedule has lost its name are still copied; a schedule deleted with its entries is not.
-QString sourceOfCopy(Context &context)
-{
-    if (const std::optional<QString> current = currentOpenScheduleName(context))
-        return SqlQuote(*current);
-    const QString lost = SqlQuote(context.session.gs_CurrentSchedule);
-    if (context.db.readNumber("SELECT count(*) FROM sched WHERE sname = ?", {lost}) == 0)
-        closeVanishedSchedule(context);
-    return lost;
-}
-
-/// False, with nothing changed, when a schedule that is to be kept has the name.
+/// False, with nothing changed, when a schedule that is to be kept has the name. The open schedule's rows are
+/// read under the name that it has now; when it has been deleted, nothing is copied.
 bool copyOpenSchedule(Context &context, const ScheduleTitle &title, Existing existing)
 {
-    Database &db = context.db;
-    Transaction transaction(db);
-    const QString source = sourceOfCopy(context);
+    ScheduleWrite write(context);
+    Database &db = write.db();
+    const QString &source = write.sname();
     const std::vector<NamedSchedule> replaced = schedulesNamed(db, title.name);
     if (!replaced.empty() && existing == Existing::Keep)
         return false;
@@ -144,14 +129,14 @@ bool copyOpenSchedule(Context &context, const ScheduleTitle &title, Existing exi
         if (!replaced.empty())
             deleteRowsOf(db, "sched", target);
         deleteRowsOf(db, "daynote", target);
-        copyEntriesInto(db, target, "WHERE sname = ? ORDER BY sday, schedid", {source});
+        copyEntriesInto(write, target, "ORDER BY sday, schedid", {});
         db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) "
                       "SELECT sday, dailysales, ? FROM daynote WHERE sname = ? ORDER BY sday, rowid",
                       {target, source});
     }
-    transaction.commit();
+    write.commit();
 
-    context.session.setOpenSchedule(targetId, target);
+    context.session.setOpenSchedule({targetId, target});
     return true;
 }
 
@@ -191,7 +176,7 @@ void deleteWithContents(Context &context, qint64 id)
     transaction.commit();
 
     if (isOpen(context, *schedule)) {
-        context.session.setOpenSchedule(0, QString());
+        context.session.closeSchedule();
         context.session.gb_ScheduleChanged = false;
     }
 }
@@ -202,7 +187,7 @@ bool openSchedule(Context &context, qint64 id)
 {
     const std::optional<NamedSchedule> schedule = readNamedSchedule(context.db, id);
     if (schedule)
-        context.session.setOpenSchedule(schedule->id, schedule->name);
+        context.session.setOpenSchedule({schedule->id, schedule->name});
     return schedule.has_value();
 }
 
@@ -216,11 +201,11 @@ bool createSchedule(Context &context, const ScheduleTitle &title)
         context.prompter.inform(nameTakenText(name));
         return false;
     }
-    context.session.setOpenSchedule(id, name);
+    context.session.setOpenSchedule({id, name});
     return true;
 }
 
-bool renameSchedule(Context &context, qint64 id, const ScheduleTitle &title)
+bool renameSchedule(Context &context, qint64 id, const ScheduleTitle &title, const QString &shownName)
 {
     const QString name = SqlQuote(title.name);
     if (!mayUseName(context, name, noNameText))
@@ -228,6 +213,10 @@ bool renameSchedule(Context &context, qint64 id, const ScheduleTitle &title)
     const Renaming outcome = renameUnlessTaken(context, id, name, title.description);
     if (outcome == Renaming::NameTaken)
         context.prompter.inform(nameTakenText(name));
+    else if (outcome == Renaming::ScheduleGone && id == context.session.openScheduleKey())
+        closeVanishedSchedule(context);
+    else if (outcome == Renaming::ScheduleGone && !shownName.isEmpty())
+        reportVanishedSchedule(context, shownName);
     else if (outcome == Renaming::ScheduleGone)
         reportUnreadableScheduleName(context);
     return outcome == Renaming::Done;

@@ -23,8 +23,10 @@ bool openSchedule(Context &context, qint64 id);
 /// Adds an empty schedule and opens it.
 bool createSchedule(Context &context, const ScheduleTitle &title);
 
-/// The schedule's entries, sales and staffing levels follow the name.
-bool renameSchedule(Context &context, qint64 id, const ScheduleTitle &title);
+/// The schedule's entries, sales and staffing levels follow the name. When another computer has deleted it,
+/// the user is told that `shownName` no longer exists and `ScheduleVanished` is thrown, `ScheduleGone` for
+/// the open schedule, which is then closed.
+bool renameSchedule(Context &context, qint64 id, const ScheduleTitle &title, const QString &shownName = {});
 
 /// Copies the entries and sales of the open schedule, or those without a name while none is open, and opens
 /// the copy. A schedule that it replaces keeps its spelling, its description and its staffing levels.

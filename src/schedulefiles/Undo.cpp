@@ -3,7 +3,6 @@
 #include "core/Context.h"
 #include "core/Entry.h"
 #include "core/OpenSchedule.h"
-#include "platform/TextOrder.h"
 #include "schedulefiles/EntryCopies.h"
 
 namespace ombrivel {
@@ -13,14 +12,15 @@ namespace {
 const QString withinSnapshotRange = QStringLiteral("WHERE sname = ? AND sday BETWEEN ? AND ?");
 
 /// Returns the keys of the snapshot's rows.
-std::vector<qint64> takeSnapshot(Database &db, DateRange days, Snapshot way, const QString &sname)
+std::vector<qint64> takeSnapshot(const ScheduleWrite &write, DateRange days, Snapshot way)
 {
+    Database &db = write.db();
     if (way == Snapshot::Move) {
         db.UdateRecs("UPDATE sched SET sname = ? " + withinSnapshotRange,
-                     {undoScheduleName, sname, days.first, days.last});
+                     {undoScheduleName, write.sname(), days.first, days.last});
     } else {
-        copyEntriesInto(db, undoScheduleName, withinSnapshotRange + " ORDER BY schedid",
-                        {sname, days.first, days.last});
+        copyEntriesInto(write, undoScheduleName, "AND sday BETWEEN ? AND ? ORDER BY schedid",
+                        {days.first, days.last});
     }
     std::vector<qint64> keys =
         db.OpenRecordsetSql("SELECT schedid FROM sched WHERE sname = ? ORDER BY schedid", {undoScheduleName},
@@ -28,62 +28,45 @@ std::vector<qint64> takeSnapshot(Database &db, DateRange days, Snapshot way, con
     // A colleague's edit discards our snapshot by deleting its rows, so an empty one needs a row without a
     // day.
     if (keys.empty())
-        keys.push_back(insertEntry(db, {.sname = undoScheduleName}));
+        keys.push_back(db.InsertRecs("INSERT INTO sched (sname) VALUES (?)", {undoScheduleName}));
     return keys;
 }
 
-/// The key of the schedule that the snapshot was taken of.
-qint64 keyOfSnapshotSchedule(Context &context, const QString &sname)
+/// Whether the rows are back, or nothing, with nothing changed, when the schedule or one of the snapshot's
+/// rows is gone.
+bool putBack(Context &context, const UndoSnapshot &snapshot)
 {
-    const Session &session = context.session;
-    if (session.openScheduleKey() != 0 && sameText(SqlQuote(session.gs_CurrentSchedule), sname))
-        return session.openScheduleKey();
-    return scheduleKeyNamed(context.db, sname);
-}
-
-/// The name that the snapshot's schedule has now, or nothing when it has been deleted.
-std::optional<QString> scheduleNameNow(Database &db, const UndoSnapshot &snapshot)
-{
-    if (snapshot.gl_UndoScheduleId == 0)
-        return std::nullopt;
-    return db.readFirst("SELECT schedname FROM schedname WHERE id = ?", {snapshot.gl_UndoScheduleId},
-                        [](const SqlRow &row) { return row.NullToEmpty(0); });
-}
-
-/// Returns the name under which the rows are back, or nothing, with nothing changed, when the schedule or
-/// one of the snapshot's rows is gone.
-std::optional<QString> putBack(Database &db, const UndoSnapshot &snapshot)
-{
+    Database &db = context.db;
     Transaction transaction(db);
-    // Another computer may have renamed or deleted the schedule since.
-    const std::optional<QString> sname = scheduleNameNow(db, snapshot);
-    if (!sname)
-        return std::nullopt;
+    // Another computer may have deleted the schedule since; its undo has nothing to say about that.
+    if (snapshot.schedule.id == 0 || !findSchedule(db, snapshot.schedule.id))
+        return false;
+    ScheduleWrite write(context, snapshot.schedule);
     db.DeleteRecs("DELETE FROM sched " + withinSnapshotRange,
-                  {*sname, snapshot.gs_UndoFrom, snapshot.gs_UndoTo});
+                  {write.sname(), snapshot.gs_UndoFrom, snapshot.gs_UndoTo});
     for (const qint64 schedid : snapshot.schedids) {
         const qint64 found = db.UdateRecs("UPDATE sched SET sname = ? WHERE schedid = ? AND sname = ?",
-                                          {*sname, schedid, undoScheduleName});
+                                          {write.sname(), schedid, undoScheduleName});
         if (found == 0)
-            return std::nullopt;
+            return false;
     }
     db.DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sday IS NULL", {snapshot.schedids.at(0)});
+    write.commit();
     transaction.commit();
-    return sname;
+    return true;
 }
 
 } // namespace
 
-void SaveUndo(Context &context, DateRange days, const QString &undoLabel, Snapshot way, const QString &sname)
+void SaveUndo(const ScheduleWrite &write, DateRange days, const QString &undoLabel, Snapshot way)
 {
+    Context &context = write.context();
     try {
         Transaction transaction(context.db);
         ClearUndo(context);
         if (days.first.isValid() && days.last.isValid()) {
-            const qint64 id = keyOfSnapshotSchedule(context, SqlQuote(sname));
-            UndoSnapshot snapshot{undoLabel, SqlQuote(sname),
-                                  id,        days.first,
-                                  days.last, takeSnapshot(context.db, days, way, SqlQuote(sname))};
+            UndoSnapshot snapshot{undoLabel, write.schedule(), days.first, days.last,
+                                  takeSnapshot(write, days, way)};
             context.db.afterCommit(
                 [&context, snapshot = std::move(snapshot)] { context.session.undo = snapshot; });
         }
@@ -105,20 +88,11 @@ bool RestoreUndo(Context &context)
     if (!context.session.undo || !context.require(Right::Schedule))
         return false;
     const UndoSnapshot snapshot = *context.session.undo;
-    const std::optional<QString> restoredInto = putBack(context.db, snapshot);
+    const bool restored = putBack(context, snapshot);
     context.session.undo.reset();
-    if (!restoredInto) {
+    if (!restored)
         context.prompter.inform("The last change can no longer be undone.");
-        return false;
-    }
-    // Renamed meanwhile on another computer: the open schedule, if it is that one, has the new name too.
-    Session &session = context.session;
-    if (session.openScheduleKey() == snapshot.gl_UndoScheduleId
-        && !sameText(SqlQuote(session.gs_CurrentSchedule), *restoredInto)) {
-        session.setOpenSchedule(snapshot.gl_UndoScheduleId, *restoredInto);
-        session.gb_ScheduleRenamed = true;
-    }
-    return true;
+    return restored;
 }
 
 } // namespace ombrivel

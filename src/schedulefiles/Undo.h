@@ -7,6 +7,7 @@
 namespace ombrivel {
 
 struct Context;
+class ScheduleWrite;
 
 /// How the entries get into the undo snapshot.
 enum class Snapshot {
@@ -14,10 +15,11 @@ enum class Snapshot {
     Move, ///< They leave the schedule at once. Undo brings them back with their keys.
 };
 
-/// Replaces the snapshot by the entries that the schedule `sname` has on `days`. Call it inside the
-/// transaction of the change: Undo is offered under `undoLabel` once that has been committed.
-/// A failure withdraws the offer and throws, so the change is never made without its snapshot.
-void SaveUndo(Context &context, DateRange days, const QString &undoLabel, Snapshot way, const QString &sname);
+/// Replaces the snapshot by the entries that the schedule of `write` has on `days`, inside the transaction of
+/// the change: Undo is offered under `undoLabel` once that has been committed. The snapshot keeps the
+/// schedule's key. A failure withdraws the offer and throws, so the change is never made without its
+/// snapshot.
+void SaveUndo(const ScheduleWrite &write, DateRange days, const QString &undoLabel, Snapshot way);
 
 /// Discards the snapshot, whichever computer took it. Joins the caller's transaction, if there is one.
 void ClearUndo(Context &context);

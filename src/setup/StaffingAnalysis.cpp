@@ -47,9 +47,11 @@ std::vector<PairAnalysis> loadanalysis(Context &context, QDate day, const PairFi
         return {};
     }
 
-    const QString &sname = context.session.gs_CurrentSchedule;
+    const QString sname = context.session.openScheduleName();
     NumberByPair needed; // A level counts only under the exact spelling of its names.
-    for (const Level &level : readStoredLevels(context.db, {sname, weekdayNumber(day)}))
+    const StaffingDay staffingDay{context.session.openSchedule().value_or(KnownSchedule{}),
+                                  weekdayNumber(day)};
+    for (const Level &level : readStoredLevels(context.db, staffingDay))
         needed.insert({level.shift, level.position}, level.numreq.value_or(0));
     const NumberByPair scheduled = countScheduled(context.db, sname, day);
 

@@ -24,9 +24,10 @@ QStringList narrowed(QStringList names, const std::optional<QString> &wanted)
     return names;
 }
 
-void gatherDay(Database &db, const QString &sname, QDate day)
+void gatherDay(const ScheduleWrite &write, QDate day)
 {
-    db.InsertRecs(
+    const QString &sname = write.sname();
+    write.db().InsertRecs(
         "INSERT INTO staffing (sday, shift, position, numreq, sname) "
         "SELECT ?, shift.name, position.title, counted.entries, ? "
         "FROM (SELECT shift, position, count(*) AS entries FROM sched WHERE sname = ? AND sday = ? "
@@ -35,15 +36,14 @@ void gatherDay(Database &db, const QString &sname, QDate day)
         {weekdayNumber(day), sname, sname, day});
 }
 
-/// The name that the day's schedule has now, read inside the write's transaction: another computer may have
-/// renamed or deleted the open schedule. Nothing for a schedule that is not open and no longer exists, whose
-/// levels went with it.
-std::optional<QString> scheduleNow(Context &context, const StaffingDay &day)
+/// Whether the level's shift and position are still there under the names that the window showed: either may
+/// have been renamed or deleted since, here or on another computer.
+bool pairExists(Database &db, const Level &level)
 {
-    const QString shown = SqlQuote(day.sname);
-    if (context.session.hasOpenSchedule() && sameText(shown, SqlQuote(context.session.gs_CurrentSchedule)))
-        return SqlQuote(lookUpOpenSchedule(context));
-    return scheduleKeyNamed(context.db, shown) != 0 ? std::optional(shown) : std::nullopt;
+    return db.readNumber("SELECT EXISTS (SELECT 1 FROM shift WHERE name = ?) "
+                         "AND EXISTS (SELECT 1 FROM position WHERE title = ?)",
+                         {SqlQuote(level.shift), SqlQuote(level.position)})
+           != 0;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const 
     std::vector<Level> levels = db.OpenRecordsetSql(
         "SELECT shift, position, numreq FROM staffing WHERE sname = ? AND sday = ? "
         "ORDER BY shift, position, rowid",
-        {SqlQuote(day.sname), day.sday}, [](const SqlRow &row) {
+        {day.schedule.name, day.sday}, [](const SqlRow &row) {
             return Level{row.NullToEmpty(0), row.NullToEmpty(1), row.optional(2, &SqlRow::integer)};
         });
     std::erase_if(levels, [&](const Level &level) {
@@ -93,20 +93,30 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
 {
     if (!context.require(Right::StaffLevels))
         return false;
-    Database &db = context.db;
-    Transaction transaction(db);
-    const std::optional<QString> sname = scheduleNow(context, day);
-    if (!sname)
-        return true;
-    const SqlValues values = {level.numreq, *sname, day.sday, SqlQuote(level.shift),
+    ScheduleWrite write(context, day.schedule);
+    Database &db = write.db();
+    if (!pairExists(db, level)) {
+        context.db.afterTransaction(
+            [&context, text = levelNotKeptText(level)] { context.prompter.warn(text); });
+        return false;
+    }
+    const SqlValues values = {level.numreq, write.sname(), day.sday, SqlQuote(level.shift),
                               SqlQuote(level.position)};
     const qint64 found = db.UdateRecs(
         "UPDATE staffing SET numreq = ? WHERE sname = ? AND sday = ? AND shift = ? AND position = ?", values);
     if (found == 0)
         db.InsertRecs("INSERT INTO staffing (numreq, sname, sday, shift, position) VALUES (?, ?, ?, ?, ?)",
                       values);
-    transaction.commit();
+    write.commit();
     return true;
+}
+
+QString levelNotKeptText(const Level &level)
+{
+    return "The number of employees needed for the shift '" + level.shift + "' in the position '"
+           + level.position
+           + "' was not kept: that shift or position no longer exists. It may have been renamed or deleted "
+             "on another computer.";
 }
 
 void addmissingstaffing(Context &context, const StaffingDay &day)
@@ -121,11 +131,8 @@ void addmissingstaffing(Context &context, const StaffingDay &day)
         context.prompter.warn("There is a problem loading the staffing information.");
         return;
     }
-    Transaction transaction(db);
-    const std::optional<QString> shown = scheduleNow(context, day);
-    if (!shown)
-        return;
-    const QString &sname = *shown;
+    ScheduleWrite write(context, day.schedule);
+    const QString &sname = write.sname();
     db.InsertRecs("INSERT INTO staffing (sname, sday, shift, position) SELECT ?, ?, name, title FROM ("
                   "SELECT name, title FROM shift, position WHERE name <> '' AND title <> '' "
                   "EXCEPT SELECT shift, position FROM staffing WHERE sname = ? AND sday = ?)",
@@ -134,7 +141,7 @@ void addmissingstaffing(Context &context, const StaffingDay &day)
                   "AND NOT (EXISTS (SELECT 1 FROM shift WHERE name = staffing.shift) "
                   "AND EXISTS (SELECT 1 FROM position WHERE title = staffing.position))",
                   {sname});
-    transaction.commit();
+    write.commit();
 }
 
 void deleteZeroLevels(Database &db)
@@ -164,15 +171,14 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
     }
 
     const int stepsPerDay = int(pairs.shifts.size());
-    Transaction transaction(context.db);
-    const QString sname = SqlQuote(lookUpOpenSchedule(context));
-    context.db.DeleteRecs("DELETE FROM staffing WHERE sname = ?", {sname});
+    ScheduleWrite write(context);
+    context.db.DeleteRecs("DELETE FROM staffing WHERE sname = ?", {write.sname()});
     for (int day = 0; day < daysPerWeek; ++day) {
-        gatherDay(context.db, sname, week.first.addDays(day));
+        gatherDay(write, week.first.addDays(day));
         if (progress)
             progress((day + 1) * stepsPerDay, daysPerWeek * stepsPerDay);
     }
-    transaction.commit();
+    write.commit();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Session.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -11,10 +13,11 @@ namespace ombrivel {
 class Database;
 struct Context;
 
-/// One weekday of one schedule, for which levels are kept.
+/// One weekday of one schedule, for which levels are kept. A key of 0 stands for the levels kept while no
+/// schedule is open.
 struct StaffingDay
 {
-    QString sname;
+    KnownSchedule schedule;
     int sday = 1; ///< 1 = Sunday.
 };
 
@@ -52,8 +55,13 @@ std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const 
 /// A level for every pair, with 0 where no number is stored.
 std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFilter &filter = {});
 
-/// False when the right is missing.
+/// Stores the number under the name that the day's schedule has now. False when the right is missing, or,
+/// after a message, when its shift or position no longer exists; `ReportedFailure` when its schedule does
+/// not.
 bool savestaffingrow(Context &context, const StaffingDay &day, const Level &level);
+
+/// What the user is told of a number that was not kept.
+QString levelNotKeptText(const Level &level);
 
 /// Gives every pair a row on that day, and rids the whole schedule of rows whose shift or position is gone.
 /// Without the right it refuses, and nothing changes.

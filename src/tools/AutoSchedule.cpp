@@ -13,19 +13,20 @@ namespace {
 constexpr QStringView dayFormat = u"ddd mmm dd, yyyy";
 
 /// Returns how many entries were not open yet.
-qint64 openAllEntries(Database &db, const QString &sname, DateRange days)
+qint64 openAllEntries(const ScheduleWrite &write, DateRange days)
 {
-    return db.UdateRecs("UPDATE sched SET personid = ?1, lname = ?2, fname = '' "
-                        "WHERE sname = ?3 AND sday BETWEEN ?4 AND ?5 "
-                        "AND (personid IS NOT ?1 OR lname IS NOT ?2 OR fname IS NOT '')",
-                        {unassignedId, gs_Unassigned, SqlQuote(sname), days.first, days.last});
+    return write.db().UdateRecs("UPDATE sched SET personid = ?1, lname = ?2, fname = '' "
+                                "WHERE sname = ?3 AND sday BETWEEN ?4 AND ?5 "
+                                "AND (personid IS NOT ?1 OR lname IS NOT ?2 OR fname IS NOT '')",
+                                {unassignedId, gs_Unassigned, write.sname(), days.first, days.last});
 }
 
-void store(Database &db, const Assignment &assignment)
+void store(const ScheduleWrite &write, const Assignment &assignment)
 {
     const Person &person = assignment.person;
-    db.UdateRecs("UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ?",
-                 {person.personid, SqlQuote(person.lname), SqlQuote(person.fname), assignment.schedid});
+    write.db().UdateRecs(
+        "UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ? AND sname = ?",
+        {person.personid, SqlQuote(person.lname), SqlQuote(person.fname), assignment.schedid, write.sname()});
 }
 
 QString outcomeText(AutoRun::Kind kind, AutoResult result)
@@ -55,21 +56,20 @@ bool mayRun(Context &context, const AutoRun &run)
 AutoResult RunAutoSchedule(Context &context, const AutoRun &run, const SweepProgress &progress)
 {
     const bool rebuilds = run.kind == AutoRun::Kind::Rebuild;
-    Transaction transaction(context.db);
     // The scheduler reads the entries under the name that this finds.
-    const QString sname = lookUpOpenSchedule(context);
-    SaveUndo(context, run.days, "Undo Automatic Schedule", Snapshot::Copy, sname);
-    const qint64 opened = rebuilds ? openAllEntries(context.db, sname, run.days) : 0;
+    ScheduleWrite write(context);
+    SaveUndo(write, run.days, "Undo Automatic Schedule", Snapshot::Copy);
+    const qint64 opened = rebuilds ? openAllEntries(write, run.days) : 0;
 
     Scheduler scheduler(context, run.days, rebuilds ? Reach::OpenSchedule : Reach::ByOption, progress);
     const std::vector<Assignment> assignments = scheduler.plan();
     for (const Assignment &assignment : assignments)
-        store(context.db, assignment);
+        store(write, assignment);
 
     const AutoResult result{std::ssize(assignments), scheduler.openCount()};
     if (!rebuilds && result.filled == 0 && result.remaining > 0)
         ClearUndo(context);
-    transaction.commit();
+    write.commit();
 
     if (opened > 0 || result.filled > 0)
         context.session.gb_ScheduleChanged = true;

@@ -23,7 +23,7 @@ std::vector<Entry> readEmployeesEntries(Context &context, DateRange days)
             "SELECT schedid, personid, lname, fname, sday, strttime, endtime, position, sname FROM sched ")
             + (allSchedules ? "WHERE sname IS NOT ?" : "WHERE sname = ?")
             + " AND sday BETWEEN ? AND ? AND personid <> ? ORDER BY sday, schedid",
-        {allSchedules ? undoScheduleName : SqlQuote(context.session.gs_CurrentSchedule), days.first,
+        {allSchedules ? undoScheduleName : SqlQuote(context.session.openScheduleName()), days.first,
          days.last, unassignedId},
         [&texts](const SqlRow &row) {
             return Entry{.schedid = row.id(0),

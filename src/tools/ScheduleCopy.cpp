@@ -32,12 +32,7 @@ struct Review
     }
 };
 
-/// One end of the copy by its key, which a rename on another computer leaves as it is, and its name.
-struct End
-{
-    qint64 id = 0;
-    QString name;
-};
+using End = KnownSchedule;
 
 struct Ends
 {
@@ -100,6 +95,12 @@ Answer askToOverride(Context &context, const AvailableHours &hours, const Booked
     return answer;
 }
 
+/// Whether the rows are the same, field by field.
+bool sameRows(const std::vector<Entry> &rows, const std::vector<Entry> &others)
+{
+    return rows == others;
+}
+
 /// Asks about the entries as they are before the copy's transaction, which reads them again.
 Review resolveConflicts(Context &context, const std::vector<Entry> &entries, DateRange to)
 {
@@ -123,56 +124,67 @@ Review resolveConflicts(Context &context, const std::vector<Entry> &entries, Dat
     return review;
 }
 
-enum class Outcome { Copied, NothingToCopy };
+enum class Outcome { Copied, NothingToCopy, Changed };
 
-/// Reads the source inside the transaction, under the names that both ends have now, so that it copies what
-/// is there when it writes.
-Outcome replaceEntries(Context &context, const CopyRequest &request, Ends ends, DateRange from, DateRange to,
-                       const Review &review)
+/// Reads the source again inside the transaction, under the names that both ends have now. When the user was
+/// asked about rows that another computer has changed since, nothing is written, so that the questions can be
+/// asked again of the rows that the copy would write.
+Outcome replaceEntries(Context &context, const CopyRequest &request, const Ends &ends, DateRange from,
+                       DateRange to, const std::vector<Entry> &asked, const Review &review)
 {
-    Transaction transaction(context.db);
-    const QString source = lookUpScheduleName(context, ends.from.id, ends.from.name);
-    const QString target = lookUpScheduleName(context, ends.to.id, ends.to.name);
-    std::vector<Entry> entries = readCopies(context.db, source, from, to, target);
+    ScheduleWrite target(context, ends.to);
+    ScheduleWrite source(context, ends.from); // Writes nothing, and joins the target's transaction.
+    std::vector<Entry> entries = readCopies(context.db, source.sname(), from, to, target.sname());
+    if (context.options.gb_CheckConflictsDuringCopy && !sameRows(entries, asked))
+        return Outcome::Changed;
+    source.commit();
     // An empty week or range does empty the destination.
     if (entries.empty() && request.mode == CopyRequest::Mode::Day) {
         ClearUndo(context);
-        transaction.commit();
+        target.commit();
         context.session.gb_ScheduleChanged = true;
         return Outcome::NothingToCopy;
     }
+    if (!isStorable(entries))
+        return Outcome::Changed;
     std::erase_if(entries, [&](const Entry &entry) { return !review.keeps(entry); });
 
-    SaveUndo(context, to, "Undo Copy Schedule", Snapshot::Move, target);
+    SaveUndo(target, to, "Undo Copy Schedule", Snapshot::Move);
     for (const Entry &entry : entries)
-        insertEntry(context.db, entry);
-    transaction.commit();
+        insertEntry(target, entry);
+    target.commit();
     context.session.gb_ScheduleChanged = true;
     return Outcome::Copied;
 }
 
-/// Nothing, after the message, when the schedule is gone. The open one may have a new name.
-std::optional<End> endNamed(Context &context, const QString &name)
+/// The end as it is now; `ScheduleVanished`, after the message, when it is gone. The open one may have a new
+/// name.
+End endOf(Context &context, const CopySide &side)
 {
-    const qint64 id = lookUpScheduleKey(context, name);
-    if (id == 0)
-        return std::nullopt;
-    return End{id, id == context.session.openScheduleKey() ? context.session.gs_CurrentSchedule : name};
+    const bool isOpen = side.scheduleKey != 0
+                            ? side.scheduleKey == context.session.openScheduleKey()
+                            : sameText(SqlQuote(side.schedule), SqlQuote(context.session.openScheduleName()));
+    if (isOpen && context.session.hasOpenSchedule())
+        return {context.session.openScheduleKey(), lookUpOpenSchedule(context)};
+    const qint64 id = side.scheduleKey != 0 ? side.scheduleKey : scheduleKeyNamed(context.db, side.schedule);
+    const std::optional<KnownSchedule> found = id != 0 ? findSchedule(context.db, id) : std::nullopt;
+    if (!found)
+        reportVanishedSchedule(context, SqlQuote(side.schedule));
+    return *found;
 }
 
-/// Both ends, once their names have been checked; nothing, after the message, when one is gone. A request
-/// that lacks a name is left to its objection.
-std::optional<Ends> endsOf(Context &context, const CopyRequest &request)
+/// Both ends, once they have been found. A request that lacks a name is left to its objection.
+Ends endsOf(Context &context, const CopyRequest &request)
 {
     if (request.from.schedule.trimmed().isEmpty() || request.to.schedule.trimmed().isEmpty())
         return Ends{{0, request.from.schedule}, {0, request.to.schedule}};
-    const std::optional<End> from = endNamed(context, request.from.schedule);
+    const End from = endOf(context, request.from);
     // Finding the first end may have followed a rename of the open schedule, whose old name the second
     // shares.
-    if (from && sameText(SqlQuote(request.from.schedule), SqlQuote(request.to.schedule)))
-        return Ends{*from, *from};
-    const std::optional<End> to = from ? endNamed(context, request.to.schedule) : std::nullopt;
-    return to ? std::optional(Ends{*from, *to}) : std::nullopt;
+    if (request.from.scheduleKey == request.to.scheduleKey
+        && sameText(SqlQuote(request.from.schedule), SqlQuote(request.to.schedule)))
+        return Ends{from, from};
+    return Ends{from, endOf(context, request.to)};
 }
 
 } // namespace
@@ -181,9 +193,7 @@ void copySchedule(Context &context, const CopyRequest &request, const std::funct
 {
     if (!context.require(Right::Schedule))
         return;
-    const std::optional<Ends> ends = endsOf(context, request);
-    if (!ends)
-        return;
+    Ends ends = endsOf(context, request);
     const DateRange from = daysOf(context, request.mode, request.from);
     const DateRange to = daysOf(context, request.mode, request.to);
     // The question names no day beyond the calendar. An empty date is left to its objection.
@@ -195,11 +205,18 @@ void copySchedule(Context &context, const CopyRequest &request, const std::funct
     if (!confirmCopy(context, request))
         return;
 
-    const std::vector<Entry> planned = readCopies(context.db, ends->from.name, from, to, ends->to.name);
-    if (!requireStorable(context.prompter, planned))
-        return;
-    const Review review = resolveConflicts(context, planned, to);
-    if (replaceEntries(context, request, *ends, from, to, review) == Outcome::NothingToCopy) {
+    Outcome outcome = Outcome::Changed;
+    Review review;
+    while (outcome == Outcome::Changed) {
+        const std::vector<Entry> planned = readCopies(context.db, ends.from.name, from, to, ends.to.name);
+        if (!requireStorable(context.prompter, planned))
+            return;
+        review = resolveConflicts(context, planned, to);
+        outcome = replaceEntries(context, request, ends, from, to, planned, review);
+        if (outcome == Outcome::Changed)
+            ends = endsOf(context, request); // Under the names that they have now.
+    }
+    if (outcome == Outcome::NothingToCopy) {
         context.prompter.inform("There are no records to copy.", resultTitle);
         return;
     }

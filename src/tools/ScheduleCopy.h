@@ -11,9 +11,11 @@ struct Context;
 /// One end of a copy, as the user has chosen it.
 struct CopySide
 {
-    QString schedule;
+    QString schedule;    ///< As the list showed it.
     QDate date;          ///< The day of a day copy, or any day in the week of a week copy.
     DateRange selection; ///< The days of a range copy.
+    /// Its key, which another computer's rename leaves as it is; 0 for a name that the user typed.
+    qint64 scheduleKey = 0;
 };
 
 struct CopyRequest

@@ -19,7 +19,7 @@ bool matches(const Wish &wish, const OpenEntry &entry)
 
 Scheduler::Scheduler(Context &context, DateRange days, Reach balanced, SweepProgress progress)
     : m_options(context.options)
-    , m_schedule(SqlQuote(context.session.gs_CurrentSchedule))
+    , m_schedule(SqlQuote(context.session.openScheduleName()))
     , m_balanced(balanced)
     , m_progress(std::move(progress))
     , m_rules(context, context.weekOf(days.first))

@@ -46,7 +46,7 @@ std::vector<Wish> readWishes(Database &db)
 
 SchedulerInput SchedulerInput::read(Context &context, DateRange days)
 {
-    return {readOpenEntries(context.db, context.session.gs_CurrentSchedule, days),
+    return {readOpenEntries(context.db, context.session.openScheduleName(), days),
             readPersons(context.db, Staff::Active), readHolders(context.db), readWishes(context.db)};
 }
 

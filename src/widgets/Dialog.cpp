@@ -1,5 +1,6 @@
 #include "widgets/Dialog.h"
 
+#include "core/OpenSchedule.h"
 #include "platform/ui/SystemDesktop.h"
 #include "widgets/FormPosition.h"
 #include "widgets/Look.h"
@@ -56,6 +57,21 @@ void Dialog::done(int result)
         QDialog::done(result);
 }
 
+QPushButton *Dialog::button(const QString &name, const QString &caption, std::function<void()> command)
+{
+    return FrameClient::button(name, caption, [this, command = std::move(command)] {
+        try {
+            // The start's dialogs come before the file is open.
+            if (readsOpenSchedule() && db().isOpen())
+                lookUpOpenSchedule(context());
+            command();
+        } catch (const ScheduleVanished &) {
+            scheduleVanished();
+            throw;
+        }
+    });
+}
+
 QPushButton *Dialog::defaultButton(const QString &name, const QString &caption, std::function<void()> command)
 {
     QPushButton *made = button(name, caption, std::move(command));
@@ -66,7 +82,7 @@ QPushButton *Dialog::defaultButton(const QString &name, const QString &caption, 
 
 QPushButton *Dialog::cancelButton(const QString &name, const QString &caption)
 {
-    return button(name, caption, [this] { reject(); });
+    return FrameClient::button(name, caption, [this] { reject(); });
 }
 
 void Dialog::place()

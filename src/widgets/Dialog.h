@@ -31,8 +31,18 @@ protected:
     /// The dialog opens where it was last closed. Its size is not kept.
     void keepPosition() { m_keepsPlacement = true; }
 
-    /// The default button, which Enter presses.
+    /// A button whose command is an edge as a menu item is: it finds the open schedule's name of now first.
+    /// When that or another schedule that the command works on has been deleted, the user is told and
+    /// `scheduleVanished` runs.
+    QPushButton *button(const QString &name, const QString &caption, std::function<void()> command);
+    /// The same as the default button, which Enter presses.
     QPushButton *defaultButton(const QString &name, const QString &caption, std::function<void()> command);
+    /// Whether the buttons look the open schedule up, as they do in a dialog that reads its rows. The lists
+    /// of schedules work by their keys and need not.
+    virtual bool readsOpenSchedule() const { return true; }
+    /// After a button's command found a schedule deleted. The dialog closes, and the program goes on as with
+    /// no schedule open, unless it is one that offers the schedules themselves.
+    virtual void scheduleVanished() { QDialog::done(Rejected); }
     /// A button that does what Esc does.
     QPushButton *cancelButton(const QString &name, const QString &caption = "Cancel");
 

@@ -1,14 +1,20 @@
 #include "widgets/Frame.h"
 
 #include "core/Context.h"
+#include "core/OpenSchedule.h"
 
 namespace ombrivel {
 
-bool Frame::attempt(const std::function<void()> &command)
+bool Frame::attempt(const std::function<void()> &command, Edge edge)
 {
     bool completed = false;
+    const bool outermost = m_runningCommands == 0;
     ++m_runningCommands;
     try {
+        if (outermost && edge == Edge::LooksUp)
+            lookUpOpenSchedule(context());
+        else if (outermost && edge == Edge::Follows)
+            (void)followOpenSchedule(context());
         command();
         completed = true;
     } catch (const ReportedFailure &) {

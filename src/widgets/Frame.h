@@ -35,9 +35,17 @@ public:
     virtual Desktop &desktop() = 0;
     virtual QWidget *widget() = 0;
 
+    /// How a command's edge treats the open schedule.
+    enum class Edge {
+        LooksUp, ///< Finds its name of now first; when it has been deleted, says so and runs nothing.
+        Follows, ///< The same, but after saying so runs the command as with no schedule open.
+        AsIs,    ///< Runs the command whatever became of it.
+    };
+
     /// The edge of a command: runs it and catches whatever it throws, so that nothing passes through Qt.
-    /// Returns whether the command ran to its end.
-    bool attempt(const std::function<void()> &command);
+    /// Returns whether the command ran to its end. The outermost one finds the open schedule's name first,
+    /// so that what the command reads is under the name that it has now on every computer.
+    bool attempt(const std::function<void()> &command, Edge edge = Edge::LooksUp);
 
     /// Opens the child window unless it is open, and brings it forward. Null when it refused to load.
     virtual ChildWindow *showChild(Form form) = 0;

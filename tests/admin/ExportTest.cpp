@@ -143,7 +143,7 @@ TEST_F(ExportTest, OpenSlotsOtherSchedulesAndDeletedEmployeesAreLeftOut)
     db.DeleteRecs("DELETE FROM person WHERE personid = ?", {zoe});
     EXPECT_EQ(exported(), headingLine);
 
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     EXPECT_EQ(exported(), headingLine + ",Lee,Ann,Cook,03/09/2026,9:00am,5:00pm,\r\n");
 }
 

@@ -160,12 +160,12 @@ protected:
             menuItem(StaffLevels, "mnusetstaffinglevels"),
             {StaffLevels, "saving",
              [this] {
-                 savestaffingrow(context, {"Main", 1}, {"Day", "Cook", 2});
+                 savestaffingrow(context, {*session.openSchedule(), 1}, {"Day", "Cook", 2});
              }},
             {StaffLevels, "gathering", [this] { gatherLevels(context); }},
             {StaffLevels, "adding the missing levels",
              [this] {
-                 addmissingstaffing(context, {"Main", 1});
+                 addmissingstaffing(context, {*session.openSchedule(), 1});
              }},
 
             menuItem(Owner, "mnusetpassword"),

@@ -1,10 +1,11 @@
 // Works on a data folder as one computer of a shop would: each command that it reads calls the operation that
 // the window behind it calls, and everything the user would see is printed.
 //
-//   durability-computer DATA-FOLDER [start]
+//   durability-computer DATA-FOLDER [start [WAIT-MS]]
 //
 // With "start" it opens the data as the program's start does, from the default data folder, which must be
-// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock. It prints "ready",
+// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock; WAIT-MS shortens the
+// start's wait, for a test of its end. It prints "ready",
 // then takes one command a line from its input, its words apart by blanks, and answers each with lines of
 //
 //   asked TEXT     a question, answered Yes
@@ -18,10 +19,13 @@
 //                  paste, no such schedule or employee in the list
 //
 // A command that begins with "hold" stops at its first question, or, if it asks none, between what its window
-// reads and its write, so that a test can let another computer act in between. The commands:
+// reads and its write, so that a test can let another computer act in between. One that begins with
+// "hold-write" stops inside its own code, after its questions and checks, just before its write takes the
+// lock. One that begins with "hold-question N" stops at its Nth question, wherever its code asks it, and
+// nowhere else. The commands:
 //
 //   open NAME | day YYYY-MM-DD
-//   add HH:MM | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
+//   add HH:MM | book HH:MM PERSONID | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
 //   copy-day FROM TO YYYY-MM-DD | copy-week FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD
 //   sales AMOUNT | save-default | get-default | fill | rebuild | staffing COUNT | gather | undo
 //   rename-position OLD NEW | rename-shift OLD NEW | hire LAST-NAME | fire LAST-NAME
@@ -73,19 +77,44 @@ class Hold
 {
 public:
     void arm() { m_armed = true; }
+    void armAtWrite() { m_armedAtWrite = true; }
+    void armAtQuestion(int number) { m_questionsBeforeHold = number; }
 
     /// The first call of an armed command waits for the word to go on.
     void reach()
     {
         if (!std::exchange(m_armed, false))
             return;
+        wait();
+    }
+
+    /// A question of the command's own code, at which an armed command may wait.
+    void reachQuestion()
+    {
+        if (m_questionsBeforeHold > 0 && --m_questionsBeforeHold == 0)
+            wait();
+        else
+            reach();
+    }
+
+    /// The command's first write transaction, about to take the lock.
+    void reachWrite()
+    {
+        if (std::exchange(m_armedAtWrite, false))
+            wait();
+    }
+
+private:
+    static void wait()
+    {
         print("held");
         std::string go;
         std::getline(std::cin, go);
     }
 
-private:
     bool m_armed = false;
+    bool m_armedAtWrite = false;
+    int m_questionsBeforeHold = 0;
 };
 
 /// Answers Yes, and holds a held command at its first question.
@@ -102,7 +131,7 @@ public:
             print("told", message.text);
         } else {
             print("asked", message.text);
-            m_hold.reach();
+            m_hold.reachQuestion();
         }
         return agreeingAnswer(message.buttons);
     }
@@ -112,10 +141,11 @@ private:
 };
 
 /// What the program's start does with the data, on a user's first start.
-void startAsTheProgram(Context &context)
+void startAsTheProgram(Context &context, std::chrono::milliseconds lockWait)
 {
     context.session.gl_NumRun = 1;
-    context.db.setLockWait(startLockWait, [] { print("busy"); });
+    context.db.setLockWait(
+        lockWait, [] { print("busy"); }, stillWritingText);
     openData(context, {});
     context.session.gdt_CurrentDate = sampleToday();
     prepareData(context);
@@ -149,7 +179,7 @@ public:
     }
 
 private:
-    QString openName() const { return m_context.session.gs_CurrentSchedule; }
+    QString openName() const { return m_context.session.openScheduleName(); }
     QDate today() const { return m_context.session.gdt_CurrentDate; }
 
     /// A schedule's key, as the chooser lists it.
@@ -188,6 +218,17 @@ private:
         return outcome(entry.has_value());
     }
 
+    /// An hour of the employee's, from the quick bar.
+    Outcome book(const QString &time, qint64 personid)
+    {
+        const QTime start = QTime::fromString(time, "HH:mm");
+        const std::optional<Entry> entry =
+            addToSchedule(m_context, personid, {start, start.addSecs(60 * 60), "", "Cook", "Kitchen"});
+        if (entry)
+            print("stored", QString::number(entry->schedid));
+        return outcome(entry.has_value());
+    }
+
     Outcome edit(int index)
     {
         const std::vector<Entry> entries = dayEntries(index + 1);
@@ -211,14 +252,21 @@ private:
     Outcome copy(CopyRequest::Mode mode, const QStringList &words)
     {
         const auto schedule = [&](const QString &word) { return word == "-" ? openName() : word; };
+        // As the dialog's lists keep them.
+        const auto key = [&](const QString &word) {
+            return word == "-" ? m_context.session.openScheduleKey() : keyOf(word);
+        };
         const QDate to = QDate::fromString(words.value(3), Qt::ISODate);
         const DateRange range = DateRange::starting(today(), 3);
-        CopyRequest request{
-            .mode = mode,
-            .from = {.schedule = schedule(words.value(1)), .date = today(), .selection = range},
-            .to = {.schedule = schedule(words.value(2)),
-                   .date = to,
-                   .selection = DateRange::starting(to, range.dayCount())}};
+        CopyRequest request{.mode = mode,
+                            .from = {.schedule = schedule(words.value(1)),
+                                     .date = today(),
+                                     .selection = range,
+                                     .scheduleKey = key(words.value(1))},
+                            .to = {.schedule = schedule(words.value(2)),
+                                   .date = to,
+                                   .selection = DateRange::starting(to, range.dayCount()),
+                                   .scheduleKey = key(words.value(2))}};
         copySchedule(m_context, request);
         return Outcome::Done;
     }
@@ -243,7 +291,8 @@ private:
 
     Outcome staffing(int count)
     {
-        const StaffingDay day{openName(), today().dayOfWeek() % 7 + 1};
+        const StaffingDay day{m_context.session.openSchedule().value_or(KnownSchedule{}),
+                              today().dayOfWeek() % 7 + 1};
         m_hold.reach();
         return outcome(savestaffingrow(m_context, day, {"Dinner", "Cook", count}));
     }
@@ -304,6 +353,8 @@ Outcome Computer::run(const QStringList &words)
     }
     if (command == "add")
         return add(first);
+    if (command == "book")
+        return book(first, words.value(2).toLongLong());
     if (command == "edit")
         return edit(number);
     if (command == "clip") {
@@ -400,11 +451,17 @@ int main(int argc, char *argv[])
     ComputerPrompter prompter(hold);
     Context context(prompter);
     Computer computer(context, hold);
+    context.db.setBeforeWriteLock([&hold] { hold.reachWrite(); });
     try {
         if (arguments.value(2) == "start")
-            startAsTheProgram(context);
+            startAsTheProgram(context, arguments.size() > 3
+                                           ? std::chrono::milliseconds(arguments[3].toLongLong())
+                                           : std::chrono::milliseconds(startLockWait));
         else
             startOn(context, arguments[1]);
+    } catch (const ReportedFailure &) {
+        print("end", "failed"); // The user has been told.
+        return 1;
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "failed to start: %s\n", failure.what());
         return 1;
@@ -419,6 +476,12 @@ int main(int argc, char *argv[])
         if (words.front() == "hold") {
             hold.arm();
             words.removeFirst();
+        } else if (words.front() == "hold-write") {
+            hold.armAtWrite();
+            words.removeFirst();
+        } else if (words.front() == "hold-question") {
+            hold.armAtQuestion(words.value(1).toInt());
+            words.remove(0, 2);
         }
         QString ending;
         try {
@@ -429,7 +492,7 @@ int main(int argc, char *argv[])
         }
         hold = Hold();
         computer.refresh();
-        print("open", context.session.gs_CurrentSchedule);
+        print("open", context.session.openScheduleName());
         print("end", ending);
     }
     return 0;

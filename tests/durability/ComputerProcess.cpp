@@ -52,6 +52,16 @@ Reply ComputerProcess::hold(const QString &command)
     return send("hold " + command.toUtf8());
 }
 
+Reply ComputerProcess::holdAtWrite(const QString &command)
+{
+    return send("hold-write " + command.toUtf8());
+}
+
+Reply ComputerProcess::holdAtQuestion(int number, const QString &command)
+{
+    return send("hold-question " + QByteArray::number(number) + ' ' + command.toUtf8());
+}
+
 Reply ComputerProcess::go()
 {
     return send("go");

@@ -30,6 +30,11 @@ public:
     Reply run(const QString &command);
     /// Runs it until it holds, or to its end if it never does.
     Reply hold(const QString &command);
+    /// Runs it until its write is about to take the lock, after its questions and checks.
+    Reply holdAtWrite(const QString &command);
+    /// Runs it until its question of that number (from 1), where its own code asks it, or to its end if it
+    /// asks fewer.
+    Reply holdAtQuestion(int number, const QString &command);
     /// Lets the held command go on to its end.
     Reply go();
 

@@ -45,13 +45,13 @@ EveryWindowTest::EveryWindowTest()
     dialogs.playUnannounced([this](QDialog *dialog) { lookThrough(dialog); });
 }
 
-void EveryWindowTest::fillShop()
+void EveryWindowTest::fillShop(int days, int staff)
 {
     // "Main" takes the first key, as in a file that the sample shop filled alone.
     db.DeleteRecs("DELETE FROM schedname");
     db.DeleteRecs("DELETE FROM sqlite_sequence WHERE name = 'schedname'");
     agreeing = true;
-    fillSampleShop(context, 14);
+    fillSampleShop(context, days, staff);
     agreeing = false;
     shown.clear();
 }

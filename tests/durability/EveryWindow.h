@@ -14,8 +14,9 @@ class EveryWindowTest : public WindowTest
 protected:
     EveryWindowTest();
 
-    /// The sample shop's rows in the data file, in place of the ones that `DataTest` made.
-    void fillShop();
+    /// The sample shop's rows in the data file, in place of the ones that `DataTest` made: two weeks of its
+    /// twenty-four employees, or `days` of a larger `staff`.
+    void fillShop(int days = 14, int staff = 24);
 
     /// Chooses every menu and pop-up item but Exit that can be chosen, each after the last has been closed,
     /// and saves each report window that one opens. In the daily window it opens each entry and employee

@@ -71,7 +71,7 @@ TEST_P(FailingWriteTest, AFailedRowWriteChangesNothingAndIsToldOnce)
                                         [](const QString &text) { return text.startsWith(writeFailed); }),
                   1);
         EXPECT_EQ(allStoredRows(context.db), before);
-        EXPECT_EQ(context.session.gs_CurrentSchedule, session.gs_CurrentSchedule);
+        EXPECT_EQ(context.session.openScheduleName(), session.openScheduleName());
         EXPECT_EQ(context.session.undo.has_value(), session.undo.has_value());
         if (testing::Test::HasFailure())
             return;

@@ -2,7 +2,8 @@
 // coming between a command's question and its write. One command runs at a time, so the order of the writes
 // is known, and after each the file is checked: no row of a schedule under a name that no schedule has, no
 // two schedules of one name, no entry that a program was told is stored gone but by a command that removes
-// entries, a message for every refusal, and the one message when a program's schedule has been deleted.
+// entries, every entry that a program was told is stored in the schedule that it has open, a message for
+// every refusal, and the one message when a program's schedule has been deleted.
 //
 // The run in CI is short. A longer one, or another seed:
 //
@@ -89,6 +90,7 @@ protected:
     }
     int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
+    double real() { return std::uniform_real_distribution<double>(0, 1)(m_random); }
 
     QString anyDay() { return QDate(2026, 3, 1).addDays(number(0, 20)).toString(Qt::ISODate); }
     QString anySchedule() { return chance(0.5) ? QString("-") : pick(scheduleNames); }
@@ -264,7 +266,10 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
             desk.target = removableSchedule(command, desk.openKey);
             removable = removableName();
             --desk.left;
-            reply = chance(0.35) ? desk.process->hold(command) : desk.process->run(command);
+            const double way = real();
+            reply = way < 0.2    ? desk.process->hold(command)
+                    : way < 0.35 ? desk.process->holdAtWrite(command)
+                                 : desk.process->run(command);
         }
         const QString step = QString("step %1, computer %2: %3").arg(log.size()).arg(index).arg(command);
         log += step + (reply.held ? " (held)" : " -> " + reply.outcome + " " + reply.told().join(" / "));
@@ -284,6 +289,9 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
         for (const QString &line : reply.linesOf("stored")) {
             promised[line.toLongLong()] = step;
             ++toldStored;
+            // In the schedule that the program has open, under the name that it has now.
+            EXPECT_EQ(entriesAfter.value(line.toLongLong()), schedulesNow.value(desk.openKey))
+                << step.toStdString() << " stored entry " << line.toStdString() << " in another schedule";
         }
         for (auto entry = entriesBefore.begin(); entry != entriesBefore.end(); ++entry) {
             if (entriesAfter.contains(entry.key()))

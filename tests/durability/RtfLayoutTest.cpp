@@ -1,4 +1,5 @@
 #include "durability/EveryWindow.h"
+#include "printing/ui/Output.h"
 #include "support/Documents.h"
 
 #include <QDir>
@@ -65,6 +66,27 @@ std::map<QString, double> lineStarts(const QString &path)
     return starts;
 }
 
+/// Expects the pages and lines of the PDF file that a word processor printed from an RTF file to be those of
+/// the program's PDF file, less its footers, and its title and cells to begin where they do there.
+void expectPrintedAsPdf(const QString &opened, const QString &pdf)
+{
+    const std::vector<QStringList> expected = bodiesOf(linesOfPages(pdf), true);
+    const std::vector<QStringList> read = bodiesOf(linesOfPages(opened), false);
+    EXPECT_EQ(read.size(), expected.size());
+    for (std::size_t page = 0; page < std::min(read.size(), expected.size()); ++page)
+        EXPECT_EQ(read[page], expected[page]) << "page " << page + 1;
+
+    const std::map<QString, double> printedStarts = lineStarts(pdf);
+    int compared = 0;
+    for (const auto &[word, x] : lineStarts(opened)) {
+        if (const auto found = printedStarts.find(word); found != printedStarts.end()) {
+            EXPECT_NEAR(x, found->second, 1.0) << word.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
 class RtfLayoutTest : public EveryWindowTest
 {
 protected:
@@ -80,6 +102,35 @@ protected:
         ASSERT_TRUE(writer.waitForFinished(allowedMilliseconds) && writer.exitCode() == 0)
             << writer.readAllStandardError().toStdString();
     }
+
+    /// Saves every report as PDF and RTF, and expects each RTF file to have its PDF's pages and lines in the
+    /// word processor, and its title and cells to begin where they do in the PDF.
+    void expectEveryReportPrintedAsItsPdf()
+    {
+        ASSERT_TRUE(start());
+        useEveryWindow();
+
+        std::map<Form, std::pair<QString, QString>> saved;
+        for (const auto &[form, path] : savedReports)
+            (path.endsWith(".pdf") ? saved[form].first : saved[form].second) = path;
+        QStringList rtfs;
+        for (const auto &[form, paths] : saved)
+            if (!paths.second.isEmpty())
+                rtfs += paths.second;
+        EXPECT_GE(rtfs.size(), 18);
+
+        const QString printed = account.path("printed");
+        ASSERT_TRUE(QDir().mkpath(printed));
+        printInWordProcessor(rtfs, printed);
+
+        for (const auto &[form, paths] : saved) {
+            const auto &[pdf, rtf] = paths;
+            if (pdf.isEmpty() || rtf.isEmpty())
+                continue;
+            SCOPED_TRACE(formName(form).toStdString());
+            expectPrintedAsPdf(printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf", pdf);
+        }
+    }
 };
 
 // A word processor that opens a report's RTF file breaks its lines and pages where the program's PDF does:
@@ -88,45 +139,59 @@ protected:
 TEST_F(RtfLayoutTest, EveryReportBreaksItsLinesAndPagesInAWordProcessorAsInItsPdf)
 {
     fillShop();
-    ASSERT_TRUE(start());
-    useEveryWindow();
+    expectEveryReportPrintedAsItsPdf();
+}
 
-    std::map<Form, std::pair<QString, QString>> saved;
-    for (const auto &[form, path] : savedReports)
-        (path.endsWith(".pdf") ? saved[form].first : saved[form].second) = path;
-    QStringList rtfs;
-    for (const auto &[form, paths] : saved)
-        if (!paths.second.isEmpty())
-            rtfs += paths.second;
-    EXPECT_GE(rtfs.size(), 18);
+// With a month of a staff of seventy-two, tables run over several pages, each of which the PDF begins with
+// the title and the table's heading again: the word processor has the same rows on each page.
+TEST_F(RtfLayoutTest, ReportsOfManyPagesBreakTheirPagesInAWordProcessorAsInTheirPdf)
+{
+    constexpr int days = 31;
+    constexpr int staff = 72;
+    fillShop(days, staff);
+    expectEveryReportPrintedAsItsPdf();
+}
 
+// The cases that the reports seldom meet, in one document: a table that goes on after a paragraph at the top
+// of a page, a row divided over pages with the head of a cell repeated, a table without a heading, a title in
+// the margin and a chapter without one.
+TEST_F(RtfLayoutTest, PagesThatBeginWithinARowOrAfterATableBreakInAWordProcessorAsInThePdf)
+{
+    const ReportFont font;
+    const auto table = [&](const QString &name, int rows, bool hasHeading) {
+        Table made{.columns = {{"Item", 2 * twipsPerInch}, {"Count", twipsPerInch, Align::Right}},
+                   .font = font,
+                   .hasHeading = hasHeading};
+        for (int row = 1; row <= rows; ++row)
+            made.addRow({name + QString(" %1").arg(row), QString::number(row * 7)});
+        return made;
+    };
+    Table divided = table("Shelf", 60, true);
+    QStringList lines;
+    for (int line = 1; line <= 90; ++line)
+        lines += QString("Bin %1").arg(line);
+    divided.rows[40].cells[0] = {.text = lines.join('\n'), .repeated = "Shelf 41 continued"};
+
+    Document document{.footer = Footer{"Stock count", font}};
+    document.chapters.push_back({"Stock count by shelf",
+                                 enlarged(font, 4),
+                                 TitleStyle::Ruled,
+                                 {Paragraph{"Counted on the morning of March 9.", font, 0, 100}, divided,
+                                  Paragraph{"Cold room", emboldened(font), 200, 100},
+                                  table("Crate", 30, true), table("Pallet", 70, false)}});
+    document.chapters.push_back(
+        {"Returns", enlarged(font, 2), TitleStyle::InMargin, {table("Return", 90, true)}});
+    document.chapters.push_back({"", font, TitleStyle::Plain, {table("Loose", 80, true)}});
+
+    const QString pdf = account.path("stock.pdf");
+    const QString rtf = account.path("stock.rtf");
+    savePdf(document, pdf, {});
+    saveRtf(document, rtf, {});
     const QString printed = account.path("printed");
     ASSERT_TRUE(QDir().mkpath(printed));
-    printInWordProcessor(rtfs, printed);
-
-    for (const auto &[form, paths] : saved) {
-        const auto &[pdf, rtf] = paths;
-        if (pdf.isEmpty() || rtf.isEmpty())
-            continue;
-        SCOPED_TRACE(formName(form).toStdString());
-        const QString opened = printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf";
-        const std::vector<QStringList> expected = bodiesOf(linesOfPages(pdf), true);
-        const std::vector<QStringList> read = bodiesOf(linesOfPages(opened), false);
-        EXPECT_EQ(read.size(), expected.size());
-        for (std::size_t page = 0; page < std::min(read.size(), expected.size()); ++page)
-            EXPECT_EQ(read[page], expected[page]) << "page " << page + 1;
-
-        // The title and the text of every cell begin where they do in the PDF, to a point.
-        const std::map<QString, double> printedStarts = lineStarts(pdf);
-        int compared = 0;
-        for (const auto &[word, x] : lineStarts(opened)) {
-            if (const auto found = printedStarts.find(word); found != printedStarts.end()) {
-                EXPECT_NEAR(x, found->second, 1.0) << word.toStdString();
-                ++compared;
-            }
-        }
-        EXPECT_GT(compared, 0);
-    }
+    printInWordProcessor({rtf}, printed);
+    EXPECT_GE(linesOfPages(pdf).size(), 8U);
+    expectPrintedAsPdf(printed + "/stock.pdf", pdf);
 }
 
 } // namespace

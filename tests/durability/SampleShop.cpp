@@ -3,6 +3,7 @@
 #include "admin/Backup.h"
 #include "core/DataFile.h"
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "core/OptionStore.h"
 #include "platform/Folders.h"
 #include "schedule/AddEntry.h"
@@ -36,24 +37,33 @@ const char *const sections[] = {"Kitchen", "Floor", "Patio"};
 const char *const lastNames[] = {"O'Hara",     "Lindqvist", "Abara",  "Moreau",  "Zoë 李", "Nakamura",
                                  "Fitzgerald", "Kowalski",  "Haddad", "Brennan", "Okafor", "Duarte"};
 const char *const firstNames[] = {"Ann", "Ben", "Chloé", "Dev", "Eli", "Farah", "Gus", "Hana"};
+/// Those of a larger staff, beyond the first twenty-four, whose names are all different.
+const char *const moreLastNames[] = {"Achterberg", "Bianchi",  "Castellanos", "Dąbrowska",
+                                     "Eriksen",    "Ferreira", "Gallagher",   "Horváth",
+                                     "Ivanova",    "Jansen",   "Kaur",        "Laurent"};
 
-constexpr int staffCount = 24;
+constexpr int sampleStaff = 24;
+constexpr int sampleSlotsPerDay = 10;
 
 QDate firstSampleDay()
 {
     return sampleToday().addDays(-8);
 }
 
-void addStaff(Database &db)
+void addStaff(Database &db, int staff)
 {
-    for (int index = 0; index < staffCount; ++index) {
+    for (int index = 0; index < staff; ++index) {
         const QString position = positions[index % std::size(positions)];
+        const int more = index - sampleStaff;
+        const char *lname = more < 0 ? lastNames[index % std::size(lastNames)]
+                                     : moreLastNames[more % std::ssize(moreLastNames)];
+        const char *fname = more < 0 ? firstNames[index % std::size(firstNames)]
+                                     : firstNames[more / std::ssize(moreLastNames) % std::ssize(firstNames)];
         const qint64 personid = db.InsertRecs(
             "INSERT INTO person (lname, fname, primpos, hourlyrate, hoursperweek, shiftsperweek, skilllevel, "
             "active, empid) VALUES (?, ?, ?, ?, ?, 5, ?, 1, ?)",
-            {QString(lastNames[index % std::size(lastNames)]),
-             QString(firstNames[index % std::size(firstNames)]), position, 11.25 + index % 5,
-             index % 3 == 0 ? 0 : 40, 1 + index % 10, QString::number(1000 + index)});
+            {QString(lname), QString(fname), position, 11.25 + index % 5, index % 3 == 0 ? 0 : 40,
+             1 + index % 10, QString::number(1000 + index)});
         if (index % 4 == 1)
             db.InsertRecs("INSERT INTO qualifications (personid, lname, fname, position, hourlyrate, slevel) "
                           "SELECT personid, lname, fname, 'Host', 13.5, 6 FROM person WHERE personid = ?",
@@ -75,10 +85,12 @@ void addStaff(Database &db)
 
 void addEntries(Context &context, const QString &sname, int days)
 {
+    ScheduleWrite write(context, {scheduleKeyNamed(context.db, sname), sname});
     const std::vector<Person> staff = readPersons(context.db, Staff::All);
+    const int slotsPerDay = sampleSlotsPerDay * int(staff.size()) / sampleStaff;
     for (int offset = 0; offset < days; ++offset) {
         const QDate day = firstSampleDay().addDays(offset);
-        for (int slot = 0; slot < 10; ++slot) {
+        for (int slot = 0; slot < slotsPerDay; ++slot) {
             const ShiftTimes &shift = shifts[slot % std::size(shifts)];
             const TimeSpan span = TimeSpan::onDay(day, shift.start, shift.end);
             Entry entry{.sday = day,
@@ -97,11 +109,12 @@ void addEntries(Context &context, const QString &sname, int days)
                 entry.lname = person.lname;
                 entry.fname = person.fname;
             }
-            insertEntry(context.db, entry);
+            insertEntry(write, entry);
         }
         context.db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) VALUES (?, ?, ?)",
                               {day, 1800 + 37 * offset, sname});
     }
+    write.commit();
 }
 
 } // namespace
@@ -133,7 +146,7 @@ void startOn(Context &context, const QString &folder)
     (void)openSchedule(context, mainId); // Not yet on a fresh file, which the sample shop fills.
 }
 
-void fillSampleShop(Context &context, int days)
+void fillSampleShop(Context &context, int days, int staff)
 {
     Database &db = context.db;
     Transaction transaction(db);
@@ -151,7 +164,7 @@ void fillSampleShop(Context &context, int days)
         for (const char *position : positions)
             db.InsertRecs("INSERT INTO staffing VALUES (?, 'Dinner', ?, 'Main', ?)",
                           {weekday, QString(position), 1 + weekday % 3});
-    addStaff(db);
+    addStaff(db, staff);
     addEntries(context, "Main", days);
     addEntries(context, "Other", days / 2);
     transaction.commit();

@@ -25,11 +25,11 @@ public:
 /// The day of the sample data that is current: a Monday, in the second of its weeks.
 QDate sampleToday();
 
-/// Fills a fresh data file: positions, shifts, sections, twenty-four employees with qualifications,
+/// Fills a fresh data file: positions, shifts, sections, `staff` employees with qualifications,
 /// availability, desired shifts and leave; the schedules "Main" and "Other" with `days` days of entries from
-/// the Sunday before `sampleToday` minus a week, open slots among them; daily sales, staffing levels and a
-/// default schedule. "Main" is open.
-void fillSampleShop(Context &context, int days);
+/// the Sunday before `sampleToday` minus a week, ten a day for every twenty-four employees, open slots among
+/// them; daily sales, staffing levels and a default schedule. "Main" is open.
+void fillSampleShop(Context &context, int days, int staff = 24);
 
 /// Prepares a context for the data file in `folder`: the session that a start would set up, and the options.
 void startOn(Context &context, const QString &folder);

@@ -34,6 +34,20 @@ TEST_F(StartAndExitTest, OptionsAndSizeSurviveARestartButAHiddenToolbarDoesNot)
     EXPECT_EQ(GetOption(db, "DateofLastRun"), "3/9/2026");
 }
 
+// The exit stores the open schedule under the name that it has now on every computer.
+TEST_F(StartAndExitTest, TheNextStartOpensTheScheduleThatAColleagueRenamedOrNoneIfDeleted)
+{
+    ASSERT_TRUE(start());
+    colleagueChanges(Meanwhile::Renamed);
+    restart();
+    EXPECT_EQ(GetOption(db, "currentschedule"), "Shop");
+    EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
+
+    db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Shop'");
+    window()->close();
+    EXPECT_EQ(GetOption(db, "currentschedule"), "");
+}
+
 TEST_F(StartAndExitTest, ASecondCopyIsRefusedBeforeItTouchesTheData)
 {
     ASSERT_TRUE(start());
@@ -48,7 +62,7 @@ TEST_F(StartAndExitTest, UnnamedEntriesAreKeptOnCancelAndDeletedOnNo)
     addEntry(unassignedId, march(9), "9:00", "17:00");
     addEntry(unassignedId, march(9), "9:00", "17:00", {.sname = ""});
     ASSERT_TRUE(start());
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     session.gb_ScheduleChanged = true;
 
     prompter.expect(nameQuestion, Answer::Cancel);

@@ -131,6 +131,34 @@ TEST_F(SalesTest, TheDialogStoresNumbersUnderTheWeekThatWasShown)
     EXPECT_THAT(rows("SELECT dailysales FROM daynote WHERE sname = 'Other'"), ElementsAre("777"));
 }
 
+// A colleague deletes "Main" while its week is on the screen: the dialog closes after the one message, and
+// nothing is stored, neither for "Main" nor under the empty name that the program goes on with.
+TEST_F(SalesTest, TheDialogClosesOnceAColleagueHasDeletedItsSchedule)
+{
+    for (const bool behindTheQuestion : {true, false}) {
+        SCOPED_TRACE(behindTheQuestion ? "behind the question" : "before OK");
+        QStringList before;
+        const auto deleteMain = [&] {
+            colleagueChanges(Meanwhile::Deleted);
+            before = allRows();
+        };
+        enterSales([&](QDialog *dialog) {
+            type(dialog, "Sales(6)", "2500");
+            if (behindTheQuestion)
+                prompter.expect(saveQuestion, Answer::Yes).meanwhile(deleteMain);
+            else
+                deleteMain();
+            prompter.expect(mainIsGone);
+            dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
+            click(dialog, "OKButton");
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        EXPECT_EQ(allRows(), before);
+        EXPECT_FALSE(session.hasOpenSchedule());
+        openNamed(context, "Main");
+    }
+}
+
 TEST_F(SalesTest, APasteOrADeletionIsAnEditTooAndCloseDropsIt)
 {
     const QStringList before = stored();

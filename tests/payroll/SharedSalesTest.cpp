@@ -18,12 +18,12 @@ TEST_F(SharedSalesTest, AWeekIsStoredUnderTheNewNameAndNotForADeletedSchedule)
     EXPECT_TRUE(storeWeekSales(context, march(9), sales));
     EXPECT_THAT(rows("SELECT sname, sday, dailysales FROM daynote WHERE dailysales IS NOT NULL"),
                 ElementsAre("Shop|2026-03-09|120"));
-    EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+    EXPECT_EQ(session.openScheduleName(), "Shop");
     EXPECT_EQ(readWeekSales(context, march(9))[1], Money::fromDouble(120));
 
     db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
     db.UdateRecs("UPDATE daynote SET sname = 'Main'");
-    session.setOpenSchedule(session.gl_CurrentScheduleId, "Main");
+    session.setOpenSchedule({session.openScheduleKey(), "Main"});
     colleagueChanges(Meanwhile::Deleted);
     const QStringList before = allRows();
     prompter.expect(mainIsGone);

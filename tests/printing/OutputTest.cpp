@@ -87,11 +87,20 @@ TEST_F(OutputTest, PdfHoldsEveryCellInOrderUnderTheTitleAndHeadingsOfEachPage)
     EXPECT_EQ(bodies.join(' '), bodyOf(list));
 }
 
-TEST_F(OutputTest, RtfHoldsEveryCellInOrderAndTheTitleOnce)
+// A word processor breaks the pages where the printed ones break, and shows the title and the headings there.
+TEST_F(OutputTest, RtfHoldsEveryCellInOrderUnderTheTitleAndHeadingsOfEachPrintedPage)
 {
     const PrintedList list = awkwardList(100);
+    printList(frame(), list, PrintTarget::pdf(pdf));
     printList(frame(), list, PrintTarget::rtf(rtf));
-    EXPECT_EQ(rtfText(rtf), awkwardTitle + " Name|%d No. " + bodyOf(list));
+
+    const QString head = awkwardTitle + " Name|%d No. ";
+    QStringList pages;
+    for (int number = 1; const QString &page : pdfPages(pdf))
+        pages.append(page.chopped(QString(" 3/9/2026 Page %1").arg(number++).size()));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages.back().startsWith(head));
+    EXPECT_EQ(rtfText(rtf), pages.join(' '));
 }
 
 TEST_F(OutputTest, AFileThatCannotBeWrittenIsReportedAndLeavesTheEarlierOne)

@@ -120,7 +120,7 @@ TEST_F(ReportWindowsTest, TheDailyWindowPreviewsItsDayAndTheDatesWidenThat)
 TEST_F(ReportWindowsTest, WithoutAScheduleOnlyThePreviewOpensAScheduleReport)
 {
     ASSERT_TRUE(start());
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     for (const char *command : {"mnureportdaily", "mnuweeklybyemployee", "mnuweeklybyshift",
                                 "mnuweeklybyposition", "mnureportmonth"}) {
         prompter.expect("No schedule file is open.");

@@ -92,7 +92,7 @@ TEST_F(BarsTest, TheDateBarMovesTheDay)
 
     daily()->closeWindow();
     addSchedule("Other");
-    session.gs_CurrentSchedule = " Other ";
+    openNamed(context, " Other ");
     click(window(), "dayPlus");
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Other");
 }

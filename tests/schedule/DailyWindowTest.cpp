@@ -157,7 +157,7 @@ TEST_F(DailyWindowTest, ThePanelOfAPickedEmployeeFollowsAColleaguesRenameOrDelet
     startWithThreeEntries();
     colleagueChanges(Meanwhile::Renamed);
     clickRow(list(), AnnRow);
-    EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+    EXPECT_EQ(session.openScheduleName(), "Shop");
     EXPECT_THAT(panel(), ElementsAre("Hours scheduled: 8.00", "Number of shifts: 1", "Leave: None scheduled",
                                      "Total hours this week: 8.00", "Hours requested: 37.5"));
 

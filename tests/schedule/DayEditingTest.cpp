@@ -200,7 +200,7 @@ TEST_F(DayEditingTest, ARefusedOrEmptyCommandLeavesTheUndoAlone)
                  || copyEntries(context, entries) || cutEntries(context, entries, CutUndo::Discarded)
                  || pasteEntries(context) || copyEntries(context, {}));
 
-    session.gs_CurrentSchedule = " ";
+    openNamed(context, " ");
     prompter.expect("No schedule file is open.");
     prompter.expect("No schedule file is open. Please open a schedule file or create a new one.");
     EXPECT_FALSE(add(bob, "09:00", "17:00") || pasteEntries(context));

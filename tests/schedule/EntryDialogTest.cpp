@@ -172,6 +172,23 @@ TEST_F(EntryDialogTest, AFailedSaveStaysOpenAndAVanishedEntryCloses)
     EXPECT_FALSE(session.undo || session.gb_ScheduleChanged || session.gb_Quitting);
 }
 
+// A colleague deletes the schedule while the entry is on the screen: one message, the dialog closes, and the
+// chooser follows.
+TEST_F(EntryDialogTest, TheDialogClosesOnceAColleagueHasDeletedTheSchedule)
+{
+    const qint64 entry = addEntry(ann, march(9), "09:00", "17:00");
+    ASSERT_TRUE(start());
+    dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
+    EXPECT_FALSE(edit(entry, [this](QDialog *dialog) {
+        colleagueChanges(Meanwhile::Deleted);
+        prompter.expect(mainIsGone);
+        click(dialog, "Command1");
+        EXPECT_FALSE(dialog->isVisible());
+    }));
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+}
+
 TEST_F(EntryDialogTest, AFailedReadWhileLoadingEndsTheProgram)
 {
     const qint64 entry = addEntry(ann, march(9), "09:00", "17:00");

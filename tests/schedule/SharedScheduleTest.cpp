@@ -23,7 +23,7 @@ protected:
     /// "Main" holds Ann's entry, and the clipboard one of Bob's.
     void startOver(qint64 id)
     {
-        session.setOpenSchedule(id, "Main");
+        session.setOpenSchedule({id, "Main"});
         db.DeleteRecs("DELETE FROM sched");
         const Entry bobs = *readEntry(db, addEntry(bob, march(9), "18:00", "22:00"));
         EXPECT_TRUE(copyEntries(context, {&bobs, 1}));
@@ -106,10 +106,10 @@ TEST_F(SharedScheduleTest, AfterARenameEachCommandGoesOnUnderTheNewName)
                 continue;
             SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
             db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
-            startOver(session.gl_CurrentScheduleId);
+            startOver(session.openScheduleKey());
             runAfterRename(command, behindQuestion);
             EXPECT_EQ(shopHolds(), command.shopHoldsAfterRename);
-            EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+            EXPECT_EQ(session.openScheduleName(), "Shop");
             EXPECT_TRUE(std::exchange(session.gb_ScheduleRenamed, false));
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
         }
@@ -131,6 +131,65 @@ TEST_F(SharedScheduleTest, AfterADeleteNoCommandWritesAndTheScheduleIsClosed)
             EXPECT_TRUE(std::exchange(session.gb_ScheduleVanished, false));
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
         }
+    }
+}
+
+// A colleague books the employee for the time after the command's checks and questions, just before its write
+// takes the lock: the write finds it under the lock, stores nothing and says what the check would have said.
+TEST_F(SharedScheduleTest, ABookingMadeElsewhereJustBeforeTheWriteRefusesItWithTheSameMessage)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> run;
+        QString question; ///< Answered Yes; empty when the command asks nothing.
+        QString message;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"add",
+         [this] {
+             addToSchedule(context, bob, {at("18:00"), at("20:00")});
+         },
+         "Bob O'Hara is not available for that time. Override?",
+         "O'Hara, Bob is aleady scheduled for that time.",
+         {"Lee|09:00|17:00", "O'Hara|19:00|21:00"}},
+        {"edit",
+         [this] {
+             saveEditedEntry(context, annsEntry,
+                             {.personid = ann,
+                              .newTimes = TimeSpan::onDay(march(9), at("15:00"), at("19:30")),
+                              .position = "Cook"});
+         },
+         {},
+         "Ann Lee is already scheduled for that time.",
+         {"Lee|09:00|17:00", "Lee|19:00|21:00"}},
+        {"paste",
+         [this] { pasteEntries(context); },
+         "O'Hara, Bob is not available for that time. Override?",
+         "O'Hara, Bob is already scheduled for that time.",
+         {"Lee|09:00|17:00", "O'Hara|19:00|21:00"}},
+    };
+    for (const Case &command : cases) {
+        SCOPED_TRACE(command.name);
+        startOver(session.openScheduleKey());
+        const bool books = QString(command.name) == "edit";
+        db.setBeforeWriteLock([&] {
+            db.setBeforeWriteLock({});
+            Colleague colleague(context);
+            colleague.context.db.InsertRecs(
+                "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, sname) "
+                "VALUES (?, ?, ?, '2026-03-09', '2026-03-09 19:00:00', '2026-03-09 21:00:00', 'Main')",
+                {books ? ann : bob, books ? "Lee" : "O'Hara", books ? "Ann" : "Bob"});
+        });
+        if (!command.question.isEmpty())
+            prompter.expect(command.question, Answer::Yes);
+        prompter.expect(command.message);
+        command.run();
+        EXPECT_EQ(rows("SELECT lname, strftime('%H:%M', strttime), strftime('%H:%M', endtime) FROM sched "
+                       "WHERE sname = 'Main' ORDER BY strttime, schedid"),
+                  command.rows);
+        db.setBeforeWriteLock({});
     }
 }
 

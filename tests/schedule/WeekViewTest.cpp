@@ -54,6 +54,25 @@ TEST_F(WeekViewTest, ShowsEachActiveEmployeesEntriesByDayWhateverNameTheyWereSto
     EXPECT_EQ(firstDay(), "Mon Mar, 02");
 }
 
+// The window's Refresh reads under the name that a colleague gave the open schedule.
+TEST_F(WeekViewTest, ARefreshAfterAColleaguesRenameShowsTheEntriesUnderTheNewName)
+{
+    ChildWindow *week = openWeek();
+    const QString nobody = "Lee, Ann||||||||";
+    EXPECT_THAT(rowsOf(week, "Grid1"), ElementsAre("Cher||||||||", nobody, nobody));
+    addEntry(cher, march(10), "09:00", "10:00");
+    colleagueChanges(Meanwhile::Renamed);
+    click(week, "refreshbutton");
+    EXPECT_THAT(rowsOf(week, "Grid1"), ElementsAre("Cher|1|||\n09:00 AM-10:00 AM||||", nobody, nobody));
+    EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
+
+    db.UdateRecs("UPDATE schedname SET schedname = 'Spring'");
+    db.UdateRecs("UPDATE sched SET sname = 'Spring', strttime = '2026-03-10 08:00:00'");
+    click(week, "refreshbutton");
+    EXPECT_THAT(rowsOf(week, "Grid1"), ElementsAre("Cher|2|||\n08:00 AM-10:00 AM||||", nobody, nobody));
+    EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Spring");
+}
+
 TEST_F(WeekViewTest, FiltersNarrowTheEntriesButNotTheHours)
 {
     addShift("Day", "08:00", "12:00");

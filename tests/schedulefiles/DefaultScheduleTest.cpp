@@ -122,7 +122,7 @@ TEST_F(DefaultScheduleTest, ARefusalOrAFailureChangesNothing)
 
     becomeUser({});
     tryBoth(noPermission);
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     tryBoth("No schedule file is open.");
 
     EXPECT_EQ(allRows(), before);

@@ -1,5 +1,6 @@
 #include "schedulefiles/ScheduleFiles.h"
 
+#include "core/OpenSchedule.h"
 #include "support/DataTest.h"
 
 namespace ombrivel {
@@ -69,7 +70,7 @@ TEST_F(ScheduleFilesTest, NoCommandAcceptsAReservedOrTakenNameOrAUserWithoutTheR
     EXPECT_FALSE(deleteSchedule(context, oldId));
 
     EXPECT_EQ(allRows(), before);
-    EXPECT_EQ(session.gs_CurrentSchedule, "Main");
+    EXPECT_EQ(session.openScheduleName(), "Main");
 }
 
 TEST_F(ScheduleFilesTest, AFailureInTheLastWriteChangesNothing)
@@ -94,22 +95,22 @@ TEST_F(ScheduleFilesTest, AFailureInTheLastWriteChangesNothing)
     EXPECT_THROW(deleteSchedule(context, mainId), ReportedFailure);
 
     EXPECT_EQ(allRows(), before);
-    EXPECT_EQ(session.gs_CurrentSchedule, "Main");
+    EXPECT_EQ(session.openScheduleName(), "Main");
 }
 
 TEST_F(ScheduleFilesTest, RenamingTakesEntriesSalesAndLevelsAlong)
 {
-    session.gs_CurrentSchedule = "MAIN";
+    openNamed(context, "MAIN");
     EXPECT_TRUE(renameSchedule(context, mainId, {" Joe's ", "Downtown"}));
     EXPECT_EQ(contentsOf("Joe's"), mainContents);
-    EXPECT_EQ(session.gs_CurrentSchedule, "Joe's");
+    EXPECT_EQ(session.openScheduleName(), "Joe's");
 
     EXPECT_TRUE(renameSchedule(context, mainId, {"JOE'S", "Downtown"}));
     EXPECT_EQ(contentsOf("JOE'S"), mainContents);
 
     EXPECT_TRUE(renameSchedule(context, oldId, {"Old", "Last year"}));
     EXPECT_THAT(names(), ElementsAre("JOE'S|Downtown", "Old|Last year"));
-    EXPECT_EQ(session.gs_CurrentSchedule, "JOE'S");
+    EXPECT_EQ(session.openScheduleName(), "JOE'S");
 
     prompter.expect("Unable to obtain the schedule name. [Edit Schedule]");
     EXPECT_FALSE(renameSchedule(context, 99, {"Gone"}));
@@ -130,7 +131,7 @@ TEST_F(ScheduleFilesTest, SaveAsCopiesEntriesAndSalesAndOpensTheCopy)
     EXPECT_THAT(contentsOf("Summer"), ElementsAre("entry|2026-03-09", "sales|100"));
     EXPECT_EQ(contentsOf("Main"), mainContents);
     EXPECT_THAT(names(), ElementsAre("Main|", "Old|", "Summer|Terrace"));
-    EXPECT_EQ(session.gs_CurrentSchedule, "Summer");
+    EXPECT_EQ(session.openScheduleName(), "Summer");
 }
 
 TEST_F(ScheduleFilesTest, SaveAsReplacesEntriesAndSalesUnderTheStoredSpelling)
@@ -139,7 +140,7 @@ TEST_F(ScheduleFilesTest, SaveAsReplacesEntriesAndSalesUnderTheStoredSpelling)
     EXPECT_TRUE(saveScheduleAs(context, {"old", "Not stored"}));
     EXPECT_THAT(contentsOf("Old"), ElementsAre("entry|2026-03-09", "level|200", "sales|100"));
     EXPECT_THAT(names(), ElementsAre("Main|", "Old|"));
-    EXPECT_EQ(session.gs_CurrentSchedule, "Old");
+    EXPECT_EQ(session.openScheduleName(), "Old");
 }
 
 TEST_F(ScheduleFilesTest, SaveAsUnderItsOwnNameCopiesNothingEvenWhenTheNameWasLost)
@@ -148,10 +149,13 @@ TEST_F(ScheduleFilesTest, SaveAsUnderItsOwnNameCopiesNothingEvenWhenTheNameWasLo
     EXPECT_TRUE(saveScheduleAs(context, {"MAIN"}));
     EXPECT_EQ(contentsOf("Main"), mainContents);
 
+    // Rows whose schedule has lost its name belong to no schedule, and are not taken in as if they did.
     db.DeleteRecs("DELETE FROM schedname WHERE id = ?", {mainId});
-    EXPECT_TRUE(saveScheduleAs(context, {"Main", "Again"}));
+    prompter.expect(scheduleGoneText("Main"));
+    EXPECT_THROW(saveScheduleAs(context, {"Main", "Again"}), ScheduleGone);
     EXPECT_EQ(contentsOf("Main"), mainContents);
-    EXPECT_THAT(names(), ElementsAre("Old|", "Main|Again"));
+    EXPECT_THAT(names(), ElementsAre("Old|"));
+    EXPECT_FALSE(session.hasOpenSchedule());
 }
 
 TEST_F(ScheduleFilesTest, DeletingAlwaysAsksAndSaysWhatWouldBeLost)
@@ -187,9 +191,9 @@ TEST_F(ScheduleFilesTest, DeletingLeavesNothingBehindEvenOfAScheduleRenamedMeanw
     EXPECT_TRUE(deleteSchedule(context, oldId));
     EXPECT_THAT(contentsOf("Older"), IsEmpty());
     EXPECT_EQ(contentsOf("Main"), mainContents);
-    EXPECT_EQ(session.gs_CurrentSchedule, "Main");
+    EXPECT_EQ(session.openScheduleName(), "Main");
 
-    session.gs_CurrentSchedule = "main";
+    openNamed(context, "main");
     prompter.expectStart("You are about to delete the Main", Answer::Yes);
     EXPECT_TRUE(deleteSchedule(context, mainId));
     EXPECT_THAT(names(), IsEmpty());

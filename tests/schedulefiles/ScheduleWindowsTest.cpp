@@ -1,3 +1,4 @@
+#include "core/OpenSchedule.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -100,7 +101,7 @@ TEST_F(ScheduleWindowsTest, AStartWithoutAScheduleDropsTheSnapshotAndOffersTheCh
         press(listOf(dialog), Qt::Key_Return);
     });
     ASSERT_TRUE(start());
-    EXPECT_EQ(session.gs_CurrentSchedule, "Holiday");
+    EXPECT_EQ(session.openScheduleName(), "Holiday");
     EXPECT_THAT(entries(), ElementsAre("2026-03-09|Main", "2026-03-12|Main"));
 }
 
@@ -173,6 +174,33 @@ TEST_F(ScheduleWindowsTest, NewExplainsItselfOnlyFromTheMenuAndStaysOpenUntilItS
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Joe's");
 }
 
+// New needs no open schedule: after a colleague's delete the user is told once and makes one, as when none
+// was open, with neither the question about leaving the open one nor the chooser.
+TEST_F(ScheduleWindowsTest, NewAfterAColleaguesDeleteSaysSoOnceAndMakesTheSchedule)
+{
+    ASSERT_TRUE(start());
+    for (const QString command : {"mnunew", "new"}) {
+        SCOPED_TRACE(command.toStdString());
+        const QString open = session.openScheduleName();
+        Colleague colleague(context);
+        Database &theirs = colleague.context.db;
+        for (const QString table : {"sched", "daynote", "staffing"})
+            theirs.DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {open});
+        theirs.DeleteRecs("DELETE FROM schedname WHERE id = ?", {session.openScheduleKey()});
+        prompter.expect(scheduleGoneText(open));
+        dialogs.expect("opennew", [&](QDialog *dialog) {
+            EXPECT_FALSE(session.hasOpenSchedule());
+            type(dialog, "schedname", "Downtown " + command);
+            click(dialog, "Command1");
+        });
+        trigger(command);
+        EXPECT_EQ(session.openScheduleName(), "Downtown " + command);
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Downtown " + command);
+    }
+    EXPECT_THAT(rows("SELECT schedname FROM schedname ORDER BY id"), ElementsAre("Holiday", "Downtown new"));
+    EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
+}
+
 TEST_F(ScheduleWindowsTest, SaveAsShowsTheCopyInEveryView)
 {
     ASSERT_TRUE(start());
@@ -241,6 +269,38 @@ TEST_F(ScheduleWindowsTest, TheCaptionFollowsAColleaguesRenameAndTheChooserFollo
     EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 }
 
+// The chooser lists schedules by their keys, and another computer deletes them while it is open.
+TEST_F(ScheduleWindowsTest, TheChooserAndChangeNameSayWhenAColleagueHasDeletedTheSchedule)
+{
+    ASSERT_TRUE(start());
+    dialogs.expect("Openfrm", [&](QDialog *chooser) {
+        db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Holiday'");
+        clickRow(listOf(chooser), 0);
+        prompter.expect(scheduleGoneText("Holiday"));
+        click(chooser, "OKButton");
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_THAT(rowsOf(chooser, "List1"), ElementsAre("Main|"));
+
+        // The open schedule, while its new name is being typed.
+        clickRow(listOf(chooser), 0);
+        dialogs.expect("opennew", [&](QDialog *dialog) {
+            type(dialog, "schedname", "Downtown");
+            colleagueChanges(Meanwhile::Deleted);
+            prompter.expect(mainIsGone);
+            click(dialog, "Command1");
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        click(chooser, "Command1");
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_THAT(rowsOf(chooser, "List1"), IsEmpty());
+        EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel");
+        click(chooser, "CancelButton");
+    });
+    trigger("mnuOpen");
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_THAT(rows("SELECT schedname FROM schedname"), IsEmpty());
+}
+
 TEST_F(ScheduleWindowsTest, UndoRefreshesTheActiveWindowAndTheDailyOneBehindIt)
 {
     ASSERT_TRUE(start());
@@ -265,7 +325,7 @@ TEST_F(ScheduleWindowsTest, UndoRefreshesTheActiveWindowAndTheDailyOneBehindIt)
 TEST_F(ScheduleWindowsTest, TheExitGoesOnOnlyOnceUnnamedEntriesAreSaved)
 {
     ASSERT_TRUE(start());
-    session.gs_CurrentSchedule = "";
+    openNamed(context, "");
     session.gb_ScheduleChanged = true;
     addEntry(unassignedId, march(20), "09:00", "17:00");
     const auto exitAndPress = [&](const QString &button) {
@@ -282,7 +342,7 @@ TEST_F(ScheduleWindowsTest, TheExitGoesOnOnlyOnceUnnamedEntriesAreSaved)
     EXPECT_TRUE(mainWindow().hasEnded());
 
     restart();
-    EXPECT_EQ(session.gs_CurrentSchedule, "Rescued");
+    EXPECT_EQ(session.openScheduleName(), "Rescued");
     EXPECT_THAT(rows("SELECT sday FROM sched WHERE sname = 'Rescued'"), ElementsAre("2026-03-20"));
 }
 

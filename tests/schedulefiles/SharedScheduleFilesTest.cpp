@@ -64,7 +64,7 @@ TEST_F(SharedScheduleFilesTest, TheLookupFollowsARenameAndClosesADeletedSchedule
 {
     colleagueChanges(Meanwhile::Renamed);
     EXPECT_EQ(lookUpOpenSchedule(context), "Shop");
-    EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+    EXPECT_EQ(session.openScheduleName(), "Shop");
     EXPECT_TRUE(session.gb_ScheduleRenamed);
 
     // Only the letter case changed: the same rows, and the name as this program spells it.
@@ -98,14 +98,14 @@ TEST_F(SharedScheduleFilesTest, CommandsFollowARenameBeforeThemOrBehindTheirQues
                 question.meanwhile([this] { colleagueChanges(Meanwhile::Renamed); });
             command.run();
             EXPECT_EQ(command.result(), command.resultAfterRename);
-            EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+            EXPECT_EQ(session.openScheduleName(), "Shop");
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 
             // Back to "Main" with both entries.
             db.DeleteRecs("DELETE FROM sched");
             db.DeleteRecs("DELETE FROM scheddefault");
             db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
-            session.setOpenSchedule(session.gl_CurrentScheduleId, "Main");
+            session.setOpenSchedule({session.openScheduleKey(), "Main"});
             addEntry(ann, march(9), "09:00", "17:00");
             addEntry(ann, march(10), "22:00", "06:00");
         }
@@ -117,7 +117,7 @@ TEST_F(SharedScheduleFilesTest, CommandsWriteNothingAfterADeleteBeforeThemOrBehi
     for (const bool behindQuestion : {false, true}) {
         for (const Command &command : commands) {
             SCOPED_TRACE(command.name + QString(behindQuestion ? " behind its question" : ""));
-            session.setOpenSchedule(addSchedule("Main"), "Main");
+            session.setOpenSchedule({addSchedule("Main"), "Main"});
             addEntry(ann, march(9), "09:00", "17:00");
             const QStringList before =
                 runAfterMainIsDeleted(command.run, behindQuestion ? command.question : QString());
@@ -139,14 +139,14 @@ TEST_F(SharedScheduleFilesTest, UndoRestoresUnderTheNewNameAndNotIntoADeletedSch
     colleagueChanges(Meanwhile::Renamed);
     EXPECT_TRUE(RestoreUndo(context));
     EXPECT_THAT(entries("Shop"), ElementsAre("2026-03-09|Lee", "2026-03-10|Lee"));
-    EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+    EXPECT_EQ(session.openScheduleName(), "Shop");
     EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 
     // Deleted, and even a new schedule of the same name does not take the rows.
     prompter.expect("Remove all schedule records for 3/9/2026?", Answer::Yes);
     ASSERT_TRUE(deleteCurrentDay(context));
     db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
-    session.setOpenSchedule(session.gl_CurrentScheduleId, "Main");
+    session.setOpenSchedule({session.openScheduleKey(), "Main"});
     colleagueChanges(Meanwhile::Deleted);
     addSchedule("Main");
     const QStringList before = allRows();
@@ -158,7 +158,7 @@ TEST_F(SharedScheduleFilesTest, UndoRestoresUnderTheNewNameAndNotIntoADeletedSch
 
 TEST_F(SharedScheduleFilesTest, RenameAndDeleteLeaveNoSnapshotForANameThatNoScheduleHas)
 {
-    const qint64 mainId = session.gl_CurrentScheduleId;
+    const qint64 mainId = session.openScheduleKey();
     prompter.expect("Remove all schedule records for 3/9/2026?", Answer::Yes);
     ASSERT_TRUE(deleteCurrentDay(context));
     ASSERT_TRUE(renameSchedule(context, mainId, {"Shop"}));
@@ -186,7 +186,7 @@ TEST_F(SharedScheduleFilesTest, ARenameCarriesTheScheduleThatTheNextStartOpens)
     ASSERT_TRUE(renameSchedule(context, oldId, {"Older"}));
     EXPECT_EQ(GetOption(db, "currentschedule"), "Older");
 
-    ASSERT_TRUE(renameSchedule(context, session.gl_CurrentScheduleId, {"Shop"}));
+    ASSERT_TRUE(renameSchedule(context, session.openScheduleKey(), {"Shop"}));
     EXPECT_EQ(GetOption(db, "currentschedule"), "Older");
 }
 
@@ -195,7 +195,7 @@ TEST_F(SharedScheduleFilesTest, SaveAsCopiesTheRenamedScheduleAndNothingOfADelet
     colleagueChanges(Meanwhile::Renamed);
     EXPECT_TRUE(saveScheduleAs(context, {"Copy"}));
     EXPECT_THAT(entries("Copy"), ElementsAre("2026-03-09|Lee", "2026-03-10|Lee"));
-    EXPECT_EQ(session.gs_CurrentSchedule, "Copy");
+    EXPECT_EQ(session.openScheduleName(), "Copy");
 
     db.DeleteRecs("DELETE FROM sched WHERE sname = 'Copy'");
     db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Copy'");

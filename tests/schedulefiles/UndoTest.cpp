@@ -33,7 +33,7 @@ TEST_F(UndoTest, AMoveTakesTheRangeOutAndUndoBringsBackTheVeryRows)
     EXPECT_THAT(keysAndSchedules(), ElementsAre("1|*undo*", "2|*undo*", "3|Main", "4|Other"));
     addEntry(unassignedId, march(10), "10:00", "11:00");
 
-    session.gs_CurrentSchedule = "Other";
+    openNamed(context, "Other");
     EXPECT_TRUE(RestoreUndo(context));
     EXPECT_EQ(allRows(), before);
     EXPECT_FALSE(session.undo);
@@ -141,7 +141,7 @@ TEST_F(UndoTest, DeleteDayNeedsAScheduleTheRightAndAYes)
     prompter.expect(noPermission);
     EXPECT_FALSE(deleteCurrentDay(context));
 
-    session.gs_CurrentSchedule.clear();
+    session.closeSchedule();
     prompter.expect("No schedule file is open.");
     EXPECT_FALSE(deleteCurrentDay(context));
     EXPECT_EQ(allRows(), before);

@@ -27,14 +27,15 @@ protected:
     };
 
     /// The editor shows "Main" on Monday, as it did before the colleague's change.
-    const StaffingDay monday{"Main", 2};
+    /// The editor shows the open schedule on Monday, as it did when it read the day.
+    StaffingDay monday() const { return {*session.openSchedule(), 2}; }
     const std::vector<Command> commands{
         {"type a number",
          [this] {
-             savestaffingrow(context, monday, {"Late", "Cook", 3});
+             savestaffingrow(context, monday(), {"Late", "Cook", 3});
          },
          {"Shop|2|3"}},
-        {"give every pair a row", [this] { addmissingstaffing(context, monday); }, {"Shop|2|NULL"}},
+        {"give every pair a row", [this] { addmissingstaffing(context, monday()); }, {"Shop|2|NULL"}},
         {"get levels from the schedule",
          [this] { gatherLevels(context); },
          {"Shop|2|1"},
@@ -51,17 +52,17 @@ TEST_F(SharedStaffingTest, LevelsGoUnderTheNewNameAndNotIntoADeletedSchedule)
             prompter.expectStart(command.question, Answer::Yes);
         command.run();
         EXPECT_EQ(levels(), command.levelsAfterRename);
-        EXPECT_EQ(session.gs_CurrentSchedule, "Shop");
+        EXPECT_EQ(session.openScheduleName(), "Shop");
 
         db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
         db.UdateRecs("UPDATE sched SET sname = 'Main'");
         db.DeleteRecs("DELETE FROM staffing");
-        session.setOpenSchedule(session.gl_CurrentScheduleId, "Main");
+        session.setOpenSchedule({session.openScheduleKey(), "Main"});
     }
 
     for (const Command &command : commands) {
         SCOPED_TRACE(command.name);
-        session.setOpenSchedule(addSchedule("Main"), "Main");
+        session.setOpenSchedule({addSchedule("Main"), "Main"});
         const QStringList before = runAfterMainIsDeleted(command.run);
         EXPECT_EQ(allRows(), before);
         EXPECT_FALSE(session.hasOpenSchedule());

@@ -1,4 +1,6 @@
+#include "core/OpenSchedule.h"
 #include "setup/StaffingAnalysis.h"
+#include "setup/StaffingLevels.h"
 #include "support/Documents.h"
 #include "support/WindowTest.h"
 #include "widgets/TableModel.h"
@@ -57,7 +59,7 @@ protected:
 
     void switchToHoliday()
     {
-        session.gs_CurrentSchedule = "Holiday";
+        openNamed(context, "Holiday");
         frame().announce(Change::OpenSchedule);
     }
 };
@@ -121,6 +123,43 @@ TEST_F(StaffingTest, ANumberIsStoredBeforeADialogOrAnotherWindowCanChangeTheSche
     type(editor(), "numreq", "8");
     frame().showChild(Form::dailyflexgrid);
     EXPECT_THAT(levels(), ElementsAre("Main|1|Morning|Cook|8"));
+}
+
+// Another computer changes what a typed number belongs to before it is stored.
+TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStillAre)
+{
+    openEditor();
+    typeKeys("7");
+    colleagueChanges(Meanwhile::Renamed);
+    pressKey(Qt::Key_Return);
+    const QStringList shown{"Shop|1|Late|Cook|NULL", "Shop|1|Late|Host|NULL", "Shop|1|Morning|Cook|7",
+                            "Shop|1|Morning|Host|NULL"};
+    EXPECT_EQ(levels(), shown);
+    EXPECT_EQ(editor()->windowTitle(), "Staffing levels - Shop");
+    EXPECT_THAT(rowsOf(editor(), "Grid1"),
+                ElementsAre("Late|Cook|", "Late|Host|", "Morning|Cook|7", "Morning|Host|"));
+
+    // The shift is renamed: the number typed into its old row is kept nowhere.
+    Colleague colleague(context);
+    colleague.context.db.UdateRecs("UPDATE shift SET name = 'Early' WHERE name = 'Morning'");
+    clickRow(grid(), 3);
+    typeKeys("4");
+    prompter.expect(levelNotKeptText({"Morning", "Host", 4}));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(levels(), shown);
+
+    // The schedule is deleted and another made under its old name, with levels of its own.
+    clickRow(grid(), 0);
+    typeKeys("5");
+    colleague.context.db.DeleteRecs("DELETE FROM staffing");
+    colleague.context.db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Shop'");
+    colleague.context.db.InsertRecs("INSERT INTO schedname (schedname) VALUES ('Shop')");
+    colleague.context.db.InsertRecs("INSERT INTO staffing VALUES (1, 'Late', 'Cook', 'Shop', 2)");
+    prompter.expect(scheduleGoneText("Shop"));
+    dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
+    pressKey(Qt::Key_Return);
+    EXPECT_THAT(levels(), ElementsAre("Shop|1|Late|Cook|2"));
+    EXPECT_FALSE(session.hasOpenSchedule());
 }
 
 TEST_F(StaffingTest, AnotherScheduleGetsItsOwnRowsAndLosesItsOrphans)

@@ -27,6 +27,38 @@ QTime at(const char *clockTime)
     return QTime::fromString(clockTime, "h:mm");
 }
 
+qint64 insertEntry(Database &db, const Entry &entry)
+{
+    return db.InsertRecs(
+        "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, position, shift, "
+        "section, comment, sname) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), entry.sday, entry.strttime,
+         entry.endtime, SqlQuote(entry.position), SqlQuote(entry.shift), SqlQuote(entry.section),
+         SqlQuote(entry.comment), SqlQuote(entry.sname)});
+}
+
+void openNamed(Context &context, const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        context.session.closeSchedule();
+        return;
+    }
+    qint64 id = scheduleKeyNamed(context.db, name);
+    if (id == 0)
+        id = context.db.InsertRecs("INSERT INTO schedname (schedname) VALUES (?)", {SqlQuote(name)});
+    context.session.setOpenSchedule({id, SqlQuote(name)});
+}
+
+void SaveUndo(Context &context, DateRange days, const QString &undoLabel, Snapshot way, const QString &sname)
+{
+    qint64 id = scheduleKeyNamed(context.db, sname);
+    if (id == 0)
+        id = context.db.InsertRecs("INSERT INTO schedname (schedname) VALUES (?)", {SqlQuote(sname)});
+    ScheduleWrite write(context, {id, sname});
+    SaveUndo(write, days, undoLabel, way);
+    write.commit();
+}
+
 Colleague::Colleague(const Context &ours)
     : context(prompter, UserSettings(ours.settings.path() + ".colleague"), ours.now)
 {
@@ -42,7 +74,6 @@ DataTest::DataTest()
     session.gs_DataLocation = account.dataFolder();
     session.gs_DBPath = account.dataFolder() + '/' + dataFileName;
     session.gdt_CurrentDate = now.date();
-    session.gs_CurrentSchedule = "Main";
     QFile::copy(GetSpecialFolder(SpecialFolder::Program) + templateFileName, session.gs_DBPath);
     SetDefaultReportOptions(options);
     prompter.forbidWhile([this] { return db.holdsWriteLock(); });
@@ -50,7 +81,7 @@ DataTest::DataTest()
     // A test's own rows need not survive a power cut.
     db.connection().executeScript(
         "PRAGMA synchronous = OFF; DELETE FROM person; DELETE FROM sqlite_sequence");
-    session.setOpenSchedule(addSchedule("Main"), "Main");
+    session.setOpenSchedule({addSchedule("Main"), "Main"});
     SetOption(db, "currentschedule", "Main");
 }
 
@@ -126,7 +157,7 @@ qint64 DataTest::addEntry(qint64 personid, QDate day, const char *start, const c
     if (more.position.isNull())
         more.position = person.primpos;
     if (more.sname.isNull())
-        more.sname = session.gs_CurrentSchedule;
+        more.sname = session.openScheduleName();
     return insertEntry(db, more);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/Entry.h"
 #include "core/Person.h"
+#include "schedulefiles/Undo.h"
 #include "support/Account.h"
 #include "support/Printers.h"
 #include "support/ScriptedPrompter.h"
@@ -18,6 +19,13 @@ using testing::IsEmpty;
 QDate march(int day);
 /// "22:00"
 QTime at(const char *clockTime);
+
+/// For a test's own rows: stores the entry under its own `sname`, as no command can.
+qint64 insertEntry(Database &db, const Entry &entry);
+/// Makes the schedule of that name the open one, adding it when there is none; "" or blanks leave none open.
+void openNamed(Context &context, const QString &name);
+/// Takes the undo snapshot of the schedule of that name, as a command on it does.
+void SaveUndo(Context &context, DateRange days, const QString &undoLabel, Snapshot way, const QString &sname);
 
 /// A second program on the same data file, as on a colleague's computer.
 struct Colleague

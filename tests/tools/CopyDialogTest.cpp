@@ -72,6 +72,30 @@ TEST_F(CopyDialogTest, CopiesWhatTheCalendarsShowInEachMode)
                 ElementsAre("Main|16 09", "Main|17 10", "Draft|04 09", "Draft|20 10", "Draft|26 09"));
 }
 
+// The lists hold the schedules by their keys: once a colleague has deleted the chosen one and made another of
+// its name, the next copy says so, closes the dialog and writes nothing into the new one.
+TEST_F(CopyDialogTest, ASecondCopyNeverReachesAScheduleThatTookTheChosenOnesName)
+{
+    dialogs.expect("CopyNew", [&](QDialog *dialog) {
+        choose(dialog, "toschedulecombo", "Draft");
+        clickDay(dialog, "ToDate", 4);
+        copy(dialog, "Copy schedule from 3/9/2026 to 3/4/2026 ?");
+        EXPECT_THAT(rows("SELECT sday FROM sched WHERE sname = 'Draft'"), ElementsAre("2026-03-04"));
+
+        Colleague colleague(context);
+        colleague.context.db.connection().executeScript(
+            "DELETE FROM sched WHERE sname = 'Draft'; DELETE FROM schedname WHERE schedname = 'Draft'; "
+            "INSERT INTO schedname (schedname) VALUES ('Draft')");
+        prompter.expect(
+            "The schedule 'Draft' no longer exists. It may have been deleted on another computer.");
+        click(dialog, "Command1");
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    trigger("mnucopyschedule1");
+    EXPECT_THAT(rows("SELECT sday FROM sched WHERE sname = 'Draft'"), IsEmpty());
+    EXPECT_EQ(session.openScheduleName(), "Main");
+}
+
 TEST_F(CopyDialogTest, ADailyWindowBehindAnotherShowsTheCopies)
 {
     open("mnuChkSchedConflict");

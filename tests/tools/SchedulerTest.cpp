@@ -221,7 +221,7 @@ TEST_F(SchedulerTest, ADayRunFillsThatDayOfTheOpenScheduleByTheHoursOfItsWeek)
     slot(9, "09:00", "17:00", {.sname = "Other"});
     EXPECT_EQ(outcome(Kind::Fill, DateRange::oneDay(march(9))), "Bob - -");
 
-    session.gs_CurrentSchedule = "";
+    openNamed(context, "");
     slot(9, "09:00", "17:00", {.sname = ""});
     EXPECT_EQ(outcome(Kind::Fill, DateRange::oneDay(march(9))), "- - - Ann");
 }

@@ -85,7 +85,7 @@ void EntrySearchWindow::preview()
 void EntrySearchWindow::fillSchedules()
 {
     const QStringList names = scheduleNames(db());
-    FillComboSqlAll(m_schedule, names, session().gs_CurrentSchedule);
+    FillComboSqlAll(m_schedule, names, session().openScheduleName());
     // While there is no named schedule, the search keeps to the entries that have no schedule name.
     if (names.isEmpty())
         m_schedule->setCurrentIndex(noItem);

@@ -5,6 +5,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Look.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -82,10 +83,20 @@ Splash::Splash(Frame &frame)
     : ArtworkDialog(frame, "testsplash")
 {
     setLine(versionLine(programVersion()));
-    auto *timer = named<QTimer>("Timer1", this);
-    connect(timer, &QTimer::timeout, this, &Splash::accept);
-    connect(this, &Splash::finished, timer, &QTimer::stop);
-    timer->start(splashTime);
+    m_timer = named<QTimer>("Timer1", this);
+    connect(m_timer, &QTimer::timeout, this, &Splash::accept);
+    connect(this, &Splash::finished, m_timer, &QTimer::stop);
+    m_timer->start(splashTime);
+}
+
+void Splash::showWhileWaiting()
+{
+    m_timer->stop();
+    show();
+    raise();
+    // The start is in the middle of a statement: let the window appear and paint, but take no input.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
 }
 
 AboutBox::AboutBox(Frame &frame)

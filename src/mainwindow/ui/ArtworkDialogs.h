@@ -4,6 +4,8 @@
 
 #include <QVersionNumber>
 
+class QTimer;
+
 class QLabel;
 
 namespace ombrivel {
@@ -30,6 +32,13 @@ class Splash : public ArtworkDialog
 {
 public:
     explicit Splash(Frame &frame);
+
+    /// Shows it without a time limit, outside the event loop, while the start waits for another computer's
+    /// write: it stays until it is destroyed, and takes no input.
+    void showWhileWaiting();
+
+private:
+    QTimer *m_timer;
 };
 
 /// Shows the version, the number of this run, and how many users have the data file open.

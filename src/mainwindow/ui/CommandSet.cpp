@@ -122,14 +122,23 @@ void CommandSet::run(const QString &name)
 {
     Q_ASSERT_X(m_items.contains(name), "CommandSet", qPrintable(name));
     const Command &command = *m_items.value(name).command;
-    m_window.attempt([&] {
-        if (!command.handler || !m_window.context().require(command.right))
-            return;
-        if (isIn(command, toolbarPlace))
-            runFromToolbar(command);
-        else
-            command.handler(m_window);
-    });
+    // The exit stores whatever has become of the open schedule, and must not stop at its having gone. New
+    // needs no open schedule: once told that it has gone, the user goes on to make one.
+    Frame::Edge edge = Frame::Edge::LooksUp;
+    if (name == QLatin1String("mnuFExit"))
+        edge = Frame::Edge::AsIs;
+    else if (name == QLatin1String("mnunew") || name == QLatin1String("new"))
+        edge = Frame::Edge::Follows;
+    m_window.attempt(
+        [&] {
+            if (!command.handler || !m_window.context().require(command.right))
+                return;
+            if (isIn(command, toolbarPlace))
+                runFromToolbar(command);
+            else
+                command.handler(m_window);
+        },
+        edge);
 }
 
 void CommandSet::runFromToolbar(const Command &command)

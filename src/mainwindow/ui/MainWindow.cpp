@@ -1,6 +1,5 @@
 #include "mainwindow/ui/MainWindow.h"
 
-#include "core/OpenSchedule.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/ShutDown.h"
 #include "mainwindow/ui/StartUp.h"
@@ -76,7 +75,8 @@ bool MainWindow::start()
     settingsFolder.mkpath(".");
     m_soleCopy = std::make_unique<SeatFile>(settingsFolder.filePath("Ombrivel.running"));
 
-    if (!attempt([this] { startUp(*this, *m_soleCopy); }))
+    // Before the start has found the data, there is nothing to look up.
+    if (!attempt([this] { startUp(*this, *m_soleCopy); }, Edge::AsIs))
         endProgram();
     return !m_ended;
 }
@@ -113,7 +113,6 @@ ChildWindow *MainWindow::showChild(Form form)
         m_childArea->bringForward(open);
         return open;
     }
-    (void)followOpenSchedule(m_context);
     std::unique_ptr<ChildWindow> made = makeChild(*this, form);
     return made ? m_childArea->add(std::move(made)) : nullptr;
 }
@@ -139,7 +138,6 @@ ChildWindow *MainWindow::activeChild() const
 
 void MainWindow::mnurefresh_Click()
 {
-    (void)followOpenSchedule(m_context);
     if (ChildWindow *window = activeChild())
         window->refresh();
 }
@@ -147,7 +145,6 @@ void MainWindow::mnurefresh_Click()
 void MainWindow::datechange(QDate day)
 {
     m_context.session.gdt_CurrentDate = m_dateBar->nearestShown(day);
-    (void)followOpenSchedule(m_context);
     m_dateBar->showCurrentDay();
     showScheduleName();
     announce(Change::Day);
@@ -155,14 +152,13 @@ void MainWindow::datechange(QDate day)
 
 void MainWindow::updailyflexform()
 {
-    (void)followOpenSchedule(m_context);
     showScheduleName();
     announce(Change::DailyContents);
 }
 
 void MainWindow::showScheduleName()
 {
-    const QString schedule = m_context.session.gs_CurrentSchedule.trimmed();
+    const QString schedule = m_context.session.openScheduleName().trimmed();
     setWindowTitle(schedule.isEmpty() ? programCaption : programCaption + " - " + schedule);
 }
 
@@ -229,9 +225,13 @@ void MainWindow::showOpenScheduleNews()
         updailyflexform();
         announce(Change::OpenSchedule);
     }
-    if (!runsCommand() && std::exchange(session.gb_ScheduleVanished, false)) {
+    if (!runsCommand() && session.gb_ScheduleVanished && !m_showingVanishedSchedule) {
+        // The windows learn that it has vanished, and write nothing under the empty name for it.
+        m_showingVanishedSchedule = true;
         updailyflexform();
         announce(Change::OpenSchedule);
+        session.gb_ScheduleVanished = false;
+        m_showingVanishedSchedule = false;
         // Unless the user has opened or made another meanwhile.
         if (!session.hasOpenSchedule())
             attempt([this] { showModal(Form::Openfrm); });
@@ -240,10 +240,13 @@ void MainWindow::showOpenScheduleNews()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    attempt([this] {
-        if (!m_ended && shutDown(*this))
-            endProgram();
-    });
+    // The exit looks the open schedule up itself, and must not stop at its having been deleted.
+    attempt(
+        [this] {
+            if (!m_ended && shutDown(*this))
+                endProgram();
+        },
+        Edge::AsIs);
     event->setAccepted(m_ended);
 }
 

@@ -80,6 +80,7 @@ private:
     DateBar *m_dateBar;
     QuickBar *m_quickBar;
     std::unique_ptr<SeatFile> m_soleCopy;
+    bool m_showingVanishedSchedule = false; ///< Its windows are learning that it has gone.
     bool m_ended = false;
 };
 

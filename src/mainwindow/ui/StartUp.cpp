@@ -6,9 +6,11 @@
 #include "core/OptionTable.h"
 #include "mainwindow/DataLocation.h"
 #include "mainwindow/DataUpToDate.h"
+#include "mainwindow/ui/ArtworkDialogs.h"
 #include "mainwindow/ui/DefaultGeometry.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/Locks.h"
+#include "schedulefiles/ScheduleFiles.h"
 #include "widgets/Look.h"
 
 namespace ombrivel {
@@ -40,18 +42,24 @@ void askForPassword(MainWindow &window)
         throw ProgramEnd();
 }
 
-/// While it lives, the start waits for another computer's long write, with the busy pointer, before it gives
-/// up on the file.
+/// While it lives, the start waits for another computer's long write, with the splash and the busy pointer,
+/// before it gives up and says that the other computer is still writing.
 class PatientStart
 {
 public:
-    explicit PatientStart(Database &db)
-        : m_db(db)
+    explicit PatientStart(MainWindow &window)
+        : m_db(window.context().db)
     {
-        m_db.setLockWait(startLockWait, [this] {
-            if (!m_busy)
+        m_db.setLockWait(
+            startLockWait,
+            [this, &window] {
+                if (m_busy)
+                    return;
                 m_busy.emplace();
-        });
+                m_splash = std::make_unique<Splash>(window);
+                m_splash->showWhileWaiting();
+            },
+            stillWritingText);
     }
     ~PatientStart() { m_db.setLockWait(usualLockWait); }
     Q_DISABLE_COPY_MOVE(PatientStart)
@@ -59,6 +67,7 @@ public:
 private:
     Database &m_db;
     std::optional<ScopedCursor> m_busy;
+    std::unique_ptr<Splash> m_splash;
 };
 
 void showLastSchedule(MainWindow &window)
@@ -67,9 +76,14 @@ void showLastSchedule(MainWindow &window)
     const OptionRows rows(context.db, "currentschedule");
     // Known before the daily window loads, which thus reads its day only once. The option holds a name, whose
     // key is looked up: a schedule deleted since on another computer is said to be gone, and none is open.
-    context.session.setOpenSchedule(0, rows.value("currentschedule").value_or(QString()).trimmed());
-    (void)followOpenSchedule(context);
-    context.session.gb_ScheduleVanished = false;
+    const QString lastName = rows.value("currentschedule").value_or(QString()).trimmed();
+    context.session.closeSchedule();
+    if (!lastName.isEmpty()) {
+        if (const qint64 id = scheduleKeyNamed(context.db, lastName); id != 0)
+            (void)openSchedule(context, id);
+        else
+            context.prompter.warn(scheduleGoneText(lastName));
+    }
     window.updailyflexform();
 
     showAsLastTime(window, context.options);
@@ -91,7 +105,7 @@ void startUp(MainWindow &window, SeatFile &soleCopy)
     window.showModal(Form::testsplash);
 
     {
-        const PatientStart patient(context.db);
+        const PatientStart patient(window);
         openData(context, {.chooseForThisRun = [&] { window.showModal(Form::SetDataLocationStart); },
                            .chooseForNextRun = [&] { window.showModal(Form::SetDataLocation); }});
     }
@@ -99,7 +113,7 @@ void startUp(MainWindow &window, SeatFile &soleCopy)
 
     context.session.gdt_CurrentDate = context.today();
     {
-        const PatientStart patient(context.db);
+        const PatientStart patient(window);
         prepareData(context);
     }
     window.loadBars();

@@ -1,6 +1,8 @@
 #include "payroll/ui/SalesDialog.h"
 
+#include "core/OpenSchedule.h"
 #include "payroll/Costing.h"
+#include "payroll/DailySales.h"
 #include "platform/DateFormat.h"
 #include "widgets/AmountBox.h"
 #include "widgets/Controls.h"
@@ -100,9 +102,15 @@ bool SalesDialog::SaveWeekSales()
 {
     WeekSales sales;
     std::ranges::transform(m_sales, sales.begin(), &AmountBox::amount);
-    bool saved = false;
-    frame().attempt([&] { saved = storeWeekSales(context(), ldt_SalesWeekDate, sales); });
-    return saved;
+    try {
+        return storeWeekSales(context(), ldt_SalesWeekDate, sales);
+    } catch (const ScheduleVanished &) {
+        // Nothing may be stored under the empty name that the program goes on with.
+        scheduleVanished();
+        throw;
+    } catch (const ReportedFailure &) {
+        return false; // The user has been told, and may try again.
+    }
 }
 
 } // namespace ombrivel

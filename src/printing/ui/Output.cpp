@@ -169,8 +169,10 @@ void saveRtf(const Document &document, const QString &path, const QStringList &s
     const ScopedCursor busy;
     Typesetter typesetter;
     const Twips available = document.page.printable().width();
-    saveBytes(toRtf(document, [&](const Table &table) { return columnWidths(typesetter, table, available); }),
-              path, spared);
+    const ColumnWidths widthsOf = [&](const Table &table) {
+        return columnWidths(typesetter, table, available);
+    };
+    saveBytes(toRtf(document, widthsOf, layOut(document).starts), path, spared);
 }
 
 } // namespace ombrivel

@@ -49,7 +49,8 @@ private:
     Twips pageRoom() const { return m_bottom - m_bodyTop; }
     bool isRepeatable(Twips height) const { return height < pageRoom() / repeatedPartDivisor; }
 
-    void startPage();
+    /// Begins a page with what `m_place` names, or with the rest of it.
+    void startPage(bool withinRow = false);
     /// Starts a page unless `height` fits on this one or this one is still empty.
     void makeRoom(Twips height);
     void addFooter();
@@ -65,6 +66,10 @@ private:
     const QRect m_printable;
     Typesetter m_typesetter;
     std::vector<Page> m_pages;
+    std::vector<PageStart> m_starts;
+    /// What is being placed.
+    PageStart m_place;
+    std::size_t m_chapters = 0;
 
     std::optional<MeasuredRow> m_title;
     Twips m_titleTop = 0;
@@ -93,6 +98,7 @@ void PageFiller::add(const Chapter &chapter)
     const MeasuredRow titleRow = measure(m_typesetter, title, m_printable.width());
     const Twips titleRoom = titleRow.height() + title.spaceBelow;
 
+    m_place = {.chapter = m_chapters++};
     m_title.reset();
     m_bodyTop = m_titleTop = m_printable.top();
     if (!title.text.isEmpty() && isRepeatable(titleRoom)) {
@@ -107,23 +113,31 @@ void PageFiller::add(const Chapter &chapter)
 
     // A paragraph waits until it is known how much of the next block has to follow it on its page.
     const Paragraph *waiting = nullptr;
+    std::size_t waitingBlock = 0;
     const auto addWaiting = [&](Twips keptWith) {
-        if (waiting)
-            addParagraph(*std::exchange(waiting, nullptr), keptWith);
+        if (!waiting)
+            return;
+        m_place.block = waitingBlock;
+        m_place.row.reset();
+        addParagraph(*std::exchange(waiting, nullptr), keptWith);
     };
-    for (const Block &block : chapter.blocks) {
+    for (std::size_t index = 0; index < chapter.blocks.size(); ++index) {
+        const Block &block = chapter.blocks[index];
         if (const auto *table = std::get_if<Table>(&block)) {
             MeasuredTable measured = measure(m_typesetter, *table, m_printable.width());
             const Twips opening = openingHeight(*table, measured);
-            if (waiting)
-                addWaiting(opening);
-            else
+            const bool paragraphWaits = waiting != nullptr;
+            addWaiting(opening);
+            m_place.block = index;
+            m_place.row.reset();
+            if (!paragraphWaits)
                 makeRoom(opening);
             addTable(*table, std::move(measured));
         } else if (const auto *paragraph = std::get_if<Paragraph>(&block)) {
             addWaiting(paragraph->spaceAbove
                        + m_typesetter.lineHeight(m_typesetter.fontNumber(paragraph->font)));
             waiting = paragraph;
+            waitingBlock = index;
         } else {
             addPicture(std::get<Picture>(block));
         }
@@ -137,12 +151,16 @@ PagedDocument PageFiller::finish()
         startPage();
     if (m_document.footer)
         addFooter();
-    return {m_document.page.size(), m_typesetter.fonts(), std::move(m_pages)};
+    return {m_document.page.size(), m_typesetter.fonts(), std::move(m_pages), std::move(m_starts)};
 }
 
-void PageFiller::startPage()
+void PageFiller::startPage(bool withinRow)
 {
     m_pages.emplace_back();
+    PageStart &start = m_starts.emplace_back(m_place);
+    start.withinRow = withinRow;
+    start.titled = m_title.has_value();
+    start.top = m_titleTop;
     m_y = m_titleTop;
     if (m_title)
         place(*m_title);
@@ -203,8 +221,10 @@ void PageFiller::addTable(const Table &table, MeasuredTable measured)
         addRow(*measured.heading);
     if (!isRepeatable(measured.headingHeight()))
         measured.heading.reset();
-    for (MeasuredRow &row : measured.rows)
-        addRow(std::move(row), measured.heading);
+    for (std::size_t index = 0; index < measured.rows.size(); ++index) {
+        m_place.row = index;
+        addRow(std::move(measured.rows[index]), measured.heading);
+    }
 }
 
 void PageFiller::addPicture(const Picture &picture)
@@ -223,22 +243,29 @@ void PageFiller::addPicture(const Picture &picture)
 
 void PageFiller::addRow(MeasuredRow row, const std::optional<MeasuredRow> &heading)
 {
-    const auto turnPage = [&] {
-        startPage();
+    const auto turnPage = [&](bool withinRow) {
+        startPage(withinRow);
+        m_starts.back().headed = heading.has_value();
         if (heading)
             place(*heading);
     };
     const Twips roomOnFreshPage = pageRoom() - (heading ? heading->height() : 0);
     if (row.height() > room() && (row.height() <= roomOnFreshPage || row.leastHeight() > room()))
-        turnPage();
+        turnPage(false);
 
     // Each turn takes a line from every cell, so this ends even where a single line is too high for the page.
     while (row.height() > room()) {
-        place(row.takeTop(room()));
+        const MeasuredRow top = row.takeTop(room());
+        place(top);
         if (std::ranges::all_of(row.cells, &QStringList::isEmpty, &MeasuredCell::lines))
             return;
-        turnPage();
+        turnPage(true);
         row.repeatHeads(room());
+        PageStart &start = m_starts.back();
+        for (std::size_t column = 0; column < row.cells.size(); ++column) {
+            start.above.push_back(top.cells[column].lines.join('\n'));
+            start.rest.push_back(row.cells[column].lines.join('\n'));
+        }
     }
     place(row);
 }

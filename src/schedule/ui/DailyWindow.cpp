@@ -200,7 +200,7 @@ void DailyWindow::upschedgrid()
 {
     try {
         const std::vector<Entry> entries =
-            readDailyEntries(db(), session().gs_CurrentSchedule, DateRange::oneDay(session().gdt_CurrentDate),
+            readDailyEntries(db(), session().openScheduleName(), DateRange::oneDay(session().gdt_CurrentDate),
                              options().gs_DailySort);
         m_grid->showEntries(entries, PositionColors(readPositions(db())));
         offerMenuCommands();

@@ -16,10 +16,10 @@ DeleteScheduleDialog::DeleteScheduleDialog(Frame &frame)
 void DeleteScheduleDialog::deleteSelected()
 {
     const std::optional<qint64> id = requireSelection("There is no Schedule selected.");
-    const QString openBefore = session().gs_CurrentSchedule;
+    const QString openBefore = session().openScheduleName();
     if (!id || !deleteSchedule(context(), *id))
         return;
-    if (session().gs_CurrentSchedule != openBefore)
+    if (session().openScheduleName() != openBefore)
         showOpenSchedule(frame());
     LoadScheduleList();
 }

@@ -30,8 +30,12 @@ void OpenScheduleDialog::openSelected()
     if (!id)
         return;
     try {
-        if (openSchedule(context(), *id))
-            showOpenSchedule(frame());
+        // Another computer may have deleted it since the list was read.
+        if (!openSchedule(context(), *id)) {
+            reportVanished(*id);
+            return;
+        }
+        showOpenSchedule(frame());
         accept();
     } catch (const ReadFailure &) {
         prompter().warn("Unable to obtain schedule data [Open Schedule].");
@@ -45,8 +49,11 @@ void OpenScheduleDialog::renameSelected()
     ClearUndo(context());
     if (const std::optional<qint64> id = requireSelection("No Schedule was selected.")) {
         RenameScheduleDialog dialog(frame(), *id);
-        if (dialog.run())
-            LoadScheduleList();
+        const bool renamed = dialog.run();
+        // Also when it found the schedule deleted.
+        LoadScheduleList();
+        if (renamed || !session().hasOpenSchedule())
+            showOpenSchedule(frame());
     }
 }
 

@@ -12,6 +12,8 @@ public:
 
 private:
     void picked() override;
+    /// It is itself what the frame offers once the open schedule has vanished.
+    void unload() override { session().gb_ScheduleVanished = false; }
     void openSelected();
     void renameSelected();
 };

@@ -1,5 +1,6 @@
 #include "schedulefiles/ui/ScheduleListDialog.h"
 
+#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "schedulefiles/NamedSchedules.h"
 #include "widgets/Controls.h"
@@ -73,8 +74,11 @@ void ScheduleListDialog::LoadScheduleList()
 {
     m_list->clearSelection();
     std::vector<TableRow> rows;
-    for (const NamedSchedule &schedule : readNamedSchedules(db()))
+    m_names.clear();
+    for (const NamedSchedule &schedule : readNamedSchedules(db())) {
         rows.push_back({{schedule.name, schedule.description}, schedule.id});
+        m_names.insert(schedule.id, schedule.name);
+    }
 
     // The grid selects its first row, which the user has not picked.
     const QSignalBlocker unpicked(m_list->selectionModel());
@@ -88,6 +92,12 @@ std::optional<qint64> ScheduleListDialog::requireSelection(const QString &compla
     if (!id)
         prompter().inform(complaint);
     return id;
+}
+
+void ScheduleListDialog::reportVanished(qint64 id)
+{
+    prompter().warn(scheduleGoneText(listedName(id)));
+    LoadScheduleList();
 }
 
 std::optional<qint64> ScheduleListDialog::selectedId() const

@@ -3,6 +3,8 @@
 #include "widgets/Dialog.h"
 #include "widgets/Layouts.h"
 
+#include <QHash>
+
 #include <optional>
 
 class QLabel;
@@ -29,6 +31,14 @@ protected:
     void LoadScheduleList();
     /// The key of the selected schedule. When there is none, the user is told `complaint`.
     std::optional<qint64> requireSelection(const QString &complaint);
+    /// The name under which the list shows it.
+    QString listedName(qint64 id) const { return m_names.value(id); }
+    /// Tells the user that the schedule, which the list shows, no longer exists, and lists the schedules
+    /// anew.
+    void reportVanished(qint64 id);
+    bool readsOpenSchedule() const override { return false; }
+    /// The list is what the user needs once a schedule has gone: it stays open and lists them anew.
+    void scheduleVanished() override { LoadScheduleList(); }
     RowGrid *list() const { return m_list; }
 
 private:
@@ -39,6 +49,7 @@ private:
     QLineEdit *m_firstDate;
     QLineEdit *m_lastDate;
     QLabel *m_count;
+    QHash<qint64, QString> m_names;
 };
 
 } // namespace ombrivel

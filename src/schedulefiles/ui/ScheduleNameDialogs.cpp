@@ -66,8 +66,10 @@ RenameScheduleDialog::RenameScheduleDialog(Frame &frame, qint64 id)
 bool RenameScheduleDialog::load()
 {
     try {
-        if (const std::optional<NamedSchedule> schedule = readNamedSchedule(db(), m_id))
+        if (const std::optional<NamedSchedule> schedule = readNamedSchedule(db(), m_id)) {
+            m_shownName = schedule->name;
             showTitle({schedule->name, schedule->description});
+        }
     } catch (const ReadFailure &) {
         reportUnreadableScheduleName(context());
     }
@@ -76,10 +78,10 @@ bool RenameScheduleDialog::load()
 
 bool RenameScheduleDialog::store(const ScheduleTitle &title)
 {
-    const QString openBefore = session().gs_CurrentSchedule;
-    if (!renameSchedule(context(), m_id, title))
+    const QString openBefore = session().openScheduleName();
+    if (!renameSchedule(context(), m_id, title, m_shownName))
         return false;
-    if (session().gs_CurrentSchedule != openBefore)
+    if (session().openScheduleName() != openBefore)
         frame().updailyflexform();
     frame().announce(Change::OpenSchedule);
     return true;

@@ -54,6 +54,7 @@ private:
     bool store(const ScheduleTitle &title) override;
 
     qint64 m_id;
+    QString m_shownName; ///< For the message, should another computer delete it meanwhile.
 };
 
 /// The window `SaveAs`.

@@ -130,7 +130,7 @@ void AnalysisWindow::print(const PrintTarget &target)
 void AnalysisWindow::analyzebutton_Click()
 {
     const ScopedCursor busy;
-    setWindowTitle("Analyze Staffing Levels - " + session().gs_CurrentSchedule);
+    setWindowTitle("Analyze Staffing Levels - " + session().openScheduleName());
     m_title->setText("Schedule analysis for " + formatDate(m_day->date(), gs_DailyCaptionDateFormat));
     // After a failed read no former rows stand under the new heading.
     m_list->clear();

@@ -48,6 +48,7 @@ LevelsGrid::LevelsGrid(std::function<bool(const Level &)> store)
 void LevelsGrid::setLevels(const std::vector<Level> &levels)
 {
     dropPending();
+    ++m_loads;
     std::vector<TableRow> rows;
     rows.reserve(levels.size());
     for (const Level &level : levels)
@@ -72,7 +73,9 @@ void LevelsGrid::storePending()
     if (row == noRow)
         return;
     const int number = m_box->text().toInt();
-    if (m_store({text(row, ShiftColumn), text(row, PositionColumn), number}))
+    const int loads = m_loads;
+    // Storing it may bring news of another computer's change, on which the window reads its rows anew.
+    if (m_store({text(row, ShiftColumn), text(row, PositionColumn), number}) && loads == m_loads)
         table().setText(row, NeededColumn, QString::number(number));
     fillBox();
 }

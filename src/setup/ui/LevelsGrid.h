@@ -33,6 +33,7 @@ private:
     std::function<bool(const Level &)> m_store;
     QLineEdit *m_box;
     int m_editedRow = noRow;
+    int m_loads = 0; ///< How often rows have been set, so that a number shown lands on its own row.
 };
 
 } // namespace ombrivel

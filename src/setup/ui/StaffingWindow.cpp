@@ -94,13 +94,13 @@ void StaffingWindow::turnToChosenDay()
 {
     m_grid->storePending();
     m_grid->setLevels({});
-    m_shown = {session().gs_CurrentSchedule, m_tabs->currentIndex() + 1};
+    m_shown = {session().openSchedule().value_or(KnownSchedule{}), m_tabs->currentIndex() + 1};
 }
 
 void StaffingWindow::newloadgrid()
 {
     turnToChosenDay();
-    setWindowTitle("Staffing Levels - " + m_shown.sname);
+    setWindowTitle("Staffing Levels - " + m_shown.schedule.name);
     m_grid->setLevels(readLevels(db(), m_shown, m_filters.filter()));
 }
 
@@ -112,8 +112,10 @@ void StaffingWindow::upstaffinggrid()
 void StaffingWindow::refresh_staffinggrid()
 {
     turnToChosenDay();
-    setWindowTitle("Staffing levels - " + m_shown.sname);
-    frame().attempt([this] { addmissingstaffing(context(), m_shown); });
+    setWindowTitle("Staffing levels - " + m_shown.schedule.name);
+    // Not for the unnamed levels that the program turns to because another computer deleted the schedule.
+    if (!session().gb_ScheduleVanished)
+        frame().attempt([this] { addmissingstaffing(context(), m_shown); });
     upstaffinggrid();
 }
 

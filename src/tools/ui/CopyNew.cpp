@@ -1,6 +1,7 @@
 #include "tools/ui/CopyNew.h"
 
 #include "core/Workplace.h"
+#include "schedulefiles/NamedSchedules.h"
 #include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
@@ -66,11 +67,18 @@ bool CopyNew::load()
     if (!context().require(Right::Schedule))
         return false;
     const QDate day = session().gdt_CurrentDate;
-    const QStringList names = scheduleNames(db());
+    // The lists keep the schedules' keys, so that a copy reaches the schedule chosen after another computer
+    // has renamed it, and none that has taken its name since.
+    const std::vector<NamedSchedule> schedules = readNamedSchedules(db());
+    QStringList names;
+    for (const NamedSchedule &schedule : schedules)
+        names += schedule.name;
     for (const Side &side : {m_from, m_to}) {
         side.calendar->setFirstDayOfWeek(weekdayNumber(context().weekOf(day).first));
         side.calendar->setDate(day);
-        FillComboSqlPlain(side.schedule, names, session().gs_CurrentSchedule);
+        FillComboSqlPlain(side.schedule, names, session().openScheduleName());
+        for (int index = 0; index < side.schedule->count() && size_t(index) < schedules.size(); ++index)
+            side.schedule->setItemData(index, schedules[size_t(index)].id);
     }
     m_checkConflicts->setChecked(options().gb_CheckConflictsDuringCopy);
     return true;
@@ -121,7 +129,10 @@ void CopyNew::Side::showCount() const
 
 CopySide CopyNew::Side::chosen() const
 {
-    return {schedule->currentText(), calendar->date(), calendar->selection()};
+    const int index = schedule->currentIndex();
+    const bool listed = index >= 0 && schedule->itemText(index) == schedule->currentText();
+    return {schedule->currentText(), calendar->date(), calendar->selection(),
+            listed ? schedule->itemData(index).toLongLong() : 0};
 }
 
 } // namespace ombrivel

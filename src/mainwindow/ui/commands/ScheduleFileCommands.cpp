@@ -19,7 +19,7 @@ void leaveScheduleBy(MainWindow &window, Form dialog, const QString &question, c
     // Under the name it has now; after a delete on another computer, as when none is open.
     (void)followOpenSchedule(context);
     if (!context.session.hasOpenSchedule()
-        || context.prompter.confirm(question.arg(context.session.gs_CurrentSchedule.trimmed()),
+        || context.prompter.confirm(question.arg(context.session.openScheduleName().trimmed()),
                                     Icon::Information, title))
         window.showModal(dialog);
 }
