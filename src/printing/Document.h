@@ -153,8 +153,9 @@ struct PageStart
     bool titled = false;    ///< The page shows its chapter's title.
     bool headed = false;    ///< The page shows its table's heading row above `row`.
     Twips top = 0;          ///< Where the page's first line begins, its title's where it shows one.
-    /// Where the page goes on with a row of a table: the text of each of its cells on the page before, and
-    /// the text with which the cell goes on, one line of the page to a line.
+    /// Where the page goes on with a row of a table: the text of each of its cells on the page before, one
+    /// line of the page to a line. On the last page that the row goes on to, `rest` is the text with which
+    /// each cell ends; on the others it is empty.
     std::vector<QString> above;
     std::vector<QString> rest;
 

@@ -271,7 +271,8 @@ void RtfWriter::add(const Table &table)
             part.minimumHeight = 0;
             for (std::size_t column = 0; column < part.cells.size(); ++column) {
                 part.cells[column].text = within->above.at(column);
-                row.cells[column].text = within->rest.at(column);
+                if (!within->rest.empty())
+                    row.cells[column].text = within->rest.at(column);
             }
             row.minimumHeight = 0;
             addRow(part, widths, table.rowPadding(), "\\trkeep");

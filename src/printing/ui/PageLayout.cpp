@@ -253,20 +253,30 @@ void PageFiller::addRow(MeasuredRow row, const std::optional<MeasuredRow> &headi
     if (row.height() > room() && (row.height() <= roomOnFreshPage || row.leastHeight() > room()))
         turnPage(false);
 
+    // The text with which the row goes on after its last turn. It is joined once, not at every turn, which
+    // would take time in the square of the row's lines: a row of a month may run over many pages.
+    std::optional<std::size_t> lastTurn;
+    const auto keepRest = [&](const MeasuredRow &rest) {
+        if (lastTurn) {
+            for (const MeasuredCell &cell : rest.cells)
+                m_starts[*lastTurn].rest.push_back(cell.lines.join('\n'));
+        }
+    };
     // Each turn takes a line from every cell, so this ends even where a single line is too high for the page.
     while (row.height() > room()) {
         const MeasuredRow top = row.takeTop(room());
         place(top);
-        if (std::ranges::all_of(row.cells, &QStringList::isEmpty, &MeasuredCell::lines))
+        if (std::ranges::all_of(row.cells, &QStringList::isEmpty, &MeasuredCell::lines)) {
+            keepRest(top);
             return;
+        }
         turnPage(true);
         row.repeatHeads(room());
-        PageStart &start = m_starts.back();
-        for (std::size_t column = 0; column < row.cells.size(); ++column) {
-            start.above.push_back(top.cells[column].lines.join('\n'));
-            start.rest.push_back(row.cells[column].lines.join('\n'));
-        }
+        lastTurn = m_starts.size() - 1;
+        for (const MeasuredCell &cell : top.cells)
+            m_starts.back().above.push_back(cell.lines.join('\n'));
     }
+    keepRest(row);
     place(row);
 }
 
