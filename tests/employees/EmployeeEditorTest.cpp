@@ -29,6 +29,17 @@ protected:
         frame().showModal(Form::EditStaff);
     }
 
+    /// Two qualifications, two desired shifts and two days of leave, for the tests of a list's selection.
+    void giveAnnTwoRowsInEachList()
+    {
+        addQualification(ann, "Host", 12);
+        addQualification(ann, "Server", 13);
+        addDesiredShift(ann, 1, "Day", "Cook");
+        addDesiredShift(ann, 7, "Day", "Cook");
+        addLeave(ann, march(3));
+        addLeave(ann, march(7));
+    }
+
     static void moveTo(QWidget *editor, int row)
     {
         clickRow(find<QListWidget>(editor, "List1"), row);
@@ -286,12 +297,7 @@ TEST_F(EmployeeEditorTest, TheListsAddAndDeleteAtOnceAndKeepTheUnsavedFields)
 
 TEST_F(EmployeeEditorTest, ATabShownAgainKeepsTheRowThatDelIsToRemove)
 {
-    addQualification(ann, "Host", 12);
-    addQualification(ann, "Server", 13);
-    addDesiredShift(ann, 1, "Day", "Cook");
-    addDesiredShift(ann, 7, "Day", "Cook");
-    addLeave(ann, march(3));
-    addLeave(ann, march(7));
+    giveAnnTwoRowsInEachList();
     edit(ann, [&](QDialog *editor) {
         deleteAfterReturning(editor, {{Additional, "qualificationsGrid", "deletequalificationbutton"},
                                       {Additional, "desiredshiftgrid", "deletedesiredshiftbutton"},
@@ -304,12 +310,7 @@ TEST_F(EmployeeEditorTest, ATabShownAgainKeepsTheRowThatDelIsToRemove)
 
 TEST_F(EmployeeEditorTest, ARowThatAColleagueDeletedMeanwhileLeavesNothingForDelToRemove)
 {
-    addQualification(ann, "Host", 12);
-    addQualification(ann, "Server", 13);
-    addDesiredShift(ann, 1, "Day", "Cook");
-    addDesiredShift(ann, 7, "Day", "Cook");
-    addLeave(ann, march(3));
-    addLeave(ann, march(7));
+    giveAnnTwoRowsInEachList();
     const struct
     {
         ListOnTab list;
