@@ -27,6 +27,8 @@ foreach(source help/ombrivel.1 resources/package/changelog)
     list(APPEND compressedDocs ${compressed})
 endforeach()
 add_custom_target(ombrivel_docs ALL DEPENDS ${compressedDocs})
+# Built with the program, so that whatever builds the program leaves everything to install.
+add_dependencies(ombrivel ombrivel_docs)
 
 configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/ombrivel.metainfo.xml.in
     ${PROJECT_BINARY_DIR}/${OMBRIVEL_METAINFO_ID}.metainfo.xml @ONLY)
