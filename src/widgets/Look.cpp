@@ -2,19 +2,51 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <cmath>
 
 namespace ombrivel {
 
+namespace {
+
+/// The pictures that the application has made so far, by their path, and gone with it.
+class Pictures : public QObject
+{
+public:
+    using QObject::QObject;
+
+    QHash<QString, QIcon> made;
+};
+
+/// Each picture is read from its SVG once. A new icon has a key of its own under which its renderings are
+/// cached again, and the cache would keep those of every window closed long ago.
+QIcon madeOnce(const QString &path)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    Pictures *pictures = nullptr;
+    for (QObject *child : application->children()) {
+        if ((pictures = dynamic_cast<Pictures *>(child)))
+            break;
+    }
+    if (!pictures)
+        pictures = new Pictures(application);
+    auto found = pictures->made.constFind(path);
+    if (found == pictures->made.constEnd())
+        found = pictures->made.insert(path, QIcon(path));
+    return *found;
+}
+
+} // namespace
+
 QIcon icon(const QString &name)
 {
-    return QIcon(":/icons/" + name + ".svg");
+    return madeOnce(":/icons/" + name + ".svg");
 }
 
 QIcon artwork(const QString &name)
 {
-    return QIcon(":/artwork/" + name + ".svg");
+    return madeOnce(":/artwork/" + name + ".svg");
 }
 
 QColor toColor(StoredColor color)

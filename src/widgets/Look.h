@@ -8,7 +8,8 @@
 
 namespace ombrivel {
 
-/// One of the pictures in resources/icons, by its name without the extension.
+/// One of the pictures in resources/icons, by its name without the extension. Made once for the application,
+/// so that the same icon comes back each time.
 QIcon icon(const QString &name);
 /// The same for the larger ones in resources/artwork.
 QIcon artwork(const QString &name);
