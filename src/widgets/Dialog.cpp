@@ -97,14 +97,14 @@ void Dialog::place()
     resize(wanted);
 
     const QWidget *main = frame().widget();
-    const QRect desk = main->screen()->availableGeometry();
-    const QPoint centre = main->isVisible() ? main->frameGeometry().center() : desk.center();
-    if (!testAttribute(Qt::WA_Moved)) {
-        move(std::max(desk.left(), std::min(centre.x() - width() / 2, desk.right() - width())),
-             std::max(desk.top(), std::min(centre.y() - height() / 2, desk.bottom() - height())));
-    }
+    QScreen &screen = *main->screen();
+    const QPoint centre =
+        main->isVisible() ? main->frameGeometry().center() : screen.availableGeometry().center();
+    if (!testAttribute(Qt::WA_Moved))
+        move(centre - rect().center());
     if (m_keepsPlacement)
         RestoreFormPosition(frame(), *this, Border::Fixed);
+    fitIntoScreen(*this, screen);
 }
 
 } // namespace ombrivel

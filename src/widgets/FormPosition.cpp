@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ombrivel {
 
 Placement placementOf(const QWidget &window)
@@ -39,6 +41,28 @@ bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QSt
             window.setWindowState(Qt::WindowMaximized);
     }
     return true;
+}
+
+void fitInto(QWidget &window, const QRect &room)
+{
+    // The window manager's border, once it has given the window one.
+    const QRect outline = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins border(inner.left() - outline.left(), inner.top() - outline.top(),
+                          outline.right() - inner.right(), outline.bottom() - inner.bottom());
+    if (!window.isMaximized())
+        window.resize(
+            window.size().boundedTo(room.size().shrunkBy(border)).expandedTo(window.minimumSizeHint()));
+
+    const QSize outer = window.size().grownBy(border);
+    const QPoint last(std::max(room.left(), room.left() + room.width() - outer.width()),
+                      std::max(room.top(), room.top() + room.height() - outer.height()));
+    window.move(std::clamp(window.x(), room.left(), last.x()), std::clamp(window.y(), room.top(), last.y()));
+}
+
+void fitIntoScreen(QWidget &window, const QScreen &screen)
+{
+    fitInto(window, screen.availableGeometry());
 }
 
 void SaveFormPosition(Frame &frame, const QWidget &window, const QString &name)

@@ -2,6 +2,8 @@
 
 #include "core/Placement.h"
 
+class QRect;
+class QScreen;
 class QWidget;
 
 namespace ombrivel {
@@ -15,6 +17,13 @@ Placement placementOf(const QWidget &window);
 
 /// Puts a window where it was last closed; false when it never was. `name` defaults to its object name.
 bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QString &name = {});
+
+/// Makes the window no larger than the room, as far as its minimum size allows, and moves it wholly into the
+/// room, or to the room's top left corner when it is still larger. The room is in the coordinates of the
+/// window's parent, or of the desktop for a window of its own, whose border counts as part of it.
+void fitInto(QWidget &window, const QRect &room);
+/// The same for the part of the screen that windows may take, whatever the scale factor.
+void fitIntoScreen(QWidget &window, const QScreen &screen);
 
 /// Stores the window's placement, unless the run is to save nothing any more.
 void SaveFormPosition(Frame &frame, const QWidget &window, const QString &name = {});

@@ -85,9 +85,8 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
 
 void ChildArea::fitIntoView(QMdiSubWindow &border, QSize size)
 {
-    border.resize(size.boundedTo(viewport()->size()).expandedTo(border.minimumSizeHint()));
-    const QSize room = (viewport()->size() - border.size()).expandedTo({0, 0});
-    border.move(std::clamp(border.x(), 0, room.width()), std::clamp(border.y(), 0, room.height()));
+    border.resize(size);
+    fitInto(border, viewport()->rect());
 }
 
 void ChildArea::bringForward(ChildWindow *window)

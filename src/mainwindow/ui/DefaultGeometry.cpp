@@ -1,6 +1,7 @@
 #include "mainwindow/ui/DefaultGeometry.h"
 
 #include "core/Options.h"
+#include "widgets/FormPosition.h"
 #include "widgets/Look.h"
 
 #include <QMdiArea>
@@ -74,6 +75,7 @@ void ResetFormSize(QWidget &mainWindow)
     const QRect screen = mainWindow.screen()->availableGeometry();
     mainWindow.resize(nearlyWholeScreen(screen));
     centre(mainWindow, screen, 0);
+    fitIntoScreen(mainWindow, *mainWindow.screen());
 }
 
 void showAsLastTime(QWidget &mainWindow, const Options &options)
@@ -91,6 +93,8 @@ void showAsLastTime(QWidget &mainWindow, const Options &options)
 
     mainWindow.resize(size);
     centre(mainWindow, screen, 300 / twipsPerPixel);
+    // The stored size may come from a screen with more room, or from a larger scale factor.
+    fitIntoScreen(mainWindow, *mainWindow.screen());
     if (options.gi_MainState == int(WindowState::Maximized))
         mainWindow.showMaximized();
     else

@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 namespace ombrivel {
@@ -21,6 +23,44 @@ namespace ombrivel {
 namespace {
 
 const QString programCaption = QStringLiteral("Halvenor Ombrivel");
+
+/// Holds a bar that may be wider than the frame: it shows what fits, and scrolls sideways to the rest.
+class SlidingStrip : public QScrollArea
+{
+public:
+    explicit SlidingStrip(QWidget *bar)
+    {
+        setObjectName(bar->objectName() + "Strip");
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(bar);
+        viewport()->setAutoFillBackground(false);
+        bar->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override { return {widget()->sizeHint().width(), heightFor(width())}; }
+    QSize minimumSizeHint() const override { return {narrowest(), heightFor(width())}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const bool scrolled = scrolls(event->oldSize().width());
+        QScrollArea::resizeEvent(event);
+        if (scrolled != scrolls(width()))
+            updateGeometry();
+    }
+
+private:
+    bool scrolls(int width) const { return width < widget()->minimumSizeHint().width(); }
+    /// The bar, and below it the scroll bar while it is needed.
+    int heightFor(int width) const
+    {
+        return widget()->sizeHint().height()
+               + (scrolls(width) ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+    int narrowest() const { return 12 * fontMetrics().averageCharWidth(); }
+};
 
 } // namespace
 
@@ -40,11 +80,13 @@ MainWindow::MainWindow(Context &context, Desktop &desktop)
     m_commands.buildMenus();
     m_toolbar = addBar("Toolbar1");
     m_commands.BuildToolbar(m_toolbar);
-    m_toolbar->addSeparator();
-    m_toolbar->addWidget(m_dateBar);
+    m_dateBarRow = addBar("DateBarRow");
+    m_dateBarRow->addWidget(m_dateBar);
+    m_dateBarRow->installEventFilter(this);
+    m_toolbar->installEventFilter(this);
     addToolBarBreak();
     m_quickBarRow = addBar("QuickBarRow");
-    m_quickBarRow->addWidget(m_quickBar);
+    m_quickBarRow->addWidget(new SlidingStrip(m_quickBar));
 
     m_commands.setEnabled("mnudailygridrightclickpaste", false);
     MenuSetupFormDeactivation();
@@ -58,6 +100,7 @@ MainWindow::~MainWindow()
     m_ended = true;
     delete m_childArea;
     delete m_quickBarRow;
+    delete m_dateBarRow;
     delete m_toolbar;
 }
 
@@ -98,7 +141,9 @@ void MainWindow::saveBars()
 
 void MainWindow::toggleToolbar()
 {
-    m_toolbar->setVisible(m_toolbar->isHidden());
+    const bool show = m_toolbar->isHidden();
+    m_toolbar->setVisible(show);
+    m_dateBarRow->setVisible(show);
 }
 
 void MainWindow::toggleQuickBar()
@@ -236,6 +281,33 @@ void MainWindow::showOpenScheduleNews()
         if (!session.hasOpenSchedule())
             attempt([this] { showModal(Form::Openfrm); });
     }
+}
+
+void MainWindow::keepDateBarWhole()
+{
+    // Bars of one line that lack room fold their last items away: the date bar would go first.
+    const int wanted = m_toolbar->sizeHint().width() + m_dateBarRow->sizeHint().width();
+    const bool besideButtons = wanted <= contentsRect().width() || m_toolbar->isHidden();
+    if (besideButtons == !toolBarBreak(m_dateBarRow))
+        return;
+    if (besideButtons)
+        removeToolBarBreak(m_dateBarRow);
+    else
+        insertToolBarBreak(m_dateBarRow);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    keepDateBarWhole();
+    QMainWindow::resizeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A bar that changes its size, as the date bar does with its format.
+    if (event->type() == QEvent::LayoutRequest)
+        keepDateBarWhole();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

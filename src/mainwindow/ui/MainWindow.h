@@ -61,9 +61,14 @@ signals:
 protected:
     void commandEnded() override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QToolBar *addBar(const QString &name);
+    /// Puts the date bar beside the buttons while the frame is wide enough for both, and on a line of its own
+    /// when it is not.
+    void keepDateBarWhole();
     void showScheduleName();
     void showOpenScheduleNews();
     void MenuSetupFormActivation();
@@ -76,6 +81,7 @@ private:
     CommandSet m_commands;
     ChildArea *m_childArea;
     QToolBar *m_toolbar = nullptr;
+    QToolBar *m_dateBarRow = nullptr;
     QToolBar *m_quickBarRow = nullptr;
     DateBar *m_dateBar;
     QuickBar *m_quickBar;
