@@ -104,7 +104,7 @@ void Dialog::place()
         move(centre - rect().center());
     if (m_keepsPlacement)
         RestoreFormPosition(frame(), *this, Border::Fixed);
-    fitIntoScreen(*this, screen);
+    fitIntoScreen(*this, screen, main);
 }
 
 } // namespace ombrivel

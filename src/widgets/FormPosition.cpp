@@ -43,13 +43,21 @@ bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QSt
     return true;
 }
 
-void fitInto(QWidget &window, const QRect &room)
+namespace {
+
+/// The window manager's border, once it has given the window one.
+QMargins borderOf(const QWidget &window)
 {
-    // The window manager's border, once it has given the window one.
     const QRect outline = window.frameGeometry();
     const QRect inner = window.geometry();
-    const QMargins border(inner.left() - outline.left(), inner.top() - outline.top(),
-                          outline.right() - inner.right(), outline.bottom() - inner.bottom());
+    return {inner.left() - outline.left(), inner.top() - outline.top(), outline.right() - inner.right(),
+            outline.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+void fitInto(QWidget &window, const QRect &room, QMargins border)
+{
     if (!window.isMaximized())
         window.resize(
             window.size().boundedTo(room.size().shrunkBy(border)).expandedTo(window.minimumSizeHint()));
@@ -60,9 +68,10 @@ void fitInto(QWidget &window, const QRect &room)
     window.move(std::clamp(window.x(), room.left(), last.x()), std::clamp(window.y(), room.top(), last.y()));
 }
 
-void fitIntoScreen(QWidget &window, const QScreen &screen)
+void fitIntoScreen(QWidget &window, const QScreen &screen, const QWidget *shown)
 {
-    fitInto(window, screen.availableGeometry());
+    const bool borrows = !window.isVisible() && shown && shown->isVisible();
+    fitInto(window, screen.availableGeometry(), borderOf(borrows ? *shown : window));
 }
 
 void SaveFormPosition(Frame &frame, const QWidget &window, const QString &name)

@@ -2,6 +2,8 @@
 
 #include "core/Placement.h"
 
+#include <QMargins>
+
 class QRect;
 class QScreen;
 class QWidget;
@@ -20,10 +22,11 @@ bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QSt
 
 /// Makes the window no larger than the room, as far as its minimum size allows, and moves it wholly into the
 /// room, or to the room's top left corner when it is still larger. The room is in the coordinates of the
-/// window's parent, or of the desktop for a window of its own, whose border counts as part of it.
-void fitInto(QWidget &window, const QRect &room);
-/// The same for the part of the screen that windows may take, whatever the scale factor.
-void fitIntoScreen(QWidget &window, const QScreen &screen);
+/// window's parent, or of the desktop for a window of its own, whose border then counts as part of it.
+void fitInto(QWidget &window, const QRect &room, QMargins border = {});
+/// The same for the part of the screen that windows may take, whatever the scale factor. A window learns of
+/// its border only once it is shown: until then it counts with that of `shown`, as the frame.
+void fitIntoScreen(QWidget &window, const QScreen &screen, const QWidget *shown = nullptr);
 
 /// Stores the window's placement, unless the run is to save nothing any more.
 void SaveFormPosition(Frame &frame, const QWidget &window, const QString &name = {});
