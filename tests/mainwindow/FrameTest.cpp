@@ -109,6 +109,16 @@ TEST_F(FrameTest, AChildOpensAtItsDefaultAndLaterWhereItWasClosed)
     EXPECT_EQ(child(Form::hoursshifts)->parentWidget()->size(), QSize(540, 418));
 }
 
+TEST_F(FrameTest, AChildOpenedAgainHasTheSameIconAsBefore)
+{
+    // A new icon for each border would be drawn and cached anew each time, and the cache would keep them all.
+    const auto borderIcon = [this] { return openProbe(Form::hoursshifts)->parentWidget()->windowIcon(); };
+    const QIcon first = borderIcon();
+    child(Form::hoursshifts)->closeWindow();
+    EXPECT_EQ(borderIcon().cacheKey(), first.cacheKey());
+    EXPECT_FALSE(first.isNull());
+}
+
 TEST_F(FrameTest, TileMakesStripsOfTheFullWidth)
 {
     const QSize client = mainWindow().childArea().viewport()->size();
