@@ -294,6 +294,15 @@ void MainWindow::keepDateBarWhole()
         removeToolBarBreak(m_dateBarRow);
     else
         insertToolBarBreak(m_dateBarRow);
+    // A window that opens next fills the client area as it is with the bars' new lines.
+    layout()->activate();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The bars take their lines for the width that they have now, before a window fills the client area.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
