@@ -169,6 +169,7 @@ protected:
             const QString printed = folder + '/' + QFileInfo(rtf).completeBaseName() + ".pdf";
             QProcess writer;
             writer.setProcessChannelMode(QProcess::MergedChannels);
+            writer.setWorkingDirectory(folder); // Where it leaves what it saves when it fails.
             writer.start("abiword", {"--to=pdf", "-o", printed, rtf});
             constexpr int allowedMilliseconds = 60'000;
             const bool finished = writer.waitForFinished(allowedMilliseconds);
