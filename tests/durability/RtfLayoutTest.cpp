@@ -77,6 +77,8 @@ std::vector<double> weekTops(const QString &path)
     for (const QRegularExpressionMatch &match : firstWord.globalMatch(firstPage))
         numbers.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
     std::vector<double> tops;
+    if (numbers.empty())
+        return tops;
     const double left = std::ranges::min(numbers).first;
     for (const auto &[x, y] : numbers)
         if (x < left + 1)
