@@ -162,6 +162,17 @@ struct PageStart
     bool operator==(const PageStart &) const = default;
 };
 
+/// A table whose rows a laid-out page raised so that the table fills the page: every row of its body is at
+/// least `rowHeight` high there.
+struct FilledTable
+{
+    std::size_t chapter = 0;
+    std::size_t block = 0;
+    Twips rowHeight = 0;
+
+    bool operator==(const FilledTable &) const = default;
+};
+
 struct Document
 {
     PageSetup page;

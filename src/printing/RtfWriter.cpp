@@ -14,6 +14,15 @@ QByteArray word(const char *name, qint64 number)
     return '\\' + QByteArray(name) + QByteArray::number(number);
 }
 
+/// The height of a paragraph that only separates what is around it, whatever its font.
+constexpr Twips separatorHeight = 1;
+
+/// An empty paragraph of that height, with the paragraph's words.
+QByteArray separator(const char *words)
+{
+    return "\\pard" + QByteArray(words) + word("sl", -separatorHeight) + "\\slmult0{\\fs2\\par}\n";
+}
+
 /// Writes a text in ASCII, whatever it holds. Readers that know no Unicode show a question mark beyond
 /// Latin-1.
 QByteArray escaped(const QString &text)
@@ -79,7 +88,8 @@ qint64 indexIn(std::vector<Value> &values, const Value &value)
 class RtfWriter
 {
 public:
-    RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page, const std::vector<PageStart> &pageStarts);
+    RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page, const std::vector<PageStart> &pageStarts,
+              const std::vector<FilledTable> &filledTables);
 
     void add(const Chapter &chapter);
     QByteArray file();
@@ -121,6 +131,7 @@ private:
     std::vector<PageStart> m_pageStarts;
     /// Where the first line of each chapter's pages begins.
     std::vector<Twips> m_chapterTops;
+    const std::vector<FilledTable> &m_filledTables;
     const PageSetup &m_page;
     /// The top margin of the section being written: a title in the margin lies within it.
     Twips m_top = 0;
@@ -129,6 +140,8 @@ private:
     Place m_place;
     /// The body ends with a table, which another table or the end of the file must not follow at once.
     bool m_afterTable = false;
+    /// The body ends with a paragraph that has a line at its edge, which a table must not follow at once.
+    bool m_afterRule = false;
     /// What is written next begins a page.
     bool m_pageBreakWaits = false;
     bool m_firstRow = false;
@@ -138,8 +151,9 @@ private:
 };
 
 RtfWriter::RtfWriter(const ColumnWidths &widthsOf, const PageSetup &page,
-                     const std::vector<PageStart> &pageStarts)
+                     const std::vector<PageStart> &pageStarts, const std::vector<FilledTable> &filledTables)
     : m_widthsOf(widthsOf)
+    , m_filledTables(filledTables)
     , m_page(page)
 {
     // Those that go on with a paragraph are passed over: the reader divides a paragraph itself.
@@ -224,17 +238,23 @@ void RtfWriter::add(const Paragraph &paragraph, bool atPageTop, bool ruledAbove)
         m_body += border("\\brdrb");
     m_body += run(paragraph.text, paragraph.font) + "\\par\n";
     m_afterTable = false;
+    m_afterRule = ruledAbove || paragraph.ruled;
 }
 
 void RtfWriter::endRows()
 {
-    // Two tables with no paragraph between them would be one, and a file ends with a paragraph. One that
-    // begins a page has no height, so that what follows it has the printed page's room.
+    // Two tables with no paragraph between them would be one, and a file ends with a paragraph. It is a twip
+    // high: one that begins a page leaves what follows it the printed page's room, and one that ends a table
+    // fits below a table that fills its page. Some readers fail on a table that follows a paragraph with a
+    // line at its edge: one stands between them too.
     if (std::exchange(m_pageBreakWaits, false))
-        m_body += "\\pard\\pagebb\\sl-1\\slmult0{\\fs2\\par}\n";
+        m_body += separator("\\pagebb");
     else if (m_afterTable)
-        m_body += "\\pard{\\fs2\\par}\n";
+        m_body += separator("");
+    else if (m_afterRule)
+        m_body += separator("\\keepn");
     m_afterTable = false;
+    m_afterRule = false;
 }
 
 void RtfWriter::add(const Table &table)
@@ -242,6 +262,11 @@ void RtfWriter::add(const Table &table)
     if (table.columns.empty())
         return;
     const std::vector<Twips> widths = m_widthsOf(table);
+    const auto filled = std::ranges::find_if(m_filledTables, [&](const FilledTable &each) {
+        return each.chapter == m_place.chapter && each.block == m_place.block;
+    });
+    // Less the height of the paragraph that has to follow the table, for which the page has to keep room.
+    const Twips leastRowHeight = filled == m_filledTables.end() ? 0 : filled->rowHeight - separatorHeight;
     const Twips headingPadding = table.rowPadding() + table.headingPadding;
     // Each page's rows are a table of their own, under the heading row where the printed page repeats it, so
     // that every reader breaks the pages there, whether or not it repeats a heading row by itself.
@@ -265,6 +290,7 @@ void RtfWriter::add(const Table &table)
         }
         // A row that the printed pages divide is as many rows here, one on each page.
         Row row = table.resolvedRow(index);
+        row.minimumHeight = std::max(row.minimumHeight, leastRowHeight);
         m_place.withinRow = true;
         for (const PageStart *within = pageStartingHere(); within; within = pageStartingHere()) {
             Row part = row;
@@ -347,9 +373,9 @@ QByteArray RtfWriter::file()
 } // namespace
 
 QByteArray toRtf(const Document &document, const ColumnWidths &widthsOf,
-                 const std::vector<PageStart> &pageStarts)
+                 const std::vector<PageStart> &pageStarts, const std::vector<FilledTable> &filledTables)
 {
-    RtfWriter writer(widthsOf, document.page, pageStarts);
+    RtfWriter writer(widthsOf, document.page, pageStarts, filledTables);
     for (const Chapter &chapter : document.chapters)
         writer.add(chapter);
     return writer.file();

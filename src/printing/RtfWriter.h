@@ -10,8 +10,8 @@ namespace ombrivel {
 using ColumnWidths = std::function<std::vector<Twips>(const Table &)>;
 
 /// The document in Rich Text Format, with its pages beginning where `pageStarts` has the printed ones begin,
-/// wherever a paragraph or a row begins.
+/// wherever a paragraph or a row begins, and the rows of `filledTables` as high as the printed ones.
 QByteArray toRtf(const Document &document, const ColumnWidths &widthsOf,
-                 const std::vector<PageStart> &pageStarts);
+                 const std::vector<PageStart> &pageStarts, const std::vector<FilledTable> &filledTables);
 
 } // namespace ombrivel

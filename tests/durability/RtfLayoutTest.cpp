@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace ombrivel {
@@ -66,6 +67,38 @@ std::map<QString, double> lineStarts(const QString &path)
     return starts;
 }
 
+/// The top of each row of a month's calendar on the first page, by the day numbers in its first column.
+std::vector<double> weekTops(const QString &path)
+{
+    const QString firstPage = textOf(path, "-bbox-layout").section("</page>", 0, 0);
+    static const QRegularExpression firstWord(
+        R"re(<line[^>]*>\s*<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([0-9]{1,2})</word>)re");
+    std::vector<std::pair<double, double>> numbers;
+    for (const QRegularExpressionMatch &match : firstWord.globalMatch(firstPage))
+        numbers.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+    std::vector<double> tops;
+    if (numbers.empty())
+        return tops;
+    const double left = std::ranges::min(numbers).first;
+    for (const auto &[x, y] : numbers)
+        if (x < left + 1)
+            tops.push_back(y);
+    std::ranges::sort(tops);
+    return tops;
+}
+
+/// Expects the rows of a calendar that fills its page in the PDF to be as high in the file that a reader
+/// printed from the RTF file.
+void expectWeeksAsHighAsInPdf(const QString &opened, const QString &pdf)
+{
+    const std::vector<double> expected = weekTops(pdf);
+    const std::vector<double> read = weekTops(opened);
+    ASSERT_EQ(read.size(), expected.size());
+    ASSERT_GE(expected.size(), 5U);
+    for (std::size_t row = 1; row < read.size(); ++row)
+        EXPECT_NEAR(read[row] - read[row - 1], expected[row] - expected[row - 1], 1.0) << "row " << row;
+}
+
 /// Expects the pages and lines of the PDF file that a word processor printed from an RTF file to be those of
 /// the program's PDF file, less its footers, and its title and cells to begin where they do there.
 void expectPrintedAsPdf(const QString &opened, const QString &pdf)
@@ -87,6 +120,28 @@ void expectPrintedAsPdf(const QString &opened, const QString &pdf)
     EXPECT_GT(compared, 0);
 }
 
+/// The characters of a PDF file's text, less its footers when `footed` and its spaces, sorted.
+QString sortedCharactersOf(const QString &path, bool footed)
+{
+    QString text;
+    for (QStringList page : linesOfPages(path)) {
+        if (footed && !page.isEmpty())
+            page.removeLast();
+        text += page.join("");
+    }
+    text.remove(' ');
+    std::ranges::sort(text);
+    return text;
+}
+
+/// Expects the PDF file that a word processor printed from an RTF file to show all of the program's PDF
+/// file's text but its footers, and nothing else. A reader that breaks lines within words, and rows where
+/// the printed pages do not, shows it in another order.
+void expectTextOfPdf(const QString &opened, const QString &pdf)
+{
+    EXPECT_EQ(sortedCharactersOf(opened, false), sortedCharactersOf(pdf, true));
+}
+
 class RtfLayoutTest : public EveryWindowTest
 {
 protected:
@@ -103,33 +158,72 @@ protected:
             << writer.readAllStandardError().toStdString();
     }
 
+    /// Expects another word processor, which reads RTF its own way, to convert each RTF file into PDF, and to
+    /// show the text of the program's PDF file of the same report. Skips where that one is not installed.
+    void expectEachShownByAbiWord(const std::vector<std::pair<QString, QString>> &rtfsAndPdfs)
+    {
+        if (QStandardPaths::findExecutable("abiword").isEmpty())
+            GTEST_SKIP() << "AbiWord, which scripts/install-packages installs on Debian, is not installed";
+        const QString folder = account.path("printed-by-abiword");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto &[rtf, pdf] : rtfsAndPdfs) {
+            SCOPED_TRACE(rtf.toStdString() + " in AbiWord");
+            const QString printed = folder + '/' + QFileInfo(rtf).completeBaseName() + ".pdf";
+            QProcess writer;
+            writer.setProcessChannelMode(QProcess::MergedChannels);
+            writer.setWorkingDirectory(folder); // Where it leaves what it saves when it fails.
+            writer.start("abiword", {"--to=pdf", "-o", printed, rtf});
+            constexpr int allowedMilliseconds = 60'000;
+            const bool finished = writer.waitForFinished(allowedMilliseconds);
+            if (!finished || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0) {
+                ADD_FAILURE() << "AbiWord failed: " << writer.readAll().toStdString();
+                continue;
+            }
+            expectTextOfPdf(printed, pdf);
+        }
+    }
+
     /// Saves every report as PDF and RTF, and expects each RTF file to have its PDF's pages and lines in the
-    /// word processor, and its title and cells to begin where they do in the PDF.
+    /// word processor, and its title and cells to begin where they do in the PDF; the rows of a month that
+    /// fills its page as high as there; and another word processor to open it and show all the text of the
+    /// PDF.
     void expectEveryReportPrintedAsItsPdf()
     {
         ASSERT_TRUE(start());
         useEveryWindow();
 
-        std::map<Form, std::pair<QString, QString>> saved;
-        for (const auto &[form, path] : savedReports)
-            (path.endsWith(".pdf") ? saved[form].first : saved[form].second) = path;
+        // Each window saves its PDF file first, then its RTF file.
+        struct Saved
+        {
+            Form form;
+            QString pdf;
+            QString rtf;
+        };
+        std::vector<Saved> saved;
         QStringList rtfs;
-        for (const auto &[form, paths] : saved)
-            if (!paths.second.isEmpty())
-                rtfs += paths.second;
+        std::vector<std::pair<QString, QString>> rtfsAndPdfs;
+        for (std::size_t index = 1; index < savedReports.size(); ++index) {
+            const auto &[form, path] = savedReports[index];
+            const auto &[formBefore, pathBefore] = savedReports[index - 1];
+            if (path.endsWith(".rtf") && pathBefore.endsWith(".pdf") && form == formBefore) {
+                saved.push_back({form, pathBefore, path});
+                rtfs += path;
+                rtfsAndPdfs.emplace_back(path, pathBefore);
+            }
+        }
         EXPECT_GE(rtfs.size(), 18);
 
         const QString printed = account.path("printed");
         ASSERT_TRUE(QDir().mkpath(printed));
         printInWordProcessor(rtfs, printed);
-
-        for (const auto &[form, paths] : saved) {
-            const auto &[pdf, rtf] = paths;
-            if (pdf.isEmpty() || rtf.isEmpty())
-                continue;
-            SCOPED_TRACE(formName(form).toStdString());
-            expectPrintedAsPdf(printed + '/' + QFileInfo(rtf).completeBaseName() + ".pdf", pdf);
+        for (const Saved &report : saved) {
+            SCOPED_TRACE((formName(report.form) + ' ' + report.rtf).toStdString());
+            const QString opened = printed + '/' + QFileInfo(report.rtf).completeBaseName() + ".pdf";
+            expectPrintedAsPdf(opened, report.pdf);
+            if (report.form == Form::leavemonth)
+                expectWeeksAsHighAsInPdf(opened, report.pdf);
         }
+        expectEachShownByAbiWord(rtfsAndPdfs);
     }
 };
 
@@ -192,6 +286,7 @@ TEST_F(RtfLayoutTest, PagesThatBeginWithinARowOrAfterATableBreakInAWordProcessor
     printInWordProcessor({rtf}, printed);
     EXPECT_GE(linesOfPages(pdf).size(), 8U);
     expectPrintedAsPdf(printed + "/stock.pdf", pdf);
+    expectEachShownByAbiWord({{rtf, pdf}});
 }
 
 } // namespace

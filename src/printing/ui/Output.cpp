@@ -172,7 +172,8 @@ void saveRtf(const Document &document, const QString &path, const QStringList &s
     const ColumnWidths widthsOf = [&](const Table &table) {
         return columnWidths(typesetter, table, available);
     };
-    saveBytes(toRtf(document, widthsOf, layOut(document).starts), path, spared);
+    const PagedDocument paged = layOut(document);
+    saveBytes(toRtf(document, widthsOf, paged.starts, paged.filledTables), path, spared);
 }
 
 } // namespace ombrivel

@@ -67,6 +67,7 @@ private:
     Typesetter m_typesetter;
     std::vector<Page> m_pages;
     std::vector<PageStart> m_starts;
+    std::vector<FilledTable> m_filledTables;
     /// What is being placed.
     PageStart m_place;
     std::size_t m_chapters = 0;
@@ -151,7 +152,8 @@ PagedDocument PageFiller::finish()
         startPage();
     if (m_document.footer)
         addFooter();
-    return {m_document.page.size(), m_typesetter.fonts(), std::move(m_pages), std::move(m_starts)};
+    return {m_document.page.size(), m_typesetter.fonts(), std::move(m_pages), std::move(m_starts),
+            std::move(m_filledTables)};
 }
 
 void PageFiller::startPage(bool withinRow)
@@ -215,8 +217,10 @@ Twips PageFiller::openingHeight(const Table &table, const MeasuredTable &measure
 
 void PageFiller::addTable(const Table &table, MeasuredTable measured)
 {
-    if (table.fillsPage && measured.height() < room())
-        measured.stretchTo(room());
+    if (table.fillsPage && measured.height() < room()) {
+        if (const Twips rowHeight = measured.stretchTo(room()))
+            m_filledTables.push_back({m_place.chapter, m_place.block, rowHeight});
+    }
     if (measured.heading)
         addRow(*measured.heading);
     if (!isRepeatable(measured.headingHeight()))

@@ -44,6 +44,7 @@ struct PagedDocument
     std::vector<QFont> fonts; ///< One of their pixels is a twip.
     std::vector<Page> pages;
     std::vector<PageStart> starts; ///< Where each page begins in the document.
+    std::vector<FilledTable> filledTables;
 
     /// Draws a page with a painter whose unit is the twip. A `penWidth` of 0 is one pixel.
     void paint(QPainter &painter, int page, Twips penWidth = lineWidth) const;

@@ -137,7 +137,7 @@ Twips MeasuredTable::height() const
     return Twips(std::min<qint64>(sum, std::numeric_limits<Twips>::max() / 2));
 }
 
-void MeasuredTable::stretchTo(Twips wanted)
+Twips MeasuredTable::stretchTo(Twips wanted)
 {
     std::vector<Twips> descending;
     for (const MeasuredRow &row : rows)
@@ -150,10 +150,11 @@ void MeasuredTable::stretchTo(Twips wanted)
         if (rowHeight <= share) {
             for (MeasuredRow &row : rows)
                 row.minimumHeight = std::max(row.minimumHeight, share);
-            return;
+            return share;
         }
         room -= rowHeight;
     }
+    return 0;
 }
 
 std::vector<Twips> columnWidths(Typesetter &typesetter, const Table &table, Twips available)

@@ -45,8 +45,9 @@ struct MeasuredTable
 
     Twips headingHeight() const { return heading ? heading->height() : 0; }
     Twips height() const;
-    /// Raises the lowest rows to one height, such that the table is `wanted` high.
-    void stretchTo(Twips wanted);
+    /// Raises the lowest rows to one height, such that the table is `wanted` high, and gives that height: the
+    /// least of every row of the body. 0 where the rows are too high for that.
+    Twips stretchTo(Twips wanted);
 };
 
 /// The widths of a table's columns, which together are no more than `available`.
