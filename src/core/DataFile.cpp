@@ -163,9 +163,9 @@ void createDataFile(const QString &source, const QString &dataFile, const QStrin
 
 Repair RepairDB(const QString &dataFile, const QString &key)
 {
-    // The seats show the programs of every computer only where the folder's mount passes locks on, and where
-    // they show nothing, nothing is known.
-    if (judgeFolder(QFileInfo(dataFile).path()).fault == SharingFault::LocksNotShared)
+    // The seats show the programs of every computer only where the folder's mount is known to pass locks on,
+    // and where they show nothing, nothing is known.
+    if (judgeFolder(QFileInfo(dataFile).path()).fault != SharingFault::None)
         return Repair::CannotTell;
     SeatFile seats(seatFilePath(dataFile));
     if (!seats.isUsable())

@@ -1,7 +1,7 @@
 #include "core/DataFile.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "support/SshfsMount.h"
+#include "support/FuseMounts.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
