@@ -56,8 +56,8 @@ const UnsafeMount unsafeMounts[] = {
     {"cifs smb3 smbfs", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},
 };
 
-/// A file system of this computer's own: a disk, memory, or a FUSE file system that shows folders of this
-/// computer in another way. `magic` is what `statfs` says for it, 0 for FUSE, which says the same for all.
+/// A file system of this computer's own: a disk, memory, or one that shows folders of this computer again in
+/// another way. `magic` is what `statfs` says for it, 0 for FUSE, which says the same for all.
 struct Kind
 {
     const char *type;
@@ -79,6 +79,7 @@ const Kind localKinds[] = {
     {"tmpfs", 0x01021994},
     {"ramfs", 0x858458F6},
     {"overlay", 0x794C7630},
+    {"ecryptfs", 0xF15F},
     {"vfat", 0x4D44},
     {"msdos", 0x4D44},
     {"exfat", 0x2011BAB0},
@@ -91,8 +92,8 @@ const Kind localKinds[] = {
     {"erofs", 0xE0F5E1E2},
     // FUSE file systems of a disk: NTFS and exFAT drivers, whose source is the disk's device.
     {"fuseblk", 0},
-    // FUSE file systems that show folders of this computer (their source) again: they are only as sound as
-    // those folders. bindfs built on the older FUSE library names no subtype, and its source is a folder.
+    // FUSE file systems that show folders of this computer again. Like eCryptfs, each names those folders as
+    // its source, and is only as sound as they are. bindfs built on the older FUSE library names no subtype.
     {"fuse.bindfs", 0},
     {"fuse.mergerfs", 0},
     {"fuse.encfs", 0},
@@ -106,8 +107,8 @@ const Kind otherKinds[] = {
     {"smbfs", 0x517B}, {"9p", 0x01021997},   {"fuse", 0x65735546},
 };
 
-/// The folders of this computer that a FUSE mount shows, which its source names apart by colons: none for a
-/// source that names something else, such as a device or a server.
+/// The folders of this computer that a mount shows again, which its source names apart by colons: none for a
+/// source that names something else, such as a device, a pool or a server.
 QStringList sourceFolders(const Mount &mount)
 {
     QStringList folders;
@@ -119,7 +120,7 @@ QStringList sourceFolders(const Mount &mount)
     return folders;
 }
 
-/// Folders shown again through FUSE are followed this deep at most, in case the table leads in a circle.
+/// Folders shown again are followed this deep at most, in case the table leads in a circle.
 constexpr int deepestShownFolder = 8;
 
 /// The table writes a blank, a tab, a line break and a backslash as three octal digits after a backslash.
@@ -204,10 +205,11 @@ MountVerdict judgeMount(const Mount &mount, const QByteArray &table, int depth)
         const MountVerdict beneath = judgeFolderIn(shown, table, depth + 1);
         if (beneath.fault != SharingFault::None)
             return beneath;
-        // The FUSE file system keeps the locks itself, and the share beneath never sees them.
+        // The file system that shows the folder keeps the locks itself, and the share beneath never sees
+        // them.
         if (!beneath.local)
             return {SharingFault::NotKnownSound,
-                    "a FUSE mount (" + QString::fromUtf8(type) + ") of a network folder"};
+                    "a mount of the type " + QString::fromUtf8(type) + " that shows a network folder"};
     }
     return {SharingFault::None, {}, true};
 }

@@ -165,7 +165,7 @@ const QList<Case> cases = {
      {root, nfs4, shownOf("fuse", "%1/remote")},
      "shown",
      SharingFault::NotKnownSound,
-     "a FUSE mount (fuse) of a network folder"},
+     "a mount of the type fuse that shows a network folder"},
     {"FUSE that shows itself",
      {root, shownOf("fuse.bindfs", "%1/shown/inner")},
      "shown",
@@ -264,7 +264,7 @@ TEST(MountsTest, TheKindsOfLocalDiskAreSoundAndLocal)
     const QString real = QFileInfo(account.path()).canonicalFilePath();
     for (const char *type :
          {"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "f2fs", "zfs", "vfat", "exfat", "ntfs3", "overlay",
-          "fuseblk", "fuse.bindfs", "fuse.mergerfs", "fuse.encfs", "fuse.gocryptfs"}) {
+          "ecryptfs", "fuseblk", "fuse.bindfs", "fuse.mergerfs", "fuse.encfs", "fuse.gocryptfs"}) {
         SCOPED_TRACE(type);
         const QByteArray table =
             root + "\n45 22 0:47 / " + QFile::encodeName(real) + "/disk rw - " + type + " /dev/sdb1 rw\n";
