@@ -31,15 +31,26 @@ bool refuseUnsafeMount(Prompter &prompter, const QString &folder)
     if (verdict.fault == SharingFault::None)
         return false;
     const QString where = "The folder " + folder + " lies on " + verdict.kind;
-    const QString why =
-        verdict.fault == SharingFault::LocksNotShared
-            ? where
-                  + ", which does not pass file locks on between computers. Ombrivel would lose entries "
-                    "and damage the Ombrivel.db file there."
-            : where
-                  + ". Its byte-range locks refuse the lock that Ombrivel takes to save a change, so "
-                    "nothing could be saved there; mounted with the option nobrl, the share passes no "
-                    "locks on between computers, and the Ombrivel.db file would be damaged.";
+    QString why;
+    switch (verdict.fault) {
+    case SharingFault::None:
+    case SharingFault::LocksNotShared:
+        why = where
+              + ", which does not pass file locks on between computers. Ombrivel would lose entries and "
+                "damage the Ombrivel.db file there.";
+        break;
+    case SharingFault::LockUpgradeRefused:
+        why = where
+              + ". Its byte-range locks refuse the lock that Ombrivel takes to save a change, so nothing "
+                "could be saved there; mounted with the option nobrl, the share passes no locks on between "
+                "computers, and the Ombrivel.db file would be damaged.";
+        break;
+    case SharingFault::NotKnownSound:
+        why = where
+              + ", which is not known to pass file locks on between computers. Where they are not passed "
+                "on, Ombrivel loses entries and damages the Ombrivel.db file.";
+        break;
+    }
     prompter.warn(
         why
             + " Ombrivel does not use this folder.\n\nChoose a folder on this computer's own disk, or "

@@ -72,7 +72,7 @@ void copyTable(SqlConnection &from, SqlConnection &to, QString table)
 
 bool rebuild(const QString &damagedFile, const QString &newFile, const QString &key)
 {
-    SqlConnection from(damagedFile, key);
+    SqlConnection from(damagedFile, key, SqlConnection::Access::UnderHeldLock);
     SqlConnection to(newFile, key);
     const QString ownTables =
         "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'";
@@ -163,15 +163,28 @@ void createDataFile(const QString &source, const QString &dataFile, const QStrin
 
 Repair RepairDB(const QString &dataFile, const QString &key)
 {
-    // The seats show the programs of every computer only where the folder's mount passes locks on, and where
-    // they show nothing, nothing is known.
-    if (judgeFolder(QFileInfo(dataFile).path()).fault == SharingFault::LocksNotShared)
+    // The seats show the programs of every computer only where the folder's mount is known to pass locks on,
+    // and where they show nothing, nothing is known.
+    if (judgeFolder(QFileInfo(dataFile).path()).fault != SharingFault::None)
         return Repair::CannotTell;
     SeatFile seats(seatFilePath(dataFile));
     if (!seats.isUsable())
         return Repair::CannotTell;
     if (!seats.takeAllSeats())
         return Repair::InUse;
+    // Other programs than Ombrivel, such as an engine shell, take no seat: the file's own lock shows them,
+    // and keeps them off it from the first row read until the file is replaced.
+    const ExclusiveFileLock own(dataFile);
+    switch (own.state()) {
+    case ExclusiveFileLock::State::Held:
+        break;
+    case ExclusiveFileLock::State::Busy:
+        return Repair::InUse;
+    case ExclusiveFileLock::State::NotOpened:
+        return Repair::Failed;
+    case ExclusiveFileLock::State::NoLocks:
+        return Repair::CannotTell;
+    }
     try {
         const DraftFile draft(dataFile);
         if (!rebuild(dataFile, draft.path(), key))

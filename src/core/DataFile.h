@@ -43,14 +43,16 @@ void createDataFile(const QString &source, const QString &dataFile, const QStrin
 
 enum class Repair {
     Done,
-    InUse,      ///< Another program has the file open, on this computer or another.
+    InUse,      ///< Another program has the file open, on this computer or another: a copy of Ombrivel, or
+                ///< any that reads or writes the file with the engine.
     CannotTell, ///< Whether another program has it open cannot be told.
     Failed,     ///< Not every row could be read, or the result was not sound.
 };
 
 /// Rebuilds a closed data file from its rows and keeps the damaged one beside it. The file is left untouched
 /// unless every table could be read to its end, the result is sound and nobody else is known to have it
-/// open: another program would go on writing to the file that is swapped out.
+/// open: another program would go on writing to the file that is swapped out. The file's own exclusive lock
+/// is held from the first row read until it is replaced.
 [[nodiscard]] Repair RepairDB(const QString &dataFile, const QString &key);
 
 } // namespace ombrivel

@@ -119,8 +119,9 @@ void Database::repairOrEnd()
         m_prompter.critical(
             "The Ombrivel database is damaged, but another program has it open, on this "
             "computer or on another one, so Ombrivel cannot repair it now and has not changed "
-            "it. Close Ombrivel wherever else it is running, then start it again to repair "
-            "the database. Ombrivel will exit.");
+            "it. Close Ombrivel wherever else it is running, and any other program that uses "
+            "the Ombrivel.db file, then start it again to repair the database. Ombrivel will "
+            "exit.");
         break;
     case Repair::CannotTell:
         m_prompter.critical("The Ombrivel database is damaged, but Ombrivel cannot make sure that no other "

@@ -5,6 +5,7 @@
 #include "core/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Mounts.h"
 
 #include <QDir>
 
@@ -79,9 +80,9 @@ void chooseFolder(Context &context, const DataFolderDialogs &dialogs)
     Session &session = context.session;
     session.gs_DefaultDataFolder = GetDefaultDataFolder();
     session.gs_DataLocation = rememberedFolder(context);
-    // Refused before anything is written there: not even the seat or the safety copy.
-    if (!folderExists(session.gs_DataLocation)
-        || refuseUnsafeMount(context.prompter, session.gs_DataLocation)) {
+    // Refused before anything is made or written there: not even the folder, the seat or the safety copy.
+    if (session.gs_DataLocation.isEmpty() || refuseUnsafeMount(context.prompter, session.gs_DataLocation)
+        || !folderExists(session.gs_DataLocation)) {
         session.gs_DataLocation.clear();
         dialogs.chooseForThisRun();
     }
@@ -164,7 +165,9 @@ QString GetDefaultDataFolder()
     if (base.isEmpty())
         return {};
     const QString folder = base + "Halvenor/Ombrivel";
-    QDir().mkpath(folder);
+    // Where the user's data home lies on a share that the start refuses, nothing is made on that share.
+    if (judgeFolder(folder).fault == SharingFault::None)
+        QDir().mkpath(folder);
     return folder;
 }
 

@@ -15,7 +15,8 @@ struct DataFolderDialogs
     std::function<void()> chooseForNextRun;
 };
 
-/// The folder for a user's first start, created when it is missing; "" when the system names no place for it.
+/// The folder for a user's first start, created when it is missing and lies where a data folder may; "" when
+/// the system names no place for it.
 QString GetDefaultDataFolder();
 
 /// Finds the data folder, finds or creates the data file in it, checks and opens that and makes the safety

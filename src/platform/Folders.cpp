@@ -1,10 +1,11 @@
 #include "platform/Folders.h"
 
+#include "platform/Mounts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 #include <dirent.h>
 
@@ -47,8 +48,7 @@ bool folderExists(const QString &path)
 
 bool isNetworkFolder(const QString &path)
 {
-    const QByteArray type = QStorageInfo(path).fileSystemType();
-    return type.startsWith("nfs") || type.startsWith("smb") || type == "cifs" || type.endsWith("sshfs");
+    return !judgeFolder(path).local;
 }
 
 bool isReachable(const QString &path)

@@ -21,7 +21,8 @@ QString absoluteFolder(const QString &path);
 /// Whether `path` names an existing folder. The empty path does not.
 bool folderExists(const QString &path);
 
-/// Whether the folder lies on a network file system.
+/// Whether the folder lies anywhere but on a disk of this computer, by the table that judges data folders
+/// (`judgeFolder`).
 bool isNetworkFolder(const QString &path);
 
 /// Whether the folder can be listed: a share whose server has gone cannot.

@@ -4,6 +4,9 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace ombrivel {
 
@@ -11,6 +14,11 @@ namespace {
 
 constexpr int seatCount = 255;
 constexpr std::chrono::seconds seatWait(5);
+
+// Where the engine locks a file: one byte that a writer takes before it waits for the readers to end, one for
+// the writer, and those that the readers share.
+constexpr qint64 engineLockFirst = 0x40000000;
+constexpr qint64 engineLockCount = 1 + 1 + 510;
 
 flock writeLock(qint64 first, qint64 count)
 {
@@ -73,6 +81,26 @@ bool SeatFile::lock(qint64 first, qint64 count)
     // other.
     flock range = writeLock(first, count);
     return ::fcntl(m_file.handle(), F_OFD_SETLK, &range) == 0;
+}
+
+ExclusiveFileLock::ExclusiveFileLock(const QString &path)
+    : m_handle(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
+{
+    if (m_handle < 0)
+        return;
+    // A lock of the open file rather than the process, which the engine's own locks in this process meet too,
+    // and which closing another handle of the file does not free.
+    flock range = writeLock(engineLockFirst, engineLockCount);
+    if (::fcntl(m_handle, F_OFD_SETLK, &range) == 0)
+        m_state = State::Held;
+    else
+        m_state = errno == EAGAIN || errno == EACCES ? State::Busy : State::NoLocks;
+}
+
+ExclusiveFileLock::~ExclusiveFileLock()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
 }
 
 } // namespace ombrivel

@@ -31,4 +31,31 @@ private:
     QFile m_file;
 };
 
+/// The exclusive lock that the database engine takes on a file to commit, on the bytes where each program
+/// that uses the engine on the file locks as it reads or writes. It is held only when no such program has a
+/// read or a write under way (a pending write included), on this computer or another whose mount passes locks
+/// on, and until this object goes none can begin one. A program that has the file open but is doing nothing
+/// holds no lock, and is not seen.
+class ExclusiveFileLock
+{
+public:
+    enum class State {
+        Held,
+        Busy,      ///< Another program reads or writes the file.
+        NotOpened, ///< The file cannot be opened for writing.
+        NoLocks,   ///< Its file system takes no locks, so nothing is known.
+    };
+
+    /// Tries once, without waiting.
+    explicit ExclusiveFileLock(const QString &path);
+    ~ExclusiveFileLock();
+    Q_DISABLE_COPY_MOVE(ExclusiveFileLock)
+
+    State state() const { return m_state; }
+
+private:
+    int m_handle = -1;
+    State m_state = State::NotOpened;
+};
+
 } // namespace ombrivel

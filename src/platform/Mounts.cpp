@@ -4,15 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/vfs.h>
+
 #include <algorithm>
+#include <span>
 
 namespace ombrivel {
 
 namespace {
 
 /// A mount that several computers cannot share one data file on: one of the `types`, apart by blanks, with
-/// `option` among its options unless that is empty. The first row that fits decides; every other mount counts
-/// as sound.
+/// `option` among its options unless that is empty. The first row that fits decides.
 struct UnsafeMount
 {
     const char *types;
@@ -31,14 +33,20 @@ struct UnsafeMount
 //    computer as well.
 //  - SMB/CIFS with its default byte-range locks refused the lock upgrade of every commit, so that even a
 //    program alone on the share could not start.
-// Other network clients built on FUSE keep their locks on the computer that takes them, as sshfs does.
+//  - 9p passed no lock on, and a write that it reported committed was lost.
+// Other network clients built on FUSE, GNOME's and KDE's network folders among them, keep their locks on the
+// computer that takes them, as sshfs does.
 const UnsafeMount unsafeMounts[] = {
     {"fuse.sshfs", "", SharingFault::LocksNotShared, "an sshfs mount"},
+    {"fuse.gvfsd-fuse", "", SharingFault::LocksNotShared, "a GNOME network folder (gvfs)"},
+    {"fuse.kio-fuse", "", SharingFault::LocksNotShared, "a KDE network folder (kio-fuse)"},
     {"fuse.rclone", "", SharingFault::LocksNotShared, "an rclone mount"},
     {"fuse.s3fs", "", SharingFault::LocksNotShared, "an s3fs mount"},
     {"fuse.gcsfuse", "", SharingFault::LocksNotShared, "a gcsfuse mount"},
     {"fuse.smbnetfs", "", SharingFault::LocksNotShared, "an smbnetfs mount"},
     {"fuse.curlftpfs", "", SharingFault::LocksNotShared, "a curlftpfs mount"},
+    {"9p", "", SharingFault::LocksNotShared, "a 9p share"},
+    {"virtiofs", "", SharingFault::NotKnownSound, "a virtiofs share"},
     {"nfs nfs4", "nolock", SharingFault::LocksNotShared, "an NFS mount with the option nolock"},
     {"nfs nfs4", "local_lock=all", SharingFault::LocksNotShared,
      "an NFS mount with the option local_lock=all"},
@@ -47,6 +55,73 @@ const UnsafeMount unsafeMounts[] = {
     {"cifs smb3", "nobrl", SharingFault::LocksNotShared, "an SMB/CIFS mount with the option nobrl"},
     {"cifs smb3 smbfs", "", SharingFault::LockUpgradeRefused, "an SMB/CIFS share"},
 };
+
+/// A file system of this computer's own: a disk, memory, or one that shows folders of this computer again in
+/// another way. `magic` is what `statfs` says for it, 0 for FUSE, which says the same for all.
+struct Kind
+{
+    const char *type;
+    unsigned magic;
+};
+
+const Kind localKinds[] = {
+    {"ext4", 0xEF53},
+    {"ext3", 0xEF53},
+    {"ext2", 0xEF53},
+    {"xfs", 0x58465342},
+    {"btrfs", 0x9123683E},
+    {"f2fs", 0xF2F52010},
+    {"zfs", 0x2FC12FC1},
+    {"bcachefs", 0xCA451A4E},
+    {"jfs", 0x3153464A},
+    {"reiserfs", 0x52654973},
+    {"nilfs2", 0x3434},
+    {"tmpfs", 0x01021994},
+    {"ramfs", 0x858458F6},
+    {"overlay", 0x794C7630},
+    {"ecryptfs", 0xF15F},
+    {"vfat", 0x4D44},
+    {"msdos", 0x4D44},
+    {"exfat", 0x2011BAB0},
+    {"ntfs3", 0x7366746E},
+    {"ntfs", 0x5346544E},
+    {"hfsplus", 0x482B},
+    {"iso9660", 0x9660},
+    {"udf", 0x15013346},
+    {"squashfs", 0x73717368},
+    {"erofs", 0xE0F5E1E2},
+    // FUSE file systems of a disk: NTFS and exFAT drivers, whose source is the disk's device.
+    {"fuseblk", 0},
+    // FUSE file systems that show folders of this computer again. Like eCryptfs, each names those folders as
+    // its source, and is only as sound as they are. bindfs built on the older FUSE library names no subtype.
+    {"fuse.bindfs", 0},
+    {"fuse.mergerfs", 0},
+    {"fuse.encfs", 0},
+    {"fuse.gocryptfs", 0},
+    {"fuse", 0},
+};
+
+/// What `statfs` tells apart beyond the local kinds, in the mount table's words.
+const Kind otherKinds[] = {
+    {"nfs", 0x6969},   {"cifs", 0xFF534D42}, {"smb3", 0xFE534D42},
+    {"smbfs", 0x517B}, {"9p", 0x01021997},   {"fuse", 0x65735546},
+};
+
+/// The folders of this computer that a mount shows again, which its source names apart by colons: none for a
+/// source that names something else, such as a device, a pool or a server.
+QStringList sourceFolders(const Mount &mount)
+{
+    QStringList folders;
+    for (const QByteArray &source : mount.source.split(':')) {
+        if (!source.startsWith('/') || source.startsWith("/dev/") || source.startsWith("//"))
+            return {};
+        folders += QFile::decodeName(source);
+    }
+    return folders;
+}
+
+/// Folders shown again are followed this deep at most, in case the table leads in a circle.
+constexpr int deepestShownFolder = 8;
 
 /// The table writes a blank, a tab, a line break and a backslash as three octal digits after a backslash.
 QByteArray unescaped(const QByteArray &field)
@@ -67,22 +142,84 @@ QByteArray unescaped(const QByteArray &field)
     return plain;
 }
 
+/// The nearest folder of `folder`, itself included, that exists.
+QString nearestExisting(const QString &folder)
+{
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo::exists(existing) && existing != "/")
+        existing = QFileInfo(existing).path();
+    return existing;
+}
+
 /// The real path of a folder that may not exist yet: its nearest existing parent's, with the rest added.
 QString realPath(const QString &folder)
 {
-    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
-    QStringList missing;
-    while (!QFileInfo::exists(existing) && existing != "/") {
-        missing.prepend(QFileInfo(existing).fileName());
-        existing = QFileInfo(existing).path();
-    }
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString existing = nearestExisting(path);
     const QString real = QFileInfo(existing).canonicalFilePath();
-    return QDir::cleanPath((real.isEmpty() ? existing : real) + '/' + missing.join('/'));
+    return QDir::cleanPath((real.isEmpty() ? existing : real) + path.mid(existing.size()));
 }
 
 bool contains(const QString &point, const QString &path)
 {
     return point == "/" || path == point || path.startsWith(point + '/');
+}
+
+QString unknownKind(const QByteArray &type)
+{
+    if (type == "fuse")
+        return "a FUSE mount that does not name its kind";
+    if (type.startsWith("fuse."))
+        return "a FUSE mount of the type " + QString::fromUtf8(type);
+    if (type.isEmpty())
+        return "a file system whose kind cannot be told";
+    return "a mount of the type " + QString::fromUtf8(type);
+}
+
+MountVerdict judgeFolderIn(const QString &folder, const QByteArray &table, int depth);
+
+MountVerdict judgeMount(const Mount &mount, const QByteArray &table, int depth)
+{
+    const QByteArray &type = mount.type;
+    for (const UnsafeMount &unsafe : unsafeMounts) {
+        if (QByteArray(unsafe.types).split(' ').contains(type)
+            && (*unsafe.option == '\0' || mount.options.contains(unsafe.option)))
+            return {unsafe.fault, unsafe.kind};
+    }
+    const MountVerdict unknown = {SharingFault::NotKnownSound, unknownKind(type)};
+    if (std::ranges::none_of(localKinds, [&](const Kind &kind) { return type == kind.type; })) {
+        // NFS keeps the engine's locks on every computer unless its options say otherwise; it says
+        // local_lock=none (or flock, which leaves the engine's locks shared) whenever it shows its options.
+        const bool nfs = type == "nfs" || type == "nfs4";
+        if (nfs && (mount.options.contains("local_lock=none") || mount.options.contains("local_lock=flock")))
+            return {};
+        return nfs ? MountVerdict{SharingFault::NotKnownSound, "an NFS mount that does not show how it locks"}
+                   : unknown;
+    }
+    const QStringList shownFolders = sourceFolders(mount);
+    if (type == "fuse" && shownFolders.isEmpty())
+        return unknown;
+    for (const QString &shown : shownFolders) {
+        if (depth >= deepestShownFolder)
+            return unknown;
+        const MountVerdict beneath = judgeFolderIn(shown, table, depth + 1);
+        if (beneath.fault != SharingFault::None)
+            return beneath;
+        // The file system that shows the folder keeps the locks itself, and the share beneath never sees
+        // them.
+        if (!beneath.local)
+            return {SharingFault::NotKnownSound,
+                    "a mount of the type " + QString::fromUtf8(type) + " that shows a network folder"};
+    }
+    return {SharingFault::None, {}, true};
+}
+
+MountVerdict judgeFolderIn(const QString &folder, const QByteArray &table, int depth)
+{
+    Mount mount = mountOfFolder(folder, table);
+    if (mount.point.isEmpty())
+        mount.type = fileSystemOf(folder);
+    return judgeMount(mount, table, depth);
 }
 
 } // namespace
@@ -123,19 +260,30 @@ Mount mountOfFolder(const QString &folder, const QByteArray &table)
     return holder == mounts.rend() ? Mount() : *holder;
 }
 
-MountVerdict judgeMount(const Mount &mount)
+QByteArray fileSystemOf(const QString &folder)
 {
-    for (const UnsafeMount &unsafe : unsafeMounts) {
-        if (QByteArray(unsafe.types).split(' ').contains(mount.type)
-            && (*unsafe.option == '\0' || mount.options.contains(unsafe.option)))
-            return {unsafe.fault, unsafe.kind};
+    struct statfs seen = {};
+    if (::statfs(QFile::encodeName(nearestExisting(folder)).constData(), &seen) != 0)
+        return {};
+    const auto magic = unsigned(seen.f_type);
+    for (const std::span<const Kind> kinds :
+         {std::span<const Kind>(localKinds), std::span<const Kind>(otherKinds)}) {
+        for (const Kind &kind : kinds) {
+            if (kind.magic == magic)
+                return kind.type;
+        }
     }
     return {};
 }
 
+MountVerdict judgeFolder(const QString &folder, const QByteArray &table)
+{
+    return judgeFolderIn(folder, table, 0);
+}
+
 MountVerdict judgeFolder(const QString &folder)
 {
-    return judgeMount(mountOfFolder(folder, readMountTable()));
+    return judgeFolder(folder, readMountTable());
 }
 
 } // namespace ombrivel

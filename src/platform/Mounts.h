@@ -19,12 +19,14 @@ enum class SharingFault {
     None,
     LocksNotShared,     ///< One computer's locks are not seen by the others, and writes are lost.
     LockUpgradeRefused, ///< The file's locks are enforced in a way that refuses every commit.
+    NotKnownSound,      ///< Not a kind known to keep the locks of every computer that uses it.
 };
 
 struct MountVerdict
 {
     SharingFault fault = SharingFault::None;
-    QString kind; ///< The mount as a user knows it, such as "an sshfs mount"; "" when it is sound.
+    QString kind;       ///< The mount as a user knows it, such as "an sshfs mount"; "" when it is sound.
+    bool local = false; ///< On a disk of this computer, rather than a share that others reach.
 };
 
 /// The mount table of this process, as the system gives it; "" where it has none.
@@ -38,8 +40,16 @@ QList<Mount> parseMountTable(const QByteArray &table);
 /// Empty `point` when none does.
 Mount mountOfFolder(const QString &folder, const QByteArray &table);
 
-/// Whether a data file on this mount can be shared between computers.
-MountVerdict judgeMount(const Mount &mount);
+/// The type of the file system that holds `folder` (its nearest existing parent), as `statfs` tells it, in
+/// the mount table's words: "fuse" for every FUSE file system, which it cannot tell apart, and "" for a kind
+/// it does not know.
+QByteArray fileSystemOf(const QString &folder);
+
+/// Whether a data file in `folder` can be shared between computers, by the mount that holds it in `table`.
+/// Only the kinds known to be disks of this computer, and NFS that shows its locks shared, are sound. Where
+/// the table holds no mount of the folder, as when the system gives no table, the kind comes from `statfs`,
+/// which names neither a FUSE file system nor NFS's options: these are then not known to be sound.
+MountVerdict judgeFolder(const QString &folder, const QByteArray &table);
 
 /// The verdict for the mount that holds `folder`, from this process's mount table.
 MountVerdict judgeFolder(const QString &folder);

@@ -101,13 +101,15 @@ SqlConnection::SqlConnection(const QString &path, const QString &key, Access acc
         throw SqlError(SqlError::FileNotFound, "The file was not found.");
     // The engine would fall back to reading, and notice a folder closed to its journal only at the first
     // write.
-    if (access == Access::ReadWrite && !(isWritable(path) && isWritable(file.absolutePath())))
+    const bool writes = access != Access::ReadOnly;
+    if (writes && !(isWritable(path) && isWritable(file.absolutePath())))
         throw SqlError(SqlError::NotWritable, "The file or its folder cannot be written.");
 
     sqlite3 *connection = nullptr;
-    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int flags = writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const char *unlocked = access == Access::UnderHeldLock ? "unix-none" : nullptr;
     const int result = sqlite3_open_v2(QFile::encodeName(file.absoluteFilePath()).constData(), &connection,
-                                       flags | SQLITE_OPEN_NOMUTEX, nullptr);
+                                       flags | SQLITE_OPEN_NOMUTEX, unlocked);
     m_connection.reset(connection);
     check(result);
     check(sqlite3_busy_handler(connection, waitForLock, this));

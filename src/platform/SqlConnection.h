@@ -48,7 +48,13 @@ inline constexpr std::chrono::milliseconds usualLockWait{5000};
 class SqlConnection
 {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    enum class Access {
+        ReadWrite,
+        ReadOnly,
+        /// Read and written while the caller holds the file's `ExclusiveFileLock` itself: the connection
+        /// takes no lock of its own, which would meet that one, and no other may use the file.
+        UnderHeldLock,
+    };
     using RowVisitor = std::function<void(const SqlRow &)>;
 
     /// Opens an existing file; it never creates one. An empty file is an empty database.

@@ -1,7 +1,7 @@
 #include "core/DataFile.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "support/SshfsMount.h"
+#include "support/FuseMounts.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
@@ -53,11 +53,33 @@ protected:
     {
         return "The folder " + folder
                + " lies on an sshfs mount, which does not pass file locks on between computers. "
-                 "Ombrivel would lose entries and damage the Ombrivel.db file there. Ombrivel does not use "
-                 "this folder.\n\nChoose a folder on this computer's own disk, or share the data folder over "
-                 "NFS: version 4, or version 3 with its lock service running, and never with the option "
-                 "nolock or local_lock.";
+                 "Ombrivel would lose entries and damage the Ombrivel.db file there."
+               + advice;
     }
+
+    /// For sshfs mounted under a subtype of its own, which cannot be told from any other FUSE file system.
+    static QString refusalOfAnUnknownKind(const QString &folder)
+    {
+        return "The folder " + folder
+               + " lies on a FUSE mount of the type fuse.share, which is not known to pass file locks on "
+                 "between computers. Where they are not passed on, Ombrivel loses entries and damages the "
+                 "Ombrivel.db file."
+               + advice;
+    }
+
+    /// The user's own data home, where a first start puts the data folder, on such a share.
+    void putTheDataHomeOnTheShare()
+    {
+        db.CloseDB();
+        QDir().mkpath(share);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(share));
+    }
+
+    static inline const QString advice =
+        " Ombrivel does not use this folder.\n\nChoose a folder on this computer's own disk, or share the "
+        "data "
+        "folder over NFS: version 4, or version 3 with its lock service running, and never with the option "
+        "nolock or local_lock.";
 
     const QString served = account.path("server/shop");
     const QString share = account.path("share");
@@ -185,6 +207,49 @@ TEST_F(SshfsFolderTest, AStartThereIsRefusedBeforeAnythingIsWrittenAndOffersTheF
     EXPECT_EQ(context.settings.GetSetting("datalocation"), share);
     EXPECT_EQ(servedFiles(), before);
     EXPECT_TRUE(fileContents(served + "/Ombrivel.db") == data);
+}
+
+TEST_F(SshfsFolderTest, WithTheDataHomeThereTheStartMakesNoFolderBeforeItRefuses)
+{
+    putTheDataHomeOnTheShare();
+    const SshfsMount mount(served, share, {"subtype=share"});
+    ASSERT_TRUE(mount.isMounted());
+    const QStringList before = servedFiles();
+    const QString defaultFolder = share + "/Halvenor/Ombrivel";
+    context.settings.SaveSetting("datalocation", moved);
+
+    prompter.expectStart("The path " + moved + " was not found.", Answer::Yes);
+    prompter.expect(refusalOfAnUnknownKind(defaultFolder));
+    dialogs.expect("SetDataLocationStart", [&](QDialog *dialog) {
+        EXPECT_TRUE(find(dialog, "DefaultButton")->isEnabled());
+        click(dialog, "DefaultButton");
+        prompter.expect(refusalOfAnUnknownKind(defaultFolder));
+        click(dialog, "SetLocationButton");
+        prompter.expect("No data folder was selected. Ombrivel will exit.");
+        click(dialog, "CancelButton");
+    });
+    EXPECT_FALSE(start());
+    EXPECT_EQ(servedFiles(), before);
+}
+
+TEST_F(SshfsFolderTest, WithTheDataHomeThereSetDataLocationMakesNoFolder)
+{
+    putTheDataHomeOnTheShare();
+    const SshfsMount mount(served, share, {"subtype=share"});
+    ASSERT_TRUE(mount.isMounted());
+    const QStringList before = servedFiles();
+
+    ASSERT_TRUE(start());
+    dialogs.expect("SetDataLocation", [&](QDialog *dialog) {
+        click(dialog, "DefaultButton");
+        prompter.expect(refusalOfAnUnknownKind(share + "/Halvenor/Ombrivel"));
+        click(dialog, "SetLocationButton");
+        click(dialog, "CancelButton");
+    });
+    press(find(child(Form::dailyflexgrid), "Grid1"), Qt::Key_6, Qt::ControlModifier);
+
+    EXPECT_EQ(context.settings.GetSetting("datalocation"), account.dataFolder());
+    EXPECT_EQ(servedFiles(), before);
 }
 
 TEST_F(SshfsFolderTest, SetDataLocationRefusesItAlsoThroughALink)

@@ -1,12 +1,18 @@
 #include "admin/Backup.h"
+#include "core/OptionTable.h"
 #include "durability/ComputerProcess.h"
 #include "durability/EveryWindow.h"
 #include "durability/SampleShop.h"
 #include "mainwindow/ui/MainWindow.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <fcntl.h>
 
 namespace ombrivel {
 namespace {
@@ -144,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(Bytes, DamagedFileTest, testing::ValuesIn(damages),
 
 using RepairUnderAColleagueTest = EveryWindowTest;
 
+const QString heldOpen =
+    "The Ombrivel database is damaged, but another program has it open, on this computer or on another one, "
+    "so Ombrivel cannot repair it now and has not changed it. Close Ombrivel wherever else it is running, "
+    "and "
+    "any other program that uses the Ombrivel.db file, then start it again to repair the database. Ombrivel "
+    "will exit.";
+
 // A colleague's program would go on writing to the file that a repair swaps out: while one has it open, the
 // damaged file stays as it is, and the user is told why.
 TEST_F(RepairUnderAColleagueTest, NothingIsReplacedWhileAnotherProgramHasTheFileOpen)
@@ -159,11 +172,7 @@ TEST_F(RepairUnderAColleagueTest, NothingIsReplacedWhileAnotherProgramHasTheFile
     const QByteArray damaged = fileContents(session.gs_DBPath);
 
     EXPECT_FALSE(start());
-    EXPECT_EQ(
-        criticalMessages(),
-        "The Ombrivel database is damaged, but another program has it open, on this computer or on another "
-        "one, so Ombrivel cannot repair it now and has not changed it. Close Ombrivel wherever else it is "
-        "running, then start it again to repair the database. Ombrivel will exit.");
+    EXPECT_EQ(criticalMessages(), heldOpen);
     EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
     EXPECT_EQ(QDir(session.gs_DataLocation).entryList({"*.damaged*"}), QStringList());
 
@@ -172,6 +181,64 @@ TEST_F(RepairUnderAColleagueTest, NothingIsReplacedWhileAnotherProgramHasTheFile
     ASSERT_TRUE(start());
     EXPECT_EQ(integrityOf(db), "ok");
     EXPECT_TRUE(fileContents(session.gs_DataLocation + "/Ombrivel.damaged") == damaged);
+}
+
+/// Whether a program has begun a write on the file, and holds the engine's lock for it.
+bool writeIsUnderWay(const QString &dataFile)
+{
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000001; // The writer's byte of the engine's locks.
+    probe.l_len = 1;
+    return ::fcntl(file.handle(), F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+// The engine's own shell takes no seat, but the write that it has begun holds the file's lock: the repair
+// changes nothing under it, and the shell's write is committed afterwards and kept by the repair that
+// follows.
+TEST_F(RepairUnderAColleagueTest, NothingIsReplacedWhileAnEngineShellHoldsAWrite)
+{
+    fillShop();
+    const qint64 offset = pageOf(db, "sched_sday") + 500;
+    db.CloseDB();
+    QFile file(session.gs_DBPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(offset));
+    file.write(QByteArray(300, '\x5a'));
+    file.close();
+    const QByteArray damaged = fileContents(session.gs_DBPath);
+
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start("sqlcipher", {session.gs_DBPath});
+    ASSERT_TRUE(shell.waitForStarted());
+    shell.write("PRAGMA key = '" + QString(db.key()).replace('\'', "''").toUtf8()
+                + "';\nPRAGMA cipher_compatibility = 3;\nPRAGMA cipher_page_size = 4096;\nBEGIN IMMEDIATE;\n"
+                  "INSERT INTO options (optionname, optionvalue) VALUES ('fromshell', 'kept');\n");
+    ASSERT_TRUE(shell.waitForBytesWritten());
+    for (const QDeadlineTimer deadline(10'000); !writeIsUnderWay(session.gs_DBPath);) {
+        ASSERT_FALSE(deadline.hasExpired()) << shell.readAll().toStdString();
+        QThread::msleep(20);
+    }
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(criticalMessages(), heldOpen);
+    EXPECT_TRUE(fileContents(session.gs_DBPath) == damaged);
+    EXPECT_EQ(QDir(session.gs_DataLocation).entryList({"*.damaged*"}), QStringList());
+
+    shell.write("COMMIT;\nSELECT optionvalue FROM options WHERE optionname = 'fromshell';\n");
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(10'000));
+    const QByteArray said = shell.readAll();
+    EXPECT_TRUE(said.endsWith("kept\n") && !said.contains("Error")) << said.toStdString();
+
+    shown.clear();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(integrityOf(db), "ok");
+    EXPECT_EQ(GetOption(db, "fromshell"), "kept");
 }
 
 using LeftoverJournalTest = EveryWindowTest;

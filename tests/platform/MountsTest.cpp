@@ -1,6 +1,8 @@
 #include "platform/Mounts.h"
 
+#include "platform/Folders.h"
 #include "support/Account.h"
+#include "support/FuseMounts.h"
 
 #include <QDir>
 
@@ -22,9 +24,17 @@ const QByteArray nfs4 =
     "wsize=1048576,namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,local_lock=none,"
     "addr=10.0.0.2";
 
-QByteArray remoteOf(const char *type, const char *options)
+QByteArray remoteOf(const char *type, const char *options, const char *source = "//server/shop")
 {
-    return QByteArray("45 22 0:47 / %1/remote rw,relatime shared:10 - ") + type + " //server/shop " + options;
+    return QByteArray("45 22 0:47 / %1/remote rw,relatime shared:10 - ") + type + ' ' + source + ' '
+           + options;
+}
+
+/// A FUSE file system at %1/shown that shows the folder `source` again.
+QByteArray shownOf(const char *type, const char *source)
+{
+    return QByteArray("48 22 0:50 / %1/shown rw,nosuid,nodev,relatime shared:11 - ") + type + ' ' + source
+           + " rw,user_id=0,group_id=0,default_permissions";
 }
 
 // Every type and option that the data file cannot be shared on, and the sound ones beside them. The first
@@ -95,11 +105,72 @@ const QList<Case> cases = {
      "remote",
      SharingFault::LocksNotShared,
      "a curlftpfs mount"},
-    {"a FUSE file system of this computer",
-     {root, remoteOf("fuse.bindfs", "rw")},
+    {"GNOME's network folders",
+     {root, remoteOf("fuse.gvfsd-fuse", "rw,user_id=1000,group_id=1000", "gvfsd-fuse")},
+     "remote/sftp:host=server/srv",
+     SharingFault::LocksNotShared,
+     "a GNOME network folder (gvfs)"},
+    {"KDE's network folders",
+     {root, remoteOf("fuse.kio-fuse", "rw,user_id=1000,group_id=1000", "kio-fuse")},
+     "remote/smb/server/shop",
+     SharingFault::LocksNotShared,
+     "a KDE network folder (kio-fuse)"},
+    {"9p",
+     {root, remoteOf("9p", "rw,access=client,trans=virtio", "shop")},
      "remote",
+     SharingFault::LocksNotShared,
+     "a 9p share"},
+    {"virtiofs",
+     {root, remoteOf("virtiofs", "rw", "shop")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "a virtiofs share"},
+    {"sshfs under another subtype",
+     {root, remoteOf("fuse.share", "rw,user_id=0,group_id=0", "shop@server:/srv/ombrivel")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "a FUSE mount of the type fuse.share"},
+    {"FUSE that names no kind and shows no folder",
+     {root, remoteOf("fuse", "rw,user_id=0,group_id=0", "shop@server:/srv/ombrivel")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "a FUSE mount that does not name its kind"},
+    {"a kind it does not know",
+     {root, remoteOf("ceph", "rw,name=shop")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "a mount of the type ceph"},
+    {"bindfs, which names no kind, of a folder of this computer",
+     {root, shownOf("fuse", "%1/local")},
+     "shown",
      SharingFault::None,
      ""},
+    {"bindfs of a folder of this computer",
+     {root, shownOf("fuse.bindfs", "%1/local")},
+     "shown",
+     SharingFault::None,
+     ""},
+    {"mergerfs of two folders of this computer",
+     {root, shownOf("fuse.mergerfs", "%1/local:%1/remote2")},
+     "shown",
+     SharingFault::None,
+     ""},
+    {"an NTFS disk through FUSE", {root, shownOf("fuseblk", "/dev/sdb1")}, "shown", SharingFault::None, ""},
+    {"bindfs of sshfs",
+     {root, sshfs, shownOf("fuse", "%1/remote/sub")},
+     "shown",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"bindfs of NFS, which keeps the locks to itself",
+     {root, nfs4, shownOf("fuse", "%1/remote")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a mount of the type fuse that shows a network folder"},
+    {"FUSE that shows itself",
+     {root, shownOf("fuse.bindfs", "%1/shown/inner")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a FUSE mount of the type fuse.bindfs"},
     {"NFS version 4.2", {root, nfs4}, "remote", SharingFault::None, ""},
     {"NFS version 3 with its lock service",
      {root, remoteOf("nfs", "rw,vers=3,hard,proto=tcp,mountproto=udp,local_lock=none,addr=10.0.0.2")},
@@ -131,6 +202,11 @@ const QList<Case> cases = {
      "remote",
      SharingFault::None,
      ""},
+    {"NFS that shows no lock options",
+     {root, remoteOf("nfs", "rw,vers=3,hard")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "an NFS mount that does not show how it locks"},
     {"SMB/CIFS with its default byte-range locks",
      {root, remoteOf("cifs", "rw,vers=3.1.1,cache=strict,username=shop,uid=0,noforceuid,nounix,serverino")},
      "remote",
@@ -174,10 +250,89 @@ TEST(MountsTest, AFolderIsJudgedByTheMountThatHoldsItThroughLinksAndNestedMounts
         QByteArray table;
         for (const QByteArray &line : test.lines)
             table += QByteArray(line).replace("%1", real) + '\n';
-        const MountVerdict verdict = judgeMount(mountOfFolder(home.filePath(test.folder), table));
+        const MountVerdict verdict = judgeFolder(home.filePath(test.folder), table);
         EXPECT_EQ(verdict.fault, test.fault);
         EXPECT_EQ(verdict.kind, test.kind);
     }
+}
+
+// The disks of this computer, and the FUSE file systems that show its folders again, are the only local ones;
+// NFS with shared locks is sound, but a network folder.
+TEST(MountsTest, TheKindsOfLocalDiskAreSoundAndLocal)
+{
+    const Account account;
+    const QString real = QFileInfo(account.path()).canonicalFilePath();
+    for (const char *type :
+         {"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "f2fs", "zfs", "vfat", "exfat", "ntfs3", "overlay",
+          "ecryptfs", "fuseblk", "fuse.bindfs", "fuse.mergerfs", "fuse.encfs", "fuse.gocryptfs"}) {
+        SCOPED_TRACE(type);
+        const QByteArray table =
+            root + "\n45 22 0:47 / " + QFile::encodeName(real) + "/disk rw - " + type + " /dev/sdb1 rw\n";
+        const MountVerdict verdict = judgeFolder(account.path("disk/data"), table);
+        EXPECT_EQ(verdict.fault, SharingFault::None);
+        EXPECT_EQ(verdict.kind, "");
+        EXPECT_TRUE(verdict.local);
+    }
+    const MountVerdict nfs = judgeFolder(
+        account.path("remote"), root + '\n' + QByteArray(nfs4).replace("%1", QFile::encodeName(real)));
+    EXPECT_EQ(nfs.fault, SharingFault::None);
+    EXPECT_FALSE(nfs.local);
+    EXPECT_FALSE(isNetworkFolder(account.path()));
+}
+
+// Without a table, as in a sandbox without /proc, statfs tells a disk by its kind, but not one FUSE file
+// system from another, nor NFS's options: these are not known to be sound.
+TEST(MountsTest, WithoutAMountTableTheFileSystemTellsItsKind)
+{
+    const Account account;
+    const MountVerdict disk = judgeFolder(account.path("not/made/yet"), "");
+    EXPECT_EQ(disk.fault, SharingFault::None) << disk.kind.toStdString();
+    EXPECT_TRUE(disk.local);
+    EXPECT_NE(fileSystemOf(account.path()), "");
+
+    const MountVerdict proc = judgeFolder("/proc/self", "");
+    EXPECT_EQ(proc.fault, SharingFault::NotKnownSound);
+    EXPECT_EQ(proc.kind, "a file system whose kind cannot be told");
+}
+
+/// Real FUSE mounts, as a computer has them.
+class FuseMountTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const QString why = SshfsMount::whyUnavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        QDir().mkpath(served);
+    }
+
+    const Account account;
+    const QString served = account.path("served");
+    const QString point = account.path("mounted");
+};
+
+TEST_F(FuseMountTest, BindfsOfAFolderOfThisComputerIsSound)
+{
+    const BindfsMount mount(served, point);
+    ASSERT_TRUE(mount.isMounted());
+    for (const QString &folder : {point, point + "/not/made/yet"}) {
+        const MountVerdict verdict = judgeFolder(folder);
+        EXPECT_EQ(verdict.fault, SharingFault::None) << verdict.kind.toStdString();
+        EXPECT_TRUE(verdict.local);
+    }
+    EXPECT_EQ(fileSystemOf(point), "fuse");
+    EXPECT_EQ(judgeFolder(point, "").kind, "a FUSE mount that does not name its kind");
+}
+
+TEST_F(FuseMountTest, SshfsUnderAnotherSubtypeIsNotKnownToBeSound)
+{
+    const SshfsMount mount(served, point, {"subtype=share"});
+    ASSERT_TRUE(mount.isMounted());
+    const MountVerdict verdict = judgeFolder(point + "/new");
+    EXPECT_EQ(verdict.fault, SharingFault::NotKnownSound);
+    EXPECT_EQ(verdict.kind, "a FUSE mount of the type fuse.share");
+    EXPECT_TRUE(isNetworkFolder(point));
+    EXPECT_EQ(judgeFolder(point, "").fault, SharingFault::NotKnownSound);
 }
 
 TEST(MountsTest, TheTableIsReadWithItsEscapesAndBothListsOfOptions)

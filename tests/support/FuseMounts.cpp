@@ -1,4 +1,4 @@
-#include "support/SshfsMount.h"
+#include "support/FuseMounts.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -42,6 +42,13 @@ QString userName()
     return user ? QString::fromLocal8Bit(user->pw_name) : QString();
 }
 
+/// Unmounts a FUSE mount, lazily when it is still in use.
+void unmount(const QString &point)
+{
+    if (!run(program("fusermount3"), {"-u", point}))
+        run(program("umount"), {"-l", point});
+}
+
 } // namespace
 
 QString SshfsMount::whyUnavailable()
@@ -53,7 +60,7 @@ QString SshfsMount::whyUnavailable()
     return {};
 }
 
-SshfsMount::SshfsMount(const QString &served, const QString &mountPoint)
+SshfsMount::SshfsMount(const QString &served, const QString &mountPoint, const QStringList &options)
     : m_served(QDir(served).absolutePath())
     , m_point(QDir(mountPoint).absolutePath())
 {
@@ -74,13 +81,14 @@ SshfsMount::SshfsMount(const QString &served, const QString &mountPoint)
                             "-F", "/dev/null", "-o",
                             "IdentityFile=" + keys.filePath("user")
                                 + ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,"
-                                  "LogLevel=ERROR"});
+                                  "LogLevel=ERROR"
+                                + (options.isEmpty() ? QString() : ',' + options.join(','))});
 }
 
 SshfsMount::~SshfsMount()
 {
-    if (m_mounted && !run(program("fusermount3"), {"-u", m_point}))
-        run(program("umount"), {"-l", m_point});
+    if (m_mounted)
+        unmount(m_point);
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         if (!m_server.waitForFinished(5000))
@@ -135,6 +143,24 @@ bool SshfsMount::startServer()
         m_server.waitForFinished();
     }
     return false;
+}
+
+BindfsMount::BindfsMount(const QString &shown, const QString &mountPoint)
+    : m_point(QDir(mountPoint).absolutePath())
+{
+    const QString bindfs = program("bindfs");
+    if (bindfs.isEmpty()) {
+        ADD_FAILURE() << "bindfs is missing: scripts/install-packages installs it";
+        return;
+    }
+    QDir().mkpath(m_point);
+    m_mounted = run(bindfs, {QDir(shown).absolutePath(), m_point});
+}
+
+BindfsMount::~BindfsMount()
+{
+    if (m_mounted)
+        unmount(m_point);
 }
 
 } // namespace ombrivel

@@ -14,8 +14,9 @@ public:
     /// the install script brings the server and the client.
     static QString whyUnavailable();
 
-    /// Mounts `served` at `mountPoint`, which is made when missing. A failure fails the test.
-    SshfsMount(const QString &served, const QString &mountPoint);
+    /// Mounts `served` at `mountPoint`, which is made when missing, with sshfs's `options` added. A failure
+    /// fails the test.
+    SshfsMount(const QString &served, const QString &mountPoint, const QStringList &options = {});
     ~SshfsMount();
     Q_DISABLE_COPY_MOVE(SshfsMount)
 
@@ -29,6 +30,23 @@ private:
     QString m_served;
     QString m_point;
     int m_port = 0;
+    bool m_mounted = false;
+};
+
+/// A folder of this computer shown again at another place with bindfs, which needs FUSE as sshfs does
+/// (`SshfsMount::whyUnavailable`). The mount goes with it.
+class BindfsMount
+{
+public:
+    /// Mounts `shown` at `mountPoint`, which is made when missing. A failure fails the test.
+    BindfsMount(const QString &shown, const QString &mountPoint);
+    ~BindfsMount();
+    Q_DISABLE_COPY_MOVE(BindfsMount)
+
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_point;
     bool m_mounted = false;
 };
 
