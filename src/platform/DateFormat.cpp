@@ -108,27 +108,33 @@ std::optional<Part> partOf(QChar letter)
     }
 }
 
-DateForms dateForms()
+/// `order` is a date format whose fields give the order of the parts; the system's short date gives those
+/// that it lacks.
+DateForms dateForms(const QString &order)
 {
+    static const QRegularExpression pieces("'([^']*)'|([dMy])\\2*|(.)");
+    // Three or four letters "d" name the weekday, which is no part of the date.
+    const auto partIn = [](const QRegularExpressionMatch &piece) -> std::optional<Part> {
+        const QString field = piece.captured(2).isEmpty() ? QString() : piece.captured(0);
+        if (field.isEmpty() || (field.front() == u'd' && field.size() > 2))
+            return std::nullopt;
+        return partOf(field.front());
+    };
     DateForms forms;
-    for (const QChar letter : shortDatePickerFormat()) {
-        const std::optional<Part> part = partOf(letter);
+    for (const QRegularExpressionMatch &piece : pieces.globalMatch(order + shortDatePickerFormat())) {
+        const std::optional<Part> part = partIn(piece);
         if (part && !forms.order.contains(*part))
             forms.order += *part;
     }
-    static const QRegularExpression pieces("'([^']*)'|([dMy])\\2*|(.)");
     for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat}) {
         std::optional<Part> last;
         for (const QRegularExpressionMatch &piece : pieces.globalMatch(userLocale().dateFormat(form))) {
-            const QString field = piece.captured(2).isEmpty() ? QString() : piece.captured(0);
             const QString literal = piece.captured(3);
             if (!piece.captured(1).isEmpty())
                 forms.words += piece.captured(1).split(' ', Qt::SkipEmptyParts);
             else if (last && !literal.isEmpty() && literal.front().isLetter())
                 forms.marks.insert(literal.front(), *last);
-            // Three or four letters "d" name the weekday, which is no part of the date.
-            last = field.isEmpty() || (field.front() == u'd' && field.size() > 2) ? std::nullopt
-                                                                                  : partOf(field.front());
+            last = partIn(piece);
         }
     }
     return forms;
@@ -266,9 +272,9 @@ QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms
     return {year, month.toInt(), day.toInt()};
 }
 
-QDate readDate(QStringView text, const QList<Part> &parts)
+QDate readDate(QStringView text, const QList<Part> &parts, const QString &order)
 {
-    const DateForms forms = dateForms();
+    const DateForms forms = dateForms(order);
     const std::optional<TypedDate> typed = readTyped(text, forms);
     return typed ? assemble(*typed, parts, forms) : QDate();
 }
@@ -339,15 +345,16 @@ QString withFourDigitYear(QString pickerFormat)
     return pickerFormat;
 }
 
-QDate parseDate(QStringView text)
+QDate parseDate(QStringView text, const QString &order)
 {
-    return readDate(text, {Part::Day, Part::Month, Part::Year});
+    return readDate(text, {Part::Day, Part::Month, Part::Year}, order);
 }
 
-QDate parseMonth(QStringView text)
+QDate parseMonth(QStringView text, const QString &order)
 {
-    const QDate day = parseDate(text);
-    return day.isValid() ? QDate(day.year(), day.month(), 1) : readDate(text, {Part::Month, Part::Year});
+    const QDate day = parseDate(text, order);
+    return day.isValid() ? QDate(day.year(), day.month(), 1)
+                         : readDate(text, {Part::Month, Part::Year}, order);
 }
 
 } // namespace ombrivel

@@ -29,8 +29,8 @@ QString withFourDigitYear(QString pickerFormat);
 /// last (after the day and the month in the system's order); the month may be named ("Mar 05, 2026", "5. März
 /// 2026"), in the user's language or in English, and a weekday's name is passed over. Two-digit years lie in
 /// 1950 to 2049, and other years have four digits. Invalid when the text is not one date.
-QDate parseDate(QStringView text);
+QDate parseDate(QStringView text, const QString &order = {});
 /// The same for a month and its year ("03/2026", "March 2026") or a whole date: the first day of that month.
-QDate parseMonth(QStringView text);
+QDate parseMonth(QStringView text, const QString &order = {});
 
 } // namespace ombrivel

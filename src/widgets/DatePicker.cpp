@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace ombrivel {
 
 namespace {
@@ -67,9 +69,11 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
     QDateEdit::focusInEvent(event);
-    // The keyboard brings the user to the whole date, as to any text box, since a date is typed whole.
+    // Where Qt would select the first field, the whole date is selected, as a date is typed whole.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    const bool first = !std::exchange(m_hadFocus, true);
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+        && (reason != Qt::ActiveWindowFocusReason || first))
         selectAll();
 }
 
@@ -112,6 +116,10 @@ QValidator::State DatePicker::validate(QString &input, int &pos) const
 void DatePicker::beginTyping()
 {
     m_typing = true;
+    const QString text = lineEdit()->text();
+    const qsizetype start =
+        lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+    m_kept = {text.left(start), text.mid(start + lineEdit()->selectedText().size())};
     // The date box reads its text at every change and moves the caret to the field that it reads.
     lineEdit()->blockSignals(true);
 }
@@ -139,8 +147,21 @@ void DatePicker::stopTyping()
 
 QDate DatePicker::typedDate() const
 {
-    const QString typed = lineEdit()->text();
-    return displayFormat().contains('d') ? parseDate(typed) : parseMonth(typed);
+    // A date is typed in the order of the numbers that the box shows; the system's order goes with a month's
+    // name.
+    const QString format = displayFormat();
+    const QString order = format.contains(u"MMM") ? QString() : format;
+    const auto read = [&](const QString &text) {
+        return format.contains('d') ? parseDate(text, order) : parseMonth(text, order);
+    };
+    const QString text = lineEdit()->text();
+    const QDate day = read(text);
+    const auto &[before, after] = m_kept;
+    if (day.isValid() || before.size() + after.size() > text.size() || !text.startsWith(before)
+        || !text.endsWith(after))
+        return day;
+    // What was typed over the field that the box selected by itself may be a date by itself.
+    return read(text.mid(before.size(), text.size() - before.size() - after.size()));
 }
 
 QSize DatePicker::widened(QSize size) const

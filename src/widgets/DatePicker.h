@@ -2,6 +2,8 @@
 
 #include <QDateEdit>
 
+#include <utility>
+
 namespace ombrivel {
 
 /// The date box of every window. What the user types into it is plain text until Return, Tab or leaving the
@@ -44,6 +46,9 @@ private:
     int extraWidth() const;
 
     bool m_typing = false;
+    bool m_hadFocus = false;
+    /// The text before and after the selection over which the user began to type.
+    std::pair<QString, QString> m_kept;
     mutable QString m_measuredFor;
     mutable int m_extraWidth = 0;
 };
