@@ -141,6 +141,9 @@ bool DatePicker::finishTyping()
 
 void DatePicker::stopTyping()
 {
+    // A text longer than the box has scrolled it, and the text box scrolls back only as it paints its caret.
+    lineEdit()->setCursorPosition(0);
+    lineEdit()->repaint();
     m_typing = false;
     lineEdit()->blockSignals(false);
 }
