@@ -218,16 +218,16 @@ std::optional<TypedDate> readTyped(QStringView text, const DateForms &forms)
 /// The year that digits give: two of them lie in 1950 to 2049, four from 100 on; else 0.
 int yearOf(const QString &digits)
 {
-    const int number = digits.toInt();
     if (digits.isEmpty())
         return 0;
+    const int number = digits.toInt();
     if (digits.size() <= 2)
         return number + (number < 50 ? 2000 : 1900);
     return digits.size() == 4 && number >= 100 ? number : 0;
 }
 
 /// Gives each part that `parts` names its number. A year of four digits may stand first, followed by the
-/// month and the day, or last, after the others in the system's order; else all are in the system's order.
+/// month and the day, or last, after the others in the order of `forms`; else all are in that order.
 QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms)
 {
     std::array<QString, 3> given; // By part; a part not given has no digits.
@@ -254,8 +254,8 @@ QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms
         if (rest.first().digits.size() == 4) {
             given[size_t(Part::Year)] = rest.takeFirst().digits;
             open.removeOne(Part::Year);
-            std::sort(open.begin(), open.end(),
-                      [](Part one, Part other) { return one == Part::Month && other == Part::Day; });
+            if (open.size() == 2)
+                open = {Part::Month, Part::Day};
         } else if (rest.last().digits.size() == 4) {
             given[size_t(Part::Year)] = rest.takeLast().digits;
             open.removeOne(Part::Year);
