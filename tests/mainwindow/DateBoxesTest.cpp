@@ -272,6 +272,10 @@ TEST_P(DateBoxesTest, EveryKindOfDateBoxTakesTheDateTypedInAnyFormOrRefusesIt)
     };
     dialogs.expect("ExportData", [&](QDialog *dialog) {
         typeForms(dialog, "startdate", Qt::Key_Tab);
+        // Return with a date refused does not go on to export.
+        typeKeys("2026-13-09");
+        press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
         dialog->reject();
     });
     trigger("mnuExportScheduleData");
