@@ -2,8 +2,11 @@
 
 #include "platform/Locale.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace ombrivel {
@@ -75,25 +78,205 @@ std::optional<QString> field(WallTime moment, char16_t letter, qsizetype count, 
     }
 }
 
-/// The month that a word names or abbreviates, in the user's language or in English; else 0.
-int monthNamed(const QString &word)
+enum class Part { Day, Month, Year };
+
+bool isAsciiDigit(QChar character)
 {
-    for (const QLocale &locale : {userLocale(), QLocale::c()}) {
-        for (int month = 1; month <= 12; ++month) {
-            if (isNamed(word, locale.monthName(month))
-                || isNamed(word, locale.monthName(month, QLocale::ShortFormat).remove('.')))
-                return month;
+    return character >= u'0' && character <= u'9';
+}
+
+/// What the system's dates say of a typed one: the order of the parts in its short date, the marks that
+/// follow a part in its dates (the "年" after a Japanese year), and the words that they spell out.
+struct DateForms
+{
+    QList<Part> order;
+    QHash<QChar, Part> marks;
+    QStringList words;
+};
+
+std::optional<Part> partOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'd':
+        return Part::Day;
+    case u'M':
+        return Part::Month;
+    case u'y':
+        return Part::Year;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// `order` is a date format whose fields give the order of the parts; the system's short date gives those
+/// that it lacks.
+DateForms dateForms(const QString &order)
+{
+    static const QRegularExpression pieces("'([^']*)'|([dMy])\\2*|(.)");
+    // Three or four letters "d" name the weekday, which is no part of the date.
+    const auto partIn = [](const QRegularExpressionMatch &piece) -> std::optional<Part> {
+        const QString field = piece.captured(2).isEmpty() ? QString() : piece.captured(0);
+        if (field.isEmpty() || (field.front() == u'd' && field.size() > 2))
+            return std::nullopt;
+        return partOf(field.front());
+    };
+    DateForms forms;
+    for (const QRegularExpressionMatch &piece : pieces.globalMatch(order + shortDatePickerFormat())) {
+        const std::optional<Part> part = partIn(piece);
+        if (part && !forms.order.contains(*part))
+            forms.order += *part;
+    }
+    for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        std::optional<Part> last;
+        for (const QRegularExpressionMatch &piece : pieces.globalMatch(userLocale().dateFormat(form))) {
+            const QString literal = piece.captured(3);
+            if (!piece.captured(1).isEmpty())
+                forms.words += piece.captured(1).split(' ', Qt::SkipEmptyParts);
+            else if (last && !literal.isEmpty() && literal.front().isLetter())
+                forms.marks.insert(literal.front(), *last);
+            last = partIn(piece);
         }
+    }
+    return forms;
+}
+
+bool namesOneOf(const QString &word, const QStringList &names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](QString name) { return isNamed(word, name.remove('.')); });
+}
+
+/// The month that a word names or abbreviates in the locale, else 0.
+int monthNamed(const QString &word, const QLocale &locale)
+{
+    for (int month = 1; month <= 12; ++month) {
+        if (namesOneOf(word, {locale.monthName(month), locale.monthName(month, QLocale::ShortFormat),
+                              locale.standaloneMonthName(month),
+                              locale.standaloneMonthName(month, QLocale::ShortFormat)}))
+            return month;
     }
     return 0;
 }
 
-QDate dateFrom(const QString &year, int month, const QString &day)
+bool namesWeekday(const QString &word, const QLocale &locale)
 {
-    const int number = year.toInt();
-    if (year.size() <= 2)
-        return {number + (number < 50 ? 2000 : 1900), month, day.toInt()};
-    return year.size() == 4 && number >= 100 ? QDate(number, month, day.toInt()) : QDate();
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        if (namesOneOf(word, {locale.dayName(weekday), locale.dayName(weekday, QLocale::ShortFormat),
+                              locale.standaloneDayName(weekday),
+                              locale.standaloneDayName(weekday, QLocale::ShortFormat)}))
+            return true;
+    }
+    return false;
+}
+
+/// A date as typed: its numbers, each with the part that a mark gives it, and the month that a word names.
+struct TypedDate
+{
+    struct Number
+    {
+        QString digits;
+        std::optional<Part> part;
+    };
+    QList<Number> numbers;
+    int namedMonth = 0;
+};
+
+/// Splits the text into numbers and words; anything else separates them. Nothing when a word is neither a
+/// month's nor a weekday's name, in the user's language or in English, nor a word of the system's dates.
+std::optional<TypedDate> readTyped(QStringView text, const DateForms &forms)
+{
+    TypedDate typed;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto runOf = [&](auto belongs) {
+            const qsizetype from = at;
+            while (at < text.size() && belongs(text[at]))
+                ++at;
+            return text.mid(from, at - from).toString();
+        };
+        if (isAsciiDigit(text[at])) {
+            TypedDate::Number number{runOf(isAsciiDigit), std::nullopt};
+            if (at < text.size() && forms.marks.contains(text[at]))
+                number.part = forms.marks.value(text[at++]);
+            typed.numbers += number;
+        } else if (text[at].isLetter()) {
+            const QString word = runOf([](QChar character) { return character.isLetter(); });
+            int month = monthNamed(word, userLocale());
+            if (month == 0 && !namesWeekday(word, userLocale()) && !namesOneOf(word, forms.words)) {
+                month = monthNamed(word, QLocale::c());
+                if (month == 0 && !namesWeekday(word, QLocale::c()))
+                    return std::nullopt;
+            }
+            if (month > 0 && std::exchange(typed.namedMonth, month) > 0)
+                return std::nullopt;
+        } else {
+            ++at;
+        }
+    }
+    return typed;
+}
+
+/// The year that digits give: two of them lie in 1950 to 2049, four from 100 on; else 0.
+int yearOf(const QString &digits)
+{
+    if (digits.isEmpty())
+        return 0;
+    const int number = digits.toInt();
+    if (digits.size() <= 2)
+        return number + (number < 50 ? 2000 : 1900);
+    return digits.size() == 4 && number >= 100 ? number : 0;
+}
+
+/// Gives each part that `parts` names its number. A year of four digits may stand first, followed by the
+/// month and the day, or last, after the others in the order of `forms`; else all are in that order.
+QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms)
+{
+    std::array<QString, 3> given; // By part; a part not given has no digits.
+    const auto has = [&given](Part part) { return !given[size_t(part)].isEmpty(); };
+    if (typed.namedMonth > 0)
+        given[size_t(Part::Month)] = QString::number(typed.namedMonth);
+    QList<TypedDate::Number> rest;
+    for (const TypedDate::Number &number : typed.numbers) {
+        if (!number.part)
+            rest += number;
+        else if (has(*number.part) || !parts.contains(*number.part))
+            return {};
+        else
+            given[size_t(*number.part)] = number.digits;
+    }
+    QList<Part> open;
+    for (const Part part : forms.order) {
+        if (parts.contains(part) && !has(part))
+            open += part;
+    }
+    if (rest.size() != open.size())
+        return {};
+    if (open.contains(Part::Year) && rest.size() > 1) {
+        if (rest.first().digits.size() == 4) {
+            given[size_t(Part::Year)] = rest.takeFirst().digits;
+            open.removeOne(Part::Year);
+            if (open.size() == 2)
+                open = {Part::Month, Part::Day};
+        } else if (rest.last().digits.size() == 4) {
+            given[size_t(Part::Year)] = rest.takeLast().digits;
+            open.removeOne(Part::Year);
+        }
+    }
+    for (qsizetype index = 0; index < open.size(); ++index)
+        given[size_t(open[index])] = rest[index].digits;
+
+    const QString day = has(Part::Day) ? given[size_t(Part::Day)] : QString("1");
+    const QString month = given[size_t(Part::Month)];
+    const int year = yearOf(given[size_t(Part::Year)]);
+    if (day.size() > 2 || month.size() > 2 || year == 0)
+        return {};
+    return {year, month.toInt(), day.toInt()};
+}
+
+QDate readDate(QStringView text, const QList<Part> &parts, const QString &order)
+{
+    const DateForms forms = dateForms(order);
+    const std::optional<TypedDate> typed = readTyped(text, forms);
+    return typed ? assemble(*typed, parts, forms) : QDate();
 }
 
 } // namespace
@@ -162,32 +345,16 @@ QString withFourDigitYear(QString pickerFormat)
     return pickerFormat;
 }
 
-QDate parseDate(QStringView text)
+QDate parseDate(QStringView text, const QString &order)
 {
-    static const QRegularExpression separators(R"([\s,./-]+)");
-    static const QRegularExpression digits("^[0-9]{1,4}$");
+    return readDate(text, {Part::Day, Part::Month, Part::Year}, order);
+}
 
-    QStringList numbers;
-    int namedMonth = 0;
-    for (const QString &word : text.toString().split(separators, Qt::SkipEmptyParts)) {
-        if (digits.match(word).hasMatch())
-            numbers += word;
-        else if (const int month = monthNamed(word); month > 0 && namedMonth == 0)
-            namedMonth = month;
-        else
-            return {};
-    }
-    if (numbers.size() != (namedMonth > 0 ? 2 : 3))
-        return {};
-
-    const QString order = shortDatePickerFormat();
-    const bool yearFirst = numbers.first().size() == 4 || (namedMonth == 0 && order.startsWith('y'));
-    const QString year = yearFirst ? numbers.takeFirst() : numbers.takeLast();
-    if (namedMonth > 0)
-        return dateFrom(year, namedMonth, numbers[0]);
-    if (yearFirst || order.indexOf('M') < order.indexOf('d'))
-        return dateFrom(year, numbers[0].toInt(), numbers[1]);
-    return dateFrom(year, numbers[1].toInt(), numbers[0]);
+QDate parseMonth(QStringView text, const QString &order)
+{
+    const QDate day = parseDate(text, order);
+    return day.isValid() ? QDate(day.year(), day.month(), 1)
+                         : readDate(text, {Part::Month, Part::Year}, order);
 }
 
 } // namespace ombrivel

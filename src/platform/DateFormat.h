@@ -24,8 +24,13 @@ QString longDatePickerFormat();
 /// Widens "yy" in a picker's format, since Qt reads two digits back as 19xx.
 QString withFourDigitYear(QString pickerFormat);
 
-/// Reads a typed date: numbers in the order of the system's short date, year first ("2026-03-05"), or with
-/// the month's name ("Mar 05, 2026"). Two-digit years lie in 1950 to 2049. Invalid when the text is no date.
-QDate parseDate(QStringView text);
+/// Reads a typed date as a whole, whatever separates its parts: the numbers in the order of the system's
+/// short date, except that a four-digit year may stand first ("2026-03-05", then the month and the day) or
+/// last (after the day and the month in the system's order); the month may be named ("Mar 05, 2026", "5. März
+/// 2026"), in the user's language or in English, and a weekday's name is passed over. Two-digit years lie in
+/// 1950 to 2049, and other years have four digits. Invalid when the text is not one date.
+QDate parseDate(QStringView text, const QString &order = {});
+/// The same for a month and its year ("03/2026", "March 2026") or a whole date: the first day of that month.
+QDate parseMonth(QStringView text, const QString &order = {});
 
 } // namespace ombrivel

@@ -30,7 +30,7 @@ QLineEdit *textBox(const QString &name);
 /// Makes the box select its contents whenever it gets the focus, by a click too.
 void SelectAllText(QLineEdit *box);
 
-/// A date box with a drop-down calendar. It signals a change only once a typed date is complete.
+/// A date box with a drop-down calendar, which takes a typed date once it is complete (`DatePicker`).
 QDateEdit *datePicker(const QString &name);
 /// Gives a date box the custom format of the main window's; the designed one only where the system's dates
 /// begin with the month, and the system's short date elsewhere.

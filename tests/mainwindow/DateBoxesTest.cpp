@@ -1,11 +1,14 @@
+#include "platform/DateFormat.h"
 #include "support/WindowTest.h"
 #include "widgets/TimeEntry.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <clocale>
 
 namespace ombrivel {
@@ -25,11 +28,43 @@ struct Computer
     const char *shortForm;
     const char *weeklyPayrollForm;
     const char *longForm;
+    /// The computer's column in `typedForms`.
+    size_t column;
 };
 
-/// Every date box of every window, and every time box, used with the keyboard on an American and a German
-/// computer: a date typed over the whole box in the form that it shows is the date taken, a time typed
-/// whole is the time taken, and no box offers a day that cannot be stored.
+const QDate march9(2026, 3, 9), september3(2026, 9, 3), march10(2026, 3, 10), october3(2026, 10, 3);
+const QDate refused;
+
+/// A text typed over a date box, and the day that each computer takes it for, or its refusal. "{short}" and
+/// "{long}" stand for March 9, 2026, in the computer's short and long forms, "{Mon}" and "{Monday}" for the
+/// weekday's names in its language.
+struct TypedForm
+{
+    const char *text;
+    std::array<QDate, 5> taken; ///< American, German, French, British, Japanese.
+};
+
+const TypedForm typedForms[] = {
+    {"09.03.2026", {september3, march9, march9, march9, september3}},
+    {"09/03/2026", {september3, march9, march9, march9, september3}},
+    {"03/10/2026", {march10, october3, october3, october3, march10}},
+    {"2026/03/09", {march9, march9, march9, march9, march9}},
+    {"2026-03-09", {march9, march9, march9, march9, march9}},
+    {"{Mon} 2026-03-09", {march9, march9, march9, march9, march9}},
+    {"2026-03-09 {Monday}", {march9, march9, march9, march9, march9}},
+    {"{short}", {march9, march9, march9, march9, march9}},
+    {"{short} {Mon}", {march9, march9, march9, march9, march9}},
+    {"{Monday}, {short}", {march9, march9, march9, march9, march9}},
+    {"{long}", {march9, march9, march9, march9, march9}},
+    {"2026-13-09", {refused, refused, refused, refused, refused}},
+    {"13/13/2026", {refused, refused, refused, refused, refused}},
+    {"03/09/0099", {refused, refused, refused, refused, refused}},
+    {"0099-03-09", {refused, refused, refused, refused, refused}},
+};
+
+/// Every date box of every window, and every time box, used with the keyboard on American, German, French,
+/// British and Japanese computers: a date typed over the whole box in the form that it shows is the date
+/// taken, a time typed whole is the time taken, and no box offers a day that cannot be stored.
 class DateBoxesTest : public WindowTest, public testing::WithParamInterface<Computer>
 {
 protected:
@@ -192,12 +227,82 @@ TEST_P(DateBoxesTest, EveryDateAndTimeBoxTakesWhatIsTypedAndOffersOnlyStorableDa
                        }));
 }
 
+/// Each kind of date box, by the form that it shows: the system's short date (the export), the main window's
+/// (the entry search), the date bar's long form, the weekly payroll's with the month's name, and a month's.
+TEST_P(DateBoxesTest, EveryKindOfDateBoxTakesTheDateTypedInAnyFormOrRefusesIt)
+{
+    addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
+    ASSERT_TRUE(start());
+    const Computer &computer = GetParam();
+    const QDate before(2026, 12, 29);
+    const auto typeForms = [&](QWidget *window, const QString &name, Qt::Key ending) {
+        auto *box = find<QDateEdit>(window, name);
+        const bool month = !box->displayFormat().contains('d');
+        const QLocale &locale = computer.locale;
+        for (const TypedForm &form : typedForms) {
+            const QString text = QString(form.text)
+                                     .replace("{short}", locale.toString(march9, shortDatePickerFormat()))
+                                     .replace("{long}", locale.toString(march9, longDatePickerFormat()))
+                                     .replace("{Monday}", locale.dayName(1))
+                                     .replace("{Mon}", locale.dayName(1, QLocale::ShortFormat));
+            const QDate expected = form.taken[computer.column];
+            const QDate taken =
+                month && expected.isValid() ? QDate(expected.year(), expected.month(), 1) : expected;
+            box->setDate(before);
+            const QSignalSpy refusals(box, SIGNAL(refused()));
+            box->setFocus();
+            press(box, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(text);
+            press(box, ending);
+            const std::string where = (window->objectName() + '.' + name + " \"" + text + '"').toStdString();
+            if (taken.isValid()) {
+                EXPECT_EQ(box->date(), taken) << where;
+                EXPECT_EQ(refusals.size(), 0) << where;
+                EXPECT_EQ(box->text(), locale.toString(taken, box->displayFormat())) << where;
+            } else {
+                EXPECT_EQ(box->date(), before) << where << " refused";
+                EXPECT_EQ(refusals.size(), 1) << where << " refused";
+                EXPECT_EQ(box->text(), locale.toString(before, box->displayFormat())) << where;
+                EXPECT_EQ(QApplication::focusWidget(), box) << where << " keeps the focus";
+            }
+            if (name == "tooldate") {
+                EXPECT_EQ(session.gdt_CurrentDate, box->date()) << where << " is the current day";
+            }
+        }
+    };
+    dialogs.expect("ExportData", [&](QDialog *dialog) {
+        typeForms(dialog, "startdate", Qt::Key_Tab);
+        // Return with a date refused does not go on to export.
+        typeKeys("2026-13-09");
+        press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    trigger("mnuExportScheduleData");
+    for (const auto &[command, name, ending] :
+         {std::tuple("mnuSrchPerson", "startdate", Qt::Key_Return),
+          std::tuple("mnuweeklypayroll", "startdate", Qt::Key_Tab),
+          std::tuple("mnuemployeeleavemonth", "monthdate", Qt::Key_Return)}) {
+        ChildWindow *child = open(command);
+        typeForms(child, name, ending);
+        child->closeWindow();
+    }
+    activate(window());
+    typeForms(window(), "tooldate", Qt::Key_Return);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Computers, DateBoxesTest,
     testing::Values(Computer{"American", "en_US.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates),
-                             "03/09/2026 Mon", "3/9/2026", "Sun Mar 08, 2026", "Monday, March 9, 2026"},
+                             "03/09/2026 Mon", "3/9/2026", "Sun Mar 08, 2026", "Monday, March 9, 2026", 0},
                     Computer{"German", "de_DE.UTF-8", QLocale(QLocale::German, QLocale::Germany),
-                             "09.03.2026", "09.03.2026", "So. März 08, 2026", "Montag, 9. März 2026"}),
+                             "09.03.2026", "09.03.2026", "So. März 08, 2026", "Montag, 9. März 2026", 1},
+                    Computer{"French", "fr_FR.UTF-8", QLocale(QLocale::French, QLocale::France), "09/03/2026",
+                             "09/03/2026", "dim. mars 08, 2026", "lundi 9 mars 2026", 2},
+                    Computer{"British", "en_GB.UTF-8", QLocale(QLocale::English, QLocale::UnitedKingdom),
+                             "09/03/2026", "09/03/2026", "Sun Mar 08, 2026", "Monday, 9 March 2026", 3},
+                    Computer{"Japanese", "ja_JP.UTF-8", QLocale(QLocale::Japanese, QLocale::Japan),
+                             "2026/03/09", "2026/03/09", "日 3月 08, 2026", "2026年3月9日月曜日", 4}),
     [](const testing::TestParamInfo<Computer> &info) { return info.param.name; });
 
 } // namespace

@@ -94,6 +94,20 @@ TEST_F(ControlsTest, ADateBoxSignalsOnceForATypedDateWithItsCentury)
     EXPECT_EQ(changes.size(), 1);
 }
 
+TEST_F(ControlsTest, TheKeyboardEntersADateBoxWithTheWholeDateSelected)
+{
+    QDateEdit *picker = shown(datePicker("day"));
+    SetDatePickerFormat(picker, options);
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+        picker->setDate(QDate(2026, 3, 9));
+        moveFocusAway();
+        picker->setFocus(reason);
+        QTest::keyClicks(picker, "2031-12-25");
+        moveFocusAway();
+        EXPECT_EQ(picker->date(), QDate(2031, 12, 25)) << reason;
+    }
+}
+
 TEST_F(ControlsTest, ADateBoxHasRoomForItsWidestDayAndMonth)
 {
     QDateEdit *picker = shown(datePicker("day"));
