@@ -114,7 +114,8 @@ QByteArray namePart(const QByteArray &path)
 }
 
 /// Opens a folder named without links or dots, following no link on the way: a part of the path that has
-/// been swapped for a link since it was resolved is refused rather than followed.
+/// been swapped for a link since it was resolved is refused rather than followed. The folders on the way
+/// need only be searchable, as for any other open.
 Descriptor openResolvedFolder(const QByteArray &folder)
 {
     const auto refuseOrFail = [](int number) {
@@ -122,29 +123,32 @@ Descriptor openResolvedFolder(const QByteArray &folder)
             throw WriteRefused();
         failWith(number);
     };
+    constexpr int onlyToReach = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    Descriptor reached;
 #ifdef SYS_openat2
     open_how how = {};
-    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.flags = onlyToReach;
     how.resolve = RESOLVE_NO_SYMLINKS;
-    Descriptor opened(int(::syscall(SYS_openat2, AT_FDCWD, folder.constData(), &how, sizeof how)));
-    if (opened.isOpen())
-        return opened;
-    if (errno != ENOSYS && errno != EPERM) // A kernel or sandbox without it.
+    reached = Descriptor(int(::syscall(SYS_openat2, AT_FDCWD, folder.constData(), &how, sizeof how)));
+    if (!reached.isOpen() && errno != ENOSYS && errno != EPERM) // A kernel or sandbox without it.
         refuseOrFail(errno);
 #endif
-    Descriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    for (const QByteArray &part : folder.split('/')) {
-        if (!current.isOpen())
-            failWith(errno);
-        if (part.isEmpty())
-            continue;
-        Descriptor next(
-            ::openat(current.number(), part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next.isOpen())
-            refuseOrFail(errno);
-        current = std::move(next);
+    if (!reached.isOpen()) {
+        reached = Descriptor(::open("/", onlyToReach));
+        for (const QByteArray &part : folder.split('/')) {
+            if (!reached.isOpen())
+                failWith(errno);
+            if (part.isEmpty())
+                continue;
+            Descriptor next(::openat(reached.number(), part.constData(), onlyToReach | O_NOFOLLOW));
+            if (!next.isOpen())
+                refuseOrFail(errno);
+            reached = std::move(next);
+        }
     }
-    return current;
+    // Opened again for reading where the folder may be read, so that it can be synced after a rename.
+    Descriptor readable(::openat(reached.number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return readable.isOpen() ? std::move(readable) : std::move(reached);
 }
 
 QByteArray linkTarget(int folder, const QByteArray &name, qint64 size)

@@ -139,6 +139,25 @@ TEST(FilesTest, AChosenFileIsWrittenUnlessTheWriteWouldReallyReachASparedOne)
               QStringList({"kept", "new"}));
 }
 
+TEST(FilesTest, AFolderThatMayBeSearchedAndWrittenButNotReadTakesTheFile)
+{
+    const Account account;
+    QDir(account.path()).mkpath("closed/drop box");
+    const auto setMode = [&](const QString &folder, mode_t mode) {
+        ASSERT_EQ(::chmod(QFile::encodeName(account.path(folder)).constData(), mode), 0);
+    };
+    {
+        const Unprivileged user(account);
+        setMode("closed", 0100);
+        setMode("closed/drop box", 0300);
+        writeChosenFile(account.path("closed/drop box/report"), {},
+                        [](QIODevice &file) { file.write("new"); });
+        setMode("closed/drop box", 0700);
+        setMode("closed", 0700);
+    }
+    EXPECT_EQ(fileContents(account.path("closed/drop box/report")), "new");
+}
+
 struct stat onDisk(const QString &path)
 {
     struct stat info = {};
