@@ -24,18 +24,17 @@ QString fileIn(const QString &folder, const QString &name)
 }
 
 /// Also a folder in which one of the named files is only a link to one of the live data files.
-bool holdsLiveData(const Session &session, const QString &folder, const QStringList &files)
+bool holdsLiveData(const Context &context, const QString &folder, const QStringList &files)
 {
-    return isSameOnDisk(folder, session.gs_DataLocation)
-           || std::ranges::any_of(files, [&](const QString &name) {
-                  return isDataFile(fileIn(folder, name), session.gs_DBPath);
-              });
+    return isSameOnDisk(folder, context.session.gs_DataLocation)
+           || std::ranges::any_of(
+               files, [&](const QString &name) { return isDataFile(fileIn(folder, name), context); });
 }
 
 /// Refuses with `WriteRefused` before the first copy when either would reach the live data.
 void copyDataTo(Context &context, const QString &folder)
 {
-    const QStringList spared = dataFilesOf(context.session.gs_DBPath);
+    const QStringList spared = dataFilesOf(context);
     for (const QString &name : {dataFileName, safetyCopyName})
         refuseSparedFile(fileIn(folder, name), spared);
     if (!QFile::exists(context.session.gs_DBPath))
@@ -55,10 +54,10 @@ void refuseBackupIntoLiveData(Prompter &prompter)
 }
 
 /// Also a source that cannot be followed to its end, or reached only through a second mount of the folder.
-bool readsLiveData(const Session &session, const QString &source)
+bool readsLiveData(const Context &context, const QString &source)
 {
     try {
-        refuseSparedFile(source, dataFilesOf(session.gs_DBPath));
+        refuseSparedFile(source, dataFilesOf(context));
         return false;
     } catch (const WriteRefused &) {
         return true;
@@ -146,7 +145,15 @@ void replaceDataFile(Context &context, const QString &source)
     settleJournal(dataFile, context.db.key());
     if (QFile::exists(dataFile))
         copyFileSafely(dataFile, fileIn(context.session.gs_DataLocation, restoreCopyName));
-    copyFileSafely(source, dataFile);
+    // What is read is checked once it is open: the folder may have changed since it was looked at.
+    copyFromChosenFile(source, dataFile, dataFilesOf(context));
+}
+
+Message refusalToRestoreLiveData()
+{
+    return {"You cannot restore from the folder containing the live Ombrivel data, please select a different "
+            "folder.",
+            "Wrong Folder", Icon::Information};
 }
 
 /// The refusal of a folder from which nothing can be restored.
@@ -157,12 +164,8 @@ std::optional<Message> objectionToRestoring(const Context &context, const QStrin
         return Message{"Use browse to search for a folder to be used for the restore", "Ombrivel backup",
                        Icon::Information};
     }
-    if (holdsLiveData(context.session, folder, {dataFileName}) || readsLiveData(context.session, source)) {
-        return Message{
-            "You cannot restore from the folder containing the live Ombrivel data, please select a "
-            "different folder.",
-            "Wrong Folder", Icon::Information};
-    }
+    if (holdsLiveData(context, folder, {dataFileName}) || readsLiveData(context, source))
+        return refusalToRestoreLiveData();
     if (!QFileInfo(source).isFile()) {
         return Message{"A Ombrivel database file (Ombrivel.db) was not found in the folder you selected.",
                        "No Ombrivel Database found", Icon::Exclamation};
@@ -191,7 +194,7 @@ bool backUpData(Context &context, const QString &folder)
         prompter.inform("Use browse to search for a folder to be used for the backup", "Ombrivel backup");
         return false;
     }
-    if (holdsLiveData(context.session, folder, {dataFileName, safetyCopyName})) {
+    if (holdsLiveData(context, folder, {dataFileName, safetyCopyName})) {
         refuseBackupIntoLiveData(prompter);
         return false;
     }
@@ -224,10 +227,15 @@ bool restoreData(Context &context, const QString &folder)
             return false;
         }
         replaceDataFile(context, fileIn(folder, dataFileName));
-    } catch (const std::runtime_error &) {
-        prompter.warn("Unable to restore data. Make sure no other users are connected to the Ombrivel "
-                      "database.",
-                      "Error on Restore");
+    } catch (const std::runtime_error &failure) {
+        // The folder has been changed since it was looked at, into a way to the live data.
+        if (dynamic_cast<const WriteRefused *>(&failure)) {
+            prompter.show(refusalToRestoreLiveData());
+        } else {
+            prompter.warn("Unable to restore data. Make sure no other users are connected to the Ombrivel "
+                          "database.",
+                          "Error on Restore");
+        }
         // The run goes on, and its seat is what keeps others from replacing the file beneath it.
         if (QFile::exists(context.session.gs_DBPath))
             context.db.OpenDB();

@@ -145,8 +145,7 @@ void exportScheduleData(Context &context, const ExportRequest &request,
         if (!text)
             prompter.inform("No scheduling data was found for the dates entered", messageTitle);
         else if (const QString path = chooseFile(); !path.isEmpty())
-            writeChosenFile(path, dataFilesOf(context.session.gs_DBPath),
-                            [&](QIODevice &file) { file.write(*text); });
+            writeChosenFile(path, dataFilesOf(context), [&](QIODevice &file) { file.write(*text); });
     } catch (const ReadFailure &failure) {
         reportFailure(prompter, failure.number(), failure.description());
     } catch (const WriteRefused &) {

@@ -1,5 +1,6 @@
 #include "core/DataFile.h"
 
+#include "core/Context.h"
 #include "core/Prompter.h"
 #include "platform/Files.h"
 #include "platform/Locks.h"
@@ -126,13 +127,27 @@ QString journalPath(const QString &dataFile)
     return dataFile + "-journal";
 }
 
-QStringList dataFilesOf(const QString &dataFile)
+QStringList dataFilesOf(const QString &dataFile, const QString &settingsFile)
 {
-    if (dataFile.isEmpty())
-        return {};
-    const QDir folder = QFileInfo(dataFile).dir();
-    return {dataFile, journalPath(dataFile), seatFilePath(dataFile), folder.filePath(safetyCopyName),
-            folder.filePath(restoreCopyName)};
+    QStringList files;
+    if (!dataFile.isEmpty()) {
+        const QDir folder = QFileInfo(dataFile).dir();
+        files = {dataFile,
+                 journalPath(dataFile),
+                 dataFile + "-wal",
+                 dataFile + "-shm",
+                 seatFilePath(dataFile),
+                 folder.filePath(safetyCopyName),
+                 folder.filePath(restoreCopyName)};
+    }
+    if (!settingsFile.isEmpty())
+        files += settingsFile;
+    return files;
+}
+
+QStringList dataFilesOf(const Context &context)
+{
+    return dataFilesOf(context.session.gs_DBPath, context.settings.path());
 }
 
 void tellDataFilesSpared(Prompter &prompter, const QString &title)
@@ -141,9 +156,9 @@ void tellDataFilesSpared(Prompter &prompter, const QString &title)
                   title);
 }
 
-bool isDataFile(const QString &path, const QString &dataFile)
+bool isDataFile(const QString &path, const Context &context)
 {
-    return std::ranges::any_of(dataFilesOf(dataFile),
+    return std::ranges::any_of(dataFilesOf(context),
                                [&](const QString &file) { return writesInto(path, file); });
 }
 

@@ -6,6 +6,7 @@ namespace ombrivel {
 
 class Prompter;
 class UserSettings;
+struct Context;
 
 inline const QString dataFileName = QStringLiteral("Ombrivel.db");
 inline const QString safetyCopyName = QStringLiteral("Ombrivel.bak");
@@ -23,16 +24,20 @@ QString seatFilePath(const QString &dataFile);
 /// The rollback journal of a data file.
 QString journalPath(const QString &dataFile);
 
-/// The files that no write which the user names may reach (`writeChosenFile`): the data file, its journal,
-/// its seat file, and the safety copy and restore copy of its folder. None when there is no data file.
-QStringList dataFilesOf(const QString &dataFile);
+/// The files that no write which the user names may reach (`writeChosenFile`), and that nothing the user
+/// names may be read from in their place: the data file, its rollback journal, the `-wal` and `-shm` files
+/// with which the engine would turn it to another journal mode, its seat file, the safety copy and restore
+/// copy of its folder, and the user's settings file, which names the data folder and the file's key.
+QStringList dataFilesOf(const QString &dataFile, const QString &settingsFile);
+/// Those of the run.
+QStringList dataFilesOf(const Context &context);
 
 /// The one message of a write that would reach one of the data files. Nothing has been written.
 void tellDataFilesSpared(Prompter &prompter, const QString &title);
 
-/// Whether writing to `path` would write over the data file, its journal, its seat file, or the safety copy
-/// or restore copy of its folder, however the path leads there.
-bool isDataFile(const QString &path, const QString &dataFile);
+/// Whether writing to `path` would write over one of the run's data files (`dataFilesOf`), however the path
+/// leads there.
+bool isDataFile(const QString &path, const Context &context);
 
 /// The number of programs that have the data file open, this one included; negative when it cannot be told.
 int GetDbUserCount(const QString &dataFile);

@@ -33,24 +33,32 @@ public:
 };
 
 /// Lets `write` fill a temporary file, then syncs it and renames it to `path`. After a failure, thrown as
-/// `FileError` or by `write` itself, an earlier file of that name is as it was.
+/// `FileError` or by `write` itself, an earlier file of that name is as it was. Links of the last part are
+/// followed; the folder is opened once and everything after that is done through it. Only a plain file is
+/// replaced: a device, a pipe or a folder is refused with `FileError`.
 void writeFileSafely(const QString &path, const std::function<void(QIODevice &)> &write);
 
 /// Copies a file with the same promise.
 void copyFileSafely(const QString &source, const QString &target);
 
 /// Writes a file that the user has named as `writeFileSafely` does, unless that would reach one of `spared`,
-/// however the path leads there. What the write would really reach decides: the file that it would replace
-/// is compared by device and inode with each of `spared` that exists, and the folder that it would write
-/// into is compared by device and inode with the folder of each of `spared` of the same name, there or not
-/// yet. A path that cannot be followed to its end, through too many links or a loop, is refused as well.
-/// Throws `WriteRefused` then, or `FileError`.
+/// however the path leads there. What the write really reaches decides, checked on the folder that has been
+/// opened for it rather than on a path read again, so that another process which swaps a part of the path
+/// for a link meanwhile changes nothing: the file that it would replace is compared by device and inode with
+/// each of `spared` that exists, and the opened folder is compared by device and inode with the folder of
+/// each of `spared` of the same name, there or not yet. A path that cannot be followed to its end, through
+/// too many links or a loop, or that turns into a link while it is opened, is refused as well. Throws
+/// `WriteRefused` then, or `FileError`.
 void writeChosenFile(const QString &path, const QStringList &spared,
                      const std::function<void(QIODevice &)> &write);
 
 /// Copies a file to one that the user has named, with the promises of both `copyFileSafely` and
 /// `writeChosenFile`.
 void copyToChosenFile(const QString &source, const QString &target, const QStringList &spared);
+
+/// Copies a file that the user has named to `target`, as `copyFileSafely` does, unless the file that is
+/// opened to be read is one of `spared` (`WriteRefused`) or is not a plain file (`FileError`).
+void copyFromChosenFile(const QString &source, const QString &target, const QStringList &spared);
 
 /// Throws `WriteRefused` where `writeChosenFile` would refuse the path, and `FileError` where its folder
 /// cannot be reached. Also the guard of a file that the user has named to be read from, where reading one of

@@ -29,16 +29,16 @@ protected:
 TEST_F(DatabaseTest, TheDataFilesAreKnownByTheirNamesInTheDataFolderAndThroughLinks)
 {
     const QDir folder(session.gs_DataLocation);
-    for (const QString name :
-         {"Ombrivel.db", "Ombrivel.db-journal", "Ombrivel.users", "Ombrivel.bak", "Ombrivel.tmp"}) {
+    for (const QString name : {"Ombrivel.db", "Ombrivel.db-journal", "Ombrivel.db-wal", "Ombrivel.db-shm",
+                               "Ombrivel.users", "Ombrivel.bak", "Ombrivel.tmp"}) {
         const QString link = account.path("link to " + name);
         QFile::link(folder.filePath(name), link);
-        EXPECT_TRUE(isDataFile(folder.filePath(name), session.gs_DBPath)) << name.toStdString();
-        EXPECT_TRUE(isDataFile(link, session.gs_DBPath)) << name.toStdString();
-        EXPECT_FALSE(isDataFile(account.path(name), session.gs_DBPath)) << name.toStdString();
+        EXPECT_TRUE(isDataFile(folder.filePath(name), context)) << name.toStdString();
+        EXPECT_TRUE(isDataFile(link, context)) << name.toStdString();
+        EXPECT_FALSE(isDataFile(account.path(name), context)) << name.toStdString();
     }
     for (const QString name : {"Ombrivel.pdf", "Ombrivel.db.txt", "Ombrivel", "Other.db"})
-        EXPECT_FALSE(isDataFile(folder.filePath(name), session.gs_DBPath)) << name.toStdString();
+        EXPECT_FALSE(isDataFile(folder.filePath(name), context)) << name.toStdString();
 }
 
 TEST_F(DatabaseTest, SqlQuoteTrimsAndKeeps255Characters)

@@ -9,10 +9,16 @@
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace ombrivel {
 namespace {
@@ -131,6 +137,85 @@ TEST(FilesTest, AChosenFileIsWrittenUnlessTheWriteWouldReallyReachASparedOne)
     }
     EXPECT_EQ(QDir(home.filePath("data")).entryList(QDir::Files | QDir::Hidden),
               QStringList({"kept", "new"}));
+}
+
+TEST(FilesTest, AFolderThatMayBeSearchedAndWrittenButNotReadTakesTheFile)
+{
+    const Account account;
+    QDir(account.path()).mkpath("closed/drop box");
+    const auto setMode = [&](const QString &folder, mode_t mode) {
+        ASSERT_EQ(::chmod(QFile::encodeName(account.path(folder)).constData(), mode), 0);
+    };
+    {
+        const Unprivileged user(account);
+        setMode("closed", 0100);
+        setMode("closed/drop box", 0300);
+        writeChosenFile(account.path("closed/drop box/report"), {},
+                        [](QIODevice &file) { file.write("new"); });
+        setMode("closed/drop box", 0700);
+        setMode("closed", 0700);
+    }
+    EXPECT_EQ(fileContents(account.path("closed/drop box/report")), "new");
+}
+
+struct stat onDisk(const QString &path)
+{
+    struct stat info = {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
+/// Writes and copies to each path, none of which may replace what is there.
+void expectNothingReplaced(const Account &account, const QStringList &paths)
+{
+    writeFile(account.path("source"), "new");
+    for (const QString &path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const struct stat before = onDisk(path);
+        EXPECT_THROW(writeChosenFile(path, {}, [](QIODevice &file) { file.write("new"); }), FileError);
+        EXPECT_THROW(copyToChosenFile(account.path("source"), path, {}), FileError);
+        const struct stat after = onDisk(path);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+    }
+}
+
+TEST(FilesTest, OnlyAPlainFileIsReplaced)
+{
+    const Account account;
+    const QDir home(account.path());
+    home.mkpath("folder");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.filePath("pipe")).constData(), 0644), 0);
+    QFile::link(home.filePath("pipe"), home.filePath("link to pipe"));
+    expectNothingReplaced(account,
+                          {home.filePath("pipe"), home.filePath("link to pipe"), home.filePath("folder")});
+    EXPECT_EQ(home.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"config", "data", "folder", "link to pipe", "pipe", "run", "source"}));
+}
+
+TEST(FilesTest, ADeviceNodeIsNeverReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a device node.";
+    // The nodes live on a file system of their own, seen only by this process.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "No mount namespace of its own: " << std::strerror(errno);
+    const Account account;
+    const QString devices = account.path("dev");
+    QDir().mkpath(devices);
+    if (::mount("tmpfs", QFile::encodeName(devices).constData(), "tmpfs", 0, "mode=0755") != 0)
+        GTEST_SKIP() << "No file system for device nodes: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(devices).constData(), MNT_DETACH); });
+    for (const auto &[name, minor] : {std::pair{"null", 3}, std::pair{"full", 7}}) {
+        ASSERT_EQ(
+            ::mknod(QFile::encodeName(devices + '/' + name).constData(), S_IFCHR | 0666, makedev(1, minor)),
+            0);
+    }
+    QFile::link(devices + "/null", account.path("link to null"));
+    expectNothingReplaced(account, {devices + "/null", devices + "/full", account.path("link to null")});
+    EXPECT_EQ(QDir(devices).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"full", "null"}));
 }
 
 TEST(SeatFileTest, CountsOthersAndFreesASeatWithItsHolder)

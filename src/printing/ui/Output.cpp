@@ -94,7 +94,7 @@ void writePdf(const Document &document, const PagedDocument &paged, const std::v
 
 QStringList liveDataFiles(Frame &frame)
 {
-    return dataFilesOf(frame.context().session.gs_DBPath);
+    return dataFilesOf(frame.context());
 }
 
 } // namespace

@@ -53,7 +53,7 @@ QString SaveFileDialog(Frame &frame, const QString &kind, const QString &filter,
 bool refuseDataFile(Frame &frame, const QString &path, const QString &title)
 {
     Context &context = frame.context();
-    if (!isDataFile(path, context.session.gs_DBPath))
+    if (!isDataFile(path, context))
         return false;
     tellDataFilesSpared(context.prompter, title);
     return true;
