@@ -9,7 +9,6 @@ namespace ombrivel {
 
 class Prompter;
 class SeatFile;
-struct Context;
 struct Session;
 
 /// The tables whose rows belong to a schedule by their field `sname`. The undo snapshot is kept among the
