@@ -72,7 +72,7 @@ bool mayAddEntries(Context &context)
         context.prompter.warn("No schedule file is open.");
         return false;
     }
-    return followOpenSchedule(context) && context.require(Right::Schedule);
+    return context.require(Right::Schedule);
 }
 
 std::optional<Entry> addToSchedule(Context &context, qint64 personid, const QuickEntry &values)

@@ -76,12 +76,12 @@ EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, 
     if (checks && bookedMeanwhile(loaded, employee, *checks))
         return EditOutcome::Stopped;
     SaveUndo(write, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy);
-    const qint64 found = context.db.UdateRecs(
+    const qint64 found = write.update(
         "UPDATE sched SET personid = ?, lname = ?, fname = ?, shift = ?, position = ?, section = ?, "
-        "strttime = ?, endtime = ?, comment = ? WHERE schedid = ? AND sname = ?",
+        "strttime = ?, endtime = ?, comment = ? WHERE schedid = ? AND sname = :sname",
         {employee.personid, SqlQuote(employee.lname), SqlQuote(employee.fname), SqlQuote(edit.shift),
          SqlQuote(edit.position), SqlQuote(edit.section), span.start, span.end, SqlQuote(edit.comment),
-         loaded.schedid, write.sname()});
+         loaded.schedid});
     if (found == 0)
         return EditOutcome::Gone;
     write.commit();
@@ -112,17 +112,16 @@ EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit
 
 std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid)
 {
-    const QString sname = lookUpOpenSchedule(context);
     // An entry that was moved into the undo snapshot still has its key.
     const std::optional<Entry> entry = readEntry(context.db, schedid);
-    return entry && sameText(entry->sname, SqlQuote(sname)) ? entry : std::nullopt;
+    return entry && sameText(entry->sname, SqlQuote(context.session.openScheduleName())) ? entry
+                                                                                         : std::nullopt;
 }
 
 EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit)
 {
     if (!context.require(Right::Schedule))
         return EditOutcome::Stopped;
-    lookUpOpenSchedule(context);
 
     const TimeSpan span = edit.newTimes.value_or(loaded.span());
     if (!span.start.isValid() || !span.end.isValid()) {

@@ -4,9 +4,10 @@
 //   durability-computer DATA-FOLDER [start [WAIT-MS]]
 //
 // With "start" it opens the data as the program's start does, from the default data folder, which must be
-// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock; WAIT-MS shortens the
-// start's wait, for a test of its end. It prints "ready",
-// then takes one command a line from its input, its words apart by blanks, and answers each with lines of
+// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock, and "tick" four
+// times a second while its events are handled meanwhile; WAIT-MS shortens the start's wait, for a test of its
+// end. It prints "ready", then takes one command a line from its input, its words apart by blanks, and
+// answers each with lines of
 //
 //   asked TEXT     a question, answered Yes
 //   told TEXT      a message
@@ -36,6 +37,7 @@
 // current one.
 
 #include "core/Entry.h"
+#include "core/OpenSchedule.h"
 #include "durability/SampleShop.h"
 #include "employees/DeleteEmployee.h"
 #include "employees/EmployeeLists.h"
@@ -58,6 +60,7 @@
 #include "tools/ScheduleCopy.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
@@ -144,12 +147,17 @@ private:
 void startAsTheProgram(Context &context, std::chrono::milliseconds lockWait)
 {
     context.session.gl_NumRun = 1;
-    context.db.setLockWait(
-        lockWait, [] { print("busy"); }, stillWritingText);
-    openData(context, {});
-    context.session.gdt_CurrentDate = sampleToday();
-    prepareData(context);
-    context.db.setLockWait(usualLockWait);
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [] { print("tick"); });
+    ticks.start(250);
+    {
+        const StartWait wait(
+            context.db, [] { print("busy"); }, lockWait);
+        openData(context, {});
+        context.session.gdt_CurrentDate = sampleToday();
+        prepareData(context);
+    }
+    ticks.stop();
     (void)openSchedule(context, schedulesNamed(context.db, "Main").front().id);
 }
 
@@ -182,6 +190,10 @@ private:
     QString openName() const { return m_context.session.openScheduleName(); }
     QDate today() const { return m_context.session.gdt_CurrentDate; }
 
+    /// What the edge of the window's menu item, control or button does before the operation: finds the name
+    /// that the open schedule has now, or says that it no longer exists and runs nothing.
+    void edge() { (void)lookUpOpenSchedule(m_context); }
+
     /// A schedule's key, as the chooser lists it.
     qint64 keyOf(const QString &name)
     {
@@ -211,6 +223,7 @@ private:
     {
         const QTime start = QTime::fromString(time, "HH:mm");
         m_hold.reach();
+        edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, unassignedId, {start, start.addSecs(30 * 60), "", "Cook", "Kitchen"});
         if (entry)
@@ -222,6 +235,7 @@ private:
     Outcome book(const QString &time, qint64 personid)
     {
         const QTime start = QTime::fromString(time, "HH:mm");
+        edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, personid, {start, start.addSecs(60 * 60), "", "Cook", "Kitchen"});
         if (entry)
@@ -234,10 +248,12 @@ private:
         const std::vector<Entry> entries = dayEntries(index + 1);
         if (qsizetype(entries.size()) <= index)
             return Outcome::Idle;
+        edge();
         const std::optional<Entry> loaded = readEntryToEdit(m_context, entries[size_t(index)].schedid);
         if (!loaded)
             return Outcome::Idle;
         m_hold.reach();
+        edge(); // The dialog's OK.
         EntryEdit change{.personid = loaded->personid,
                          .shift = loaded->shift,
                          .position = loaded->position,
@@ -282,6 +298,7 @@ private:
     Outcome autoRun(AutoRun::Kind kind)
     {
         const AutoRun run{kind, m_context.weekOf(today())};
+        edge();
         if (!mayRun(m_context, run))
             return Outcome::Refused;
         m_hold.reach();
@@ -365,6 +382,7 @@ Outcome Computer::run(const QStringList &words)
         if (m_context.db.readNumber("SELECT count(*) FROM schedpaste") == 0)
             return Outcome::Idle;
         m_hold.reach();
+        edge();
         return outcome(pasteEntries(m_context));
     }
     if (command == "cut") {
@@ -374,10 +392,13 @@ Outcome Computer::run(const QStringList &words)
     }
     if (command == "delete") {
         const std::vector<Entry> entries = dayEntries(number);
+        edge();
         return removeEntries(entries, deleteEntries(m_context, entries));
     }
-    if (command == "delete-day")
+    if (command == "delete-day") {
+        edge();
         return outcome(deleteCurrentDay(m_context));
+    }
     if (command == "copy-day")
         return copy(CopyRequest::Mode::Day, words);
     if (command == "copy-week")
@@ -387,19 +408,24 @@ Outcome Computer::run(const QStringList &words)
     if (command == "sales")
         return sales(first.toDouble());
     if (command == "save-default") {
+        edge();
         saveAsDefaultSchedule(m_context);
         return Outcome::Done;
     }
-    if (command == "get-default")
+    if (command == "get-default") {
+        edge();
         return outcome(getDefaultSchedule(m_context));
+    }
     if (command == "fill")
         return autoRun(AutoRun::Kind::Fill);
     if (command == "rebuild")
         return autoRun(AutoRun::Kind::Rebuild);
     if (command == "staffing")
         return staffing(number);
-    if (command == "gather")
+    if (command == "gather") {
+        edge();
         return outcome(gatherLevels(m_context));
+    }
     if (command == "undo") {
         if (!m_context.session.undo)
             return Outcome::Idle;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ui/MainWindow.h"
 #include "schedule/EmployeeMarks.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 #include "widgets/RowGrid.h"
 
@@ -163,7 +164,7 @@ TEST_F(EntryDialogTest, AFailedSaveStaysOpenAndAVanishedEntryCloses)
         click(dialog, "Command1");
         EXPECT_TRUE(dialog->isVisible());
 
-        db.DeleteRecs("DELETE FROM sched");
+        FixtureRows(db).DeleteRecs("DELETE FROM sched");
         prompter.expect("There are no schedule items to edit.");
         click(dialog, "Command1");
     }));
