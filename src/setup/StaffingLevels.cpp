@@ -13,15 +13,21 @@ namespace ombrivel {
 
 namespace {
 
-bool passes(const QString &name, const std::optional<QString> &wanted)
+/// An item chosen by key is that item under any name; one without a key, or a row of a name that no item
+/// has, goes by its name.
+bool passes(const KnownItem &item, const std::optional<KnownItem> &wanted)
 {
-    return !wanted || sameText(name, wanted->trimmed());
+    if (!wanted)
+        return true;
+    if (wanted->id != 0 && item.id != 0)
+        return item.id == wanted->id;
+    return sameText(item.name, wanted->name.trimmed());
 }
 
-QStringList narrowed(QStringList names, const std::optional<QString> &wanted)
+std::vector<KnownItem> narrowed(std::vector<KnownItem> items, const std::optional<KnownItem> &wanted)
 {
-    names.removeIf([&](const QString &name) { return !passes(name, wanted); });
-    return names;
+    std::erase_if(items, [&](const KnownItem &item) { return !passes(item, wanted); });
+    return items;
 }
 
 void gatherDay(const ScheduleWrite &write, QDate day)
@@ -36,37 +42,31 @@ void gatherDay(const ScheduleWrite &write, QDate day)
         {weekdayNumber(day), sname, sname, day});
 }
 
-/// Whether the level's shift and position are still there under the names that the window showed: either may
-/// have been renamed or deleted since, here or on another computer.
-bool pairExists(Database &db, const Level &level)
-{
-    return db.readNumber("SELECT EXISTS (SELECT 1 FROM shift WHERE name = ?) "
-                         "AND EXISTS (SELECT 1 FROM position WHERE title = ?)",
-                         {SqlQuote(level.shift), SqlQuote(level.position)})
-           != 0;
-}
-
 } // namespace
 
 QString Pairs::lack(const QString &noShifts, const QString &noPositions) const
 {
-    if (shifts.isEmpty())
+    if (shifts.empty())
         return noShifts;
-    return positions.isEmpty() ? noPositions : QString();
+    return positions.empty() ? noPositions : QString();
 }
 
 Pairs readPairs(Database &db, const PairFilter &filter)
 {
-    return {narrowed(shiftNames(db), filter.shift), narrowed(positionTitles(db), filter.position)};
+    return {narrowed(readKnownItems(db, ItemTable::Shift), filter.shift),
+            narrowed(readKnownItems(db, ItemTable::Position), filter.position)};
 }
 
 std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const PairFilter &filter)
 {
     std::vector<Level> levels = db.OpenRecordsetSql(
-        "SELECT shift, position, numreq FROM staffing WHERE sname = ? AND sday = ? "
-        "ORDER BY shift, position, rowid",
+        "SELECT (SELECT rowid FROM shift WHERE name = staffing.shift ORDER BY rowid LIMIT 1), shift, "
+        "(SELECT rowid FROM position WHERE title = staffing.position ORDER BY rowid LIMIT 1), position, "
+        "numreq FROM staffing WHERE sname = ? AND sday = ? ORDER BY shift, position, rowid",
         {day.schedule.name, day.sday}, [](const SqlRow &row) {
-            return Level{row.NullToEmpty(0), row.NullToEmpty(1), row.optional(2, &SqlRow::integer)};
+            return Level{{row.isNull(0) ? 0 : row.id(0), row.NullToEmpty(1)},
+                         {row.isNull(2) ? 0 : row.id(2), row.NullToEmpty(3)},
+                         row.optional(4, &SqlRow::integer)};
         });
     std::erase_if(levels, [&](const Level &level) {
         return !passes(level.shift, filter.shift) || !passes(level.position, filter.position);
@@ -79,12 +79,12 @@ std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFi
     const Pairs pairs = readPairs(db, filter);
     QHash<std::pair<QString, QString>, int> stored;
     for (const Level &level : readStoredLevels(db, day))
-        stored.insert({textKey(level.shift), textKey(level.position)}, level.numreq.value_or(0));
+        stored.insert({textKey(level.shift.name), textKey(level.position.name)}, level.numreq.value_or(0));
 
     std::vector<Level> levels;
-    for (const QString &shift : pairs.shifts) {
-        for (const QString &position : pairs.positions)
-            levels.push_back({shift, position, stored.value({textKey(shift), textKey(position)})});
+    for (const KnownItem &shift : pairs.shifts) {
+        for (const KnownItem &position : pairs.positions)
+            levels.push_back({shift, position, stored.value({textKey(shift.name), textKey(position.name)})});
     }
     return levels;
 }
@@ -95,13 +95,16 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
         return false;
     ScheduleWrite write(context, day.schedule);
     Database &db = write.db();
-    if (!pairExists(db, level)) {
+    // Either may have been renamed or deleted since the window read it, in this program or on another
+    // computer.
+    const std::optional<KnownItem> shift = findItem(db, ItemTable::Shift, level.shift.id);
+    const std::optional<KnownItem> position = findItem(db, ItemTable::Position, level.position.id);
+    if (!shift || !position) {
         context.db.afterTransaction(
-            [&context, text = levelNotKeptText(level)] { context.prompter.warn(text); });
+            [&context, text = levelNotKeptText(level, !shift, !position)] { context.prompter.warn(text); });
         return false;
     }
-    const SqlValues values = {level.numreq, write.sname(), day.sday, SqlQuote(level.shift),
-                              SqlQuote(level.position)};
+    const SqlValues values = {level.numreq, write.sname(), day.sday, shift->name, position->name};
     const qint64 found = db.UdateRecs(
         "UPDATE staffing SET numreq = ? WHERE sname = ? AND sday = ? AND shift = ? AND position = ?", values);
     if (found == 0)
@@ -111,12 +114,13 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     return true;
 }
 
-QString levelNotKeptText(const Level &level)
+QString levelNotKeptText(const Level &level, bool shiftGone, bool positionGone)
 {
-    return "The number of employees needed for the shift '" + level.shift + "' in the position '"
-           + level.position
-           + "' was not kept: that shift or position no longer exists. It may have been renamed or deleted "
-             "on another computer.";
+    const QString shift = "the shift '" + level.shift.name + "'";
+    const QString position = "the position '" + level.position.name + "'";
+    const QString gone = shiftGone && positionGone ? shift + " and " + position + " no longer exist"
+                                                   : (shiftGone ? shift : position) + " no longer exists";
+    return "The number of employees needed for " + shift + " in " + position + " was not kept: " + gone + '.';
 }
 
 void addmissingstaffing(Context &context, const StaffingDay &day)

@@ -28,7 +28,8 @@
 //   add HH:MM | book HH:MM PERSONID | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
 //   copy-day FROM TO YYYY-MM-DD | copy-week FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD
 //   sales AMOUNT | save-default | get-default | fill | rebuild | staffing COUNT | gather | undo
-//   rename-position OLD NEW | rename-shift OLD NEW | hire LAST-NAME | fire LAST-NAME
+//   rename-position OLD NEW | rename-shift OLD NEW | delete-position NAME | delete-shift NAME
+//   hire LAST-NAME | fire LAST-NAME
 //   create NAME | rename OLD NEW | save-as NAME | drop NAME
 //
 // INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
@@ -59,6 +60,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -289,12 +291,21 @@ private:
         return Outcome::Done;
     }
 
+    /// A number typed into the row of "Dinner" and "Cook", as the staffing window read it.
     Outcome staffing(int count)
     {
         const StaffingDay day{m_context.session.openSchedule().value_or(KnownSchedule{}),
                               today().dayOfWeek() % 7 + 1};
+        const std::vector<Level> rows = readLevels(m_context.db, day);
+        const auto row = std::ranges::find_if(rows, [](const Level &level) {
+            return level.shift.name == "Dinner" && level.position.name == "Cook";
+        });
+        if (row == rows.end())
+            return Outcome::Idle;
         m_hold.reach();
-        return outcome(savestaffingrow(m_context, day, {"Dinner", "Cook", count}));
+        Level level = *row;
+        level.numreq = count;
+        return outcome(savestaffingrow(m_context, day, level));
     }
 
     Outcome renameItem(ItemKind kind, const QString &oldName, const QString &newName)
@@ -410,6 +421,10 @@ Outcome Computer::run(const QStringList &words)
         return renameItem(ItemKind::Position, first, words.value(2));
     if (command == "rename-shift")
         return renameItem(ItemKind::Shift, first, words.value(2));
+    if (command == "delete-position")
+        return outcome(deleteItem(m_context, ItemKind::Position, first));
+    if (command == "delete-shift")
+        return outcome(deleteItem(m_context, ItemKind::Shift, first));
     if (command == "hire")
         return hire(first);
     if (command == "fire")

@@ -139,14 +139,30 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     EXPECT_THAT(rowsOf(editor(), "Grid1"),
                 ElementsAre("Late|Cook|", "Late|Host|", "Morning|Cook|7", "Morning|Host|"));
 
-    // The shift is renamed: the number typed into its old row is kept nowhere.
+    // The shift is renamed: the number typed into its old row goes under the new name.
     Colleague colleague(context);
     colleague.context.db.UdateRecs("UPDATE shift SET name = 'Early' WHERE name = 'Morning'");
+    colleague.context.db.UdateRecs("UPDATE staffing SET shift = 'Early' WHERE shift = 'Morning'");
     clickRow(grid(), 3);
     typeKeys("4");
-    prompter.expect(levelNotKeptText({"Morning", "Host", 4}));
     pressKey(Qt::Key_Return);
-    EXPECT_EQ(levels(), shown);
+    EXPECT_THAT(levels(), ElementsAre("Shop|1|Early|Cook|7", "Shop|1|Early|Host|4", "Shop|1|Late|Cook|NULL",
+                                      "Shop|1|Late|Host|NULL"));
+    EXPECT_THAT(rowsOf(editor(), "Grid1"),
+                ElementsAre("Late|Cook|", "Late|Host|", "Morning|Cook|7", "Morning|Host|4"));
+
+    // The position is deleted, and another made under its name: the number is kept nowhere.
+    colleague.context.db.DeleteRecs("DELETE FROM position WHERE title = 'Host'");
+    colleague.context.db.DeleteRecs("DELETE FROM staffing WHERE position = 'Host'");
+    colleague.context.db.InsertRecs("INSERT INTO position (title) VALUES ('Host')");
+    clickRow(grid(), 1);
+    typeKeys("6");
+    prompter.expect(
+        "The number of employees needed for the shift 'Late' in the position 'Host' was not kept: "
+        "the position 'Host' no longer exists.");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(levels(), QStringList({"Shop|1|Early|Cook|7", "Shop|1|Late|Cook|NULL"}));
+    EXPECT_EQ(rowsOf(editor(), "Grid1").at(1), "Late|Host|");
 
     // The schedule is deleted and another made under its old name, with levels of its own.
     clickRow(grid(), 0);
@@ -160,6 +176,50 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     pressKey(Qt::Key_Return);
     EXPECT_THAT(levels(), ElementsAre("Shop|1|Late|Cook|2"));
     EXPECT_FALSE(session.hasOpenSchedule());
+}
+
+// The rows show the names as they were read; a number typed into one follows its shift and position by key.
+TEST_F(StaffingTest, ANumberTypedAfterARenameInTheSettingsWindowGoesUnderTheNewName)
+{
+    openEditor();
+    ChildWindow *settings = open("mnushifts");
+    clickRow(find<QAbstractItemView>(settings, "shiftgrid"), 1);
+    dialogs.expect("EditShift", [&](QDialog *dialog) {
+        type(dialog, "shiftname", "Evening");
+        click(dialog, "Command1");
+    });
+    click(settings, "shifteditbutton");
+    open("mnupositions");
+    clickRow(find<QAbstractItemView>(settings, "positiongrid"), 1);
+    dialogs.expect("positionedit", [&](QDialog *dialog) {
+        type(dialog, "title", "Greeter");
+        click(dialog, "Command1");
+    });
+    click(settings, "positioneditbutton");
+
+    open("mnusetstaffinglevels");
+    EXPECT_THAT(rowsOf(editor(), "Grid1"),
+                ElementsAre("Morning|Cook|0", "Morning|Host|0", "Late|Cook|0", "Late|Host|0"));
+    clickRow(grid(), 3);
+    typeKeys("5");
+    pressKey(Qt::Key_Return);
+    clickRow(grid(), 2);
+    typeKeys("3");
+    chooseWeekday(2);
+    EXPECT_THAT(levels(), ElementsAre("Main|1|Evening|Cook|3", "Main|1|Evening|Greeter|5"));
+
+    // A shift deleted here is told as gone, and nobody else is blamed.
+    open("mnushifts");
+    clickRow(find<QAbstractItemView>(settings, "shiftgrid"), 0);
+    prompter.expect("Are you sure you want to delete the shift Morning ?", Answer::Yes);
+    click(settings, "shiftdeletebutton");
+    open("mnusetstaffinglevels");
+    EXPECT_EQ(rowsOf(editor(), "Grid1").first(), "Morning|Cook|0");
+    typeKeys("2");
+    prompter.expect("The number of employees needed for the shift 'Morning' in the position 'Cook' was not "
+                    "kept: the shift 'Morning' no longer exists.");
+    click(editor(), "Command4");
+    EXPECT_THAT(levels(), ElementsAre("Main|1|Evening|Cook|3", "Main|1|Evening|Greeter|5"));
 }
 
 TEST_F(StaffingTest, AnotherScheduleGetsItsOwnRowsAndLosesItsOrphans)

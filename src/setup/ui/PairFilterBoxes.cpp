@@ -6,9 +6,22 @@ namespace ombrivel {
 
 namespace {
 
-std::optional<QString> chosenName(const QComboBox &combo)
+/// "All", then the names, each item with its key.
+void fillWithKeys(QComboBox *combo, const std::vector<KnownItem> &items)
 {
-    return combo.currentIndex() > 0 ? std::optional(combo.currentText()) : std::nullopt;
+    QStringList names;
+    for (const KnownItem &item : items)
+        names.append(item.name);
+    FillComboSqlAll(combo, names);
+    for (int index = 0; index < int(items.size()); ++index)
+        combo->setItemData(index + 1, items[size_t(index)].id);
+}
+
+std::optional<KnownItem> chosenItem(const QComboBox &combo)
+{
+    if (combo.currentIndex() <= 0)
+        return std::nullopt;
+    return KnownItem{combo.currentData().toLongLong(), combo.currentText()};
 }
 
 } // namespace
@@ -21,13 +34,13 @@ PairFilterBoxes::PairFilterBoxes()
 void PairFilterBoxes::fill(Database &db) const
 {
     const Pairs pairs = readPairs(db);
-    FillComboSqlAll(shiftCombo, pairs.shifts);
-    FillComboSqlAll(PositionCombo, pairs.positions);
+    fillWithKeys(shiftCombo, pairs.shifts);
+    fillWithKeys(PositionCombo, pairs.positions);
 }
 
 PairFilter PairFilterBoxes::filter() const
 {
-    return {chosenName(*shiftCombo), chosenName(*PositionCombo)};
+    return {chosenItem(*shiftCombo), chosenItem(*PositionCombo)};
 }
 
 } // namespace ombrivel

@@ -12,7 +12,7 @@ struct PairFilterBoxes
 {
     PairFilterBoxes();
 
-    /// Chooses "All" in both, without a signal.
+    /// Chooses "All" in both, without a signal. Each item keeps the key of its shift or position.
     void fill(Database &db) const;
     PairFilter filter() const;
 
