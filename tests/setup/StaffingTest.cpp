@@ -1,4 +1,5 @@
 #include "core/OpenSchedule.h"
+#include "durability/ComputerProcess.h"
 #include "setup/StaffingAnalysis.h"
 #include "setup/StaffingLevels.h"
 #include "support/Documents.h"
@@ -220,6 +221,26 @@ TEST_F(StaffingTest, ANumberTypedAfterARenameInTheSettingsWindowGoesUnderTheNewN
                     "kept: the shift 'Morning' no longer exists.");
     click(editor(), "Command4");
     EXPECT_THAT(levels(), ElementsAre("Main|1|Evening|Cook|3", "Main|1|Evening|Greeter|5"));
+}
+
+// A colleague on another computer deletes the open schedule and makes a new one of its name while a number
+// is pending; then the user refreshes.
+TEST_F(StaffingTest, ARefreshAfterTheScheduleWasDeletedElsewhereSaysSoOnceAndStoresNothing)
+{
+    openEditor();
+    typeKeys("7");
+    {
+        ComputerProcess colleague(account.dataFolder());
+        ASSERT_EQ(colleague.run("drop Main").outcome, "done");
+        ASSERT_EQ(colleague.run("create Main").outcome, "done");
+    }
+    prompter.expect(mainIsGone);
+    dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
+    trigger("mnurefresh");
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_EQ(editor()->windowTitle(), "Staffing levels - ");
+    click(editor(), "Command4");
+    EXPECT_THAT(levels(), IsEmpty());
 }
 
 TEST_F(StaffingTest, AnotherScheduleGetsItsOwnRowsAndLosesItsOrphans)
