@@ -50,10 +50,12 @@ std::optional<KnownItem> findItem(Database &db, ItemTable table, qint64 id)
                         itemFrom);
 }
 
-QString nameNow(Database &db, ItemTable table, const KnownItem &item)
+bool followItem(Database &db, ItemTable table, KnownItem &item)
 {
     const std::optional<KnownItem> found = findItem(db, table, item.id);
-    return found ? found->name : item.name;
+    if (found)
+        item.name = found->name;
+    return found.has_value();
 }
 
 } // namespace ombrivel

@@ -30,8 +30,8 @@ std::vector<KnownItem> readKnownItems(Database &db, ItemTable table);
 /// The item with that key as it is now, or nothing when it has been deleted.
 std::optional<KnownItem> findItem(Database &db, ItemTable table, qint64 id);
 
-/// The name that the item has now; the name under which it was last seen when it has been deleted, which
-/// is the name that entries keep.
-QString nameNow(Database &db, ItemTable table, const KnownItem &item);
+/// Gives the item the name that it has now. One that has been deleted keeps the name under which it was last
+/// seen, which is the name that entries keep, and the answer is false.
+bool followItem(Database &db, ItemTable table, KnownItem &item);
 
 } // namespace ombrivel

@@ -33,10 +33,26 @@ bool selectsNothing(const QStringList &names, const QString &selectValue)
     return names.isEmpty() || selectValue.trimmed().isEmpty();
 }
 
-void fillWithAll(QComboBox *combo, QStringList names)
+QStringList namesOf(const std::vector<KnownItem> &items)
 {
-    names.removeAll(QString());
-    fill(combo, {"All"}, names, {}, noItem);
+    QStringList names;
+    names.reserve(qsizetype(items.size()));
+    for (const KnownItem &item : items)
+        names.append(item.name);
+    return names;
+}
+
+void keep(QComboBox *combo, const std::vector<KnownItem> &items)
+{
+    for (size_t index = 0; index < items.size(); ++index)
+        combo->setItemData(int(index) + 1, items[index].id);
+}
+
+void fillWithAll(QComboBox *combo, std::vector<KnownItem> items)
+{
+    std::erase_if(items, [](const KnownItem &item) { return item.name.isEmpty(); });
+    fill(combo, {"All"}, namesOf(items), {}, noItem);
+    keep(combo, items);
 }
 
 } // namespace
@@ -51,6 +67,19 @@ void FillComboSqlAll(QComboBox *combo, const QStringList &names, const QString &
     fill(combo, {"All"}, names, selectValue, 0);
 }
 
+void FillComboSqlAll(QComboBox *combo, const std::vector<KnownItem> &items)
+{
+    fill(combo, {"All"}, namesOf(items), {}, 0);
+    keep(combo, items);
+}
+
+std::optional<KnownItem> chosenItem(const QComboBox &combo)
+{
+    if (combo.currentIndex() <= 0)
+        return std::nullopt;
+    return KnownItem{combo.currentData().toLongLong(), combo.currentText()};
+}
+
 void FillComboSqlBlank(QComboBox *combo, const QStringList &names, const QString &selectValue)
 {
     fill(combo, {" "}, names, selectValue, selectsNothing(names, selectValue) ? noItem : 1);
@@ -63,12 +92,12 @@ void FillComboSqlPlain(QComboBox *combo, const QStringList &names, const QString
 
 void FillPositionComboAll(QComboBox *combo, Database &db)
 {
-    fillWithAll(combo, positionTitles(db));
+    fillWithAll(combo, readKnownItems(db, ItemTable::Position));
 }
 
 void FillShiftComboAll(QComboBox *combo, Database &db)
 {
-    fillWithAll(combo, shiftNames(db));
+    fillWithAll(combo, readKnownItems(db, ItemTable::Shift));
 }
 
 void FillEmployeeComboAll(QComboBox *combo, Database &db)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/KnownItem.h"
+
 #include <QComboBox>
 
+#include <optional>
 #include <span>
 
 namespace ombrivel {
@@ -22,7 +25,12 @@ void FillComboSqlBlank(QComboBox *combo, const QStringList &names, const QString
 /// The same without a leading item.
 void FillComboSqlPlain(QComboBox *combo, const QStringList &names, const QString &selectValue = {});
 
-// These lead with "All" and select nothing.
+/// Leads with "All", which is selected; each item after it keeps the key of its position, shift or section.
+void FillComboSqlAll(QComboBox *combo, const std::vector<KnownItem> &items);
+/// The item chosen in a list filled with keys; nothing for its leading item.
+std::optional<KnownItem> chosenItem(const QComboBox &combo);
+
+// These lead with "All" and select nothing. Each item keeps the key of its position or shift.
 void FillPositionComboAll(QComboBox *combo, Database &db);
 void FillShiftComboAll(QComboBox *combo, Database &db);
 /// Lists the active employees. An item's data is its `personid`, and 0 for "All".

@@ -358,5 +358,29 @@ TEST_F(StaffingTest, TheAnalysisSetsLevelsBesideAssignedEntries)
     EXPECT_THAT(rowsOf(analysis, "Bblistview1"), IsEmpty());
 }
 
+// A colleague on another computer renames the shift that the analysis is narrowed to, then deletes it.
+TEST_F(StaffingTest, TheAnalysisFollowsItsShiftToANewNameAndFindsNoneOnceItIsDeleted)
+{
+    addLevel(2, "Late", "Cook", 4);
+    start();
+    ChildWindow *analysis = open("mnucheckstaffinglevels");
+    choose(analysis, "shiftCombo", "Late");
+    const auto colleague = [&](const QString &step) {
+        ComputerProcess other(account.dataFolder());
+        ASSERT_EQ(other.run(step).outcome, "done") << step.toStdString();
+    };
+
+    colleague("rename-shift Late Evening");
+    click(analysis, "analyzebutton");
+    EXPECT_EQ(textOf(analysis, "shiftCombo"), "Late");
+    EXPECT_THAT(rowsOf(analysis, "Bblistview1"), ElementsAre("Evening|Cook|4|0", "Evening|Host|0|0"));
+
+    colleague("delete-shift Evening");
+    prompter.expect("Analyze Staffing Levels examines the number of employees needed for each position and "
+                    "shift. There are no shifts.");
+    click(analysis, "analyzebutton");
+    EXPECT_THAT(rowsOf(analysis, "Bblistview1"), IsEmpty());
+}
+
 } // namespace
 } // namespace ombrivel

@@ -18,8 +18,11 @@ ScheduleReportWindow::ScheduleReportWindow(Frame &frame, const Kind &kind)
     , m_employees(nameCombo("employeeCombo"))
     , m_shifts(nameCombo("shiftCombo"))
 {
-    for (QComboBox *combo : {m_employees, m_shifts})
-        on(combo, &QComboBox::currentIndexChanged, [this] { refresh(); });
+    on(m_employees, &QComboBox::currentIndexChanged, [this] { refresh(); });
+    on(m_shifts, &QComboBox::currentIndexChanged, [this] {
+        m_shift = chosenItem(*m_shifts);
+        refresh();
+    });
 }
 
 void ScheduleReportWindow::configure()
@@ -32,13 +35,17 @@ QLayout *ScheduleReportWindow::filters()
     return row({captioned("Employee", m_employees), captioned("Shift", m_shifts)});
 }
 
-EntryFilter ScheduleReportWindow::filter() const
+EntryFilter ScheduleReportWindow::filter()
 {
     EntryFilter chosen;
     if (m_employees->currentIndex() > 0)
         chosen.personid = m_employees->currentData().toLongLong();
-    if (m_shifts->currentIndex() > 0)
-        chosen.shift = m_shifts->currentText();
+    // Renamed since, here or on another computer: the entries have the new name. Deleted: they keep the name
+    // under which it was last seen.
+    if (m_shift) {
+        (void)followItem(db(), ItemTable::Shift, *m_shift);
+        chosen.shift = m_shift->name;
+    }
     return chosen;
 }
 
@@ -48,6 +55,7 @@ void ScheduleReportWindow::loadControls()
     const QSignalBlocker quietEmployees(m_employees);
     FillShiftComboAll(m_shifts, db());
     m_shifts->setCurrentIndex(0);
+    m_shift.reset();
     FillEmployeeComboAll(m_employees, db());
     m_employees->setCurrentIndex(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownItem.h"
 #include "printing/ui/ReportWindow.h"
 #include "reports/ReportEntries.h"
 
@@ -29,7 +30,8 @@ protected:
 
     /// The lists by employee and by shift, for `arrange`.
     QLayout *filters();
-    EntryFilter filter() const;
+    /// The shift chosen goes by the name that it has now.
+    EntryFilter filter();
 
     void loadControls() override;
 
@@ -37,6 +39,8 @@ private:
     Kind m_kind;
     QComboBox *m_employees;
     QComboBox *m_shifts;
+    /// The shift chosen, by key; its list shows the name under which it was read.
+    std::optional<KnownItem> m_shift;
 };
 
 class WeeklyByEmployeeWindow : public ScheduleReportWindow
