@@ -12,6 +12,8 @@ namespace ombrivel {
 namespace {
 
 constexpr int noItem = -1;
+/// Of an item filled with its key: the name under which it was last found.
+constexpr int lastNameRole = Qt::UserRole + 1;
 
 void fill(QComboBox *combo, const QStringList &leading, const QStringList &names, const QString &selectValue,
           int indexWithoutMatch)
@@ -77,7 +79,19 @@ std::optional<KnownItem> chosenItem(const QComboBox &combo)
 {
     if (combo.currentIndex() <= 0)
         return std::nullopt;
-    return KnownItem{combo.currentData().toLongLong(), combo.currentText()};
+    const QVariant lastName = combo.currentData(lastNameRole);
+    return KnownItem{combo.currentData().toLongLong(),
+                     lastName.isValid() ? lastName.toString() : combo.currentText()};
+}
+
+std::optional<QString> chosenNameNow(QComboBox &combo, Database &db, ItemTable table)
+{
+    std::optional<KnownItem> chosen = chosenItem(combo);
+    if (!chosen)
+        return std::nullopt;
+    if (followItem(db, table, *chosen))
+        combo.setItemData(combo.currentIndex(), chosen->name, lastNameRole);
+    return chosen->name;
 }
 
 void FillComboSqlBlank(QComboBox *combo, const QStringList &names, const QString &selectValue)

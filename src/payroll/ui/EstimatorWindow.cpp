@@ -40,7 +40,7 @@ bool EstimatorWindow::load()
         return false;
     repairOvertimeFactor(options());
     m_rates->restore(options().gs_PayrollEstRates == "Base", options().gb_PayrollEstQuals);
-    FillComboSqlAll(m_shift, shiftNames(db()));
+    FillComboSqlAll(m_shift, readKnownItems(db(), ItemTable::Shift));
     uppersoncombo();
     SetPayHeading(request());
     refreshbutton_Click();
@@ -75,12 +75,10 @@ void EstimatorWindow::uppersoncombo()
                    [](const Person &employee) -> QString { return employee.lname + ", " + employee.fname; });
 }
 
-EstimateRequest EstimatorWindow::request() const
+EstimateRequest EstimatorWindow::request()
 {
     return {m_period->range(), m_byPosition->isChecked() ? Grouping::Positions : Grouping::Employees,
-            m_rates->rates(),
-            m_shift->currentIndex() > 0 ? std::optional(m_shift->currentText()) : std::nullopt,
-            chosenEmployee()};
+            m_rates->rates(), chosenNameNow(*m_shift, db(), ItemTable::Shift), chosenEmployee()};
 }
 
 void EstimatorWindow::SetPayHeading(const EstimateRequest &answered)

@@ -25,7 +25,8 @@ protected:
 
 private:
     void uppersoncombo();
-    EstimateRequest request() const;
+    /// The shift chosen goes by the name that it has now.
+    EstimateRequest request();
     /// Titles the list as the answer to that request.
     void SetPayHeading(const EstimateRequest &answered);
 

@@ -18,11 +18,8 @@ ScheduleReportWindow::ScheduleReportWindow(Frame &frame, const Kind &kind)
     , m_employees(nameCombo("employeeCombo"))
     , m_shifts(nameCombo("shiftCombo"))
 {
-    on(m_employees, &QComboBox::currentIndexChanged, [this] { refresh(); });
-    on(m_shifts, &QComboBox::currentIndexChanged, [this] {
-        m_shift = chosenItem(*m_shifts);
-        refresh();
-    });
+    for (QComboBox *combo : {m_employees, m_shifts})
+        on(combo, &QComboBox::currentIndexChanged, [this] { refresh(); });
 }
 
 void ScheduleReportWindow::configure()
@@ -40,12 +37,8 @@ EntryFilter ScheduleReportWindow::filter()
     EntryFilter chosen;
     if (m_employees->currentIndex() > 0)
         chosen.personid = m_employees->currentData().toLongLong();
-    // Renamed since, here or on another computer: the entries have the new name. Deleted: they keep the name
-    // under which it was last seen.
-    if (m_shift) {
-        (void)followItem(db(), ItemTable::Shift, *m_shift);
-        chosen.shift = m_shift->name;
-    }
+    // Renamed since, here or on another computer, the shift's entries have its new name.
+    chosen.shift = chosenNameNow(*m_shifts, db(), ItemTable::Shift);
     return chosen;
 }
 
@@ -55,7 +48,6 @@ void ScheduleReportWindow::loadControls()
     const QSignalBlocker quietEmployees(m_employees);
     FillShiftComboAll(m_shifts, db());
     m_shifts->setCurrentIndex(0);
-    m_shift.reset();
     FillEmployeeComboAll(m_employees, db());
     m_employees->setCurrentIndex(0);
 }

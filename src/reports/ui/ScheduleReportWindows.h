@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/KnownItem.h"
 #include "printing/ui/ReportWindow.h"
 #include "reports/ReportEntries.h"
 
@@ -39,8 +38,6 @@ private:
     Kind m_kind;
     QComboBox *m_employees;
     QComboBox *m_shifts;
-    /// The shift chosen, by key; its list shows the name under which it was read.
-    std::optional<KnownItem> m_shift;
 };
 
 class WeeklyByEmployeeWindow : public ScheduleReportWindow
