@@ -1,61 +1,140 @@
 #include "core/KnownItem.h"
 
-#include "core/Database.h"
+#include "core/Context.h"
+#include "core/OpenSchedule.h"
+#include "platform/TextOrder.h"
+
+#include <algorithm>
+#include <array>
 
 namespace ombrivel {
 
 namespace {
 
-struct TableOf
+struct KindTable
 {
+    const char *word; ///< For messages.
     const char *table;
-    const char *name;
-    const char *order;
+    const char *field;
+    const char *order; ///< That of the lists that offer the items.
 };
 
-TableOf tableOf(ItemTable table)
+const KindTable &tableOf(ItemKind kind)
 {
-    switch (table) {
-    case ItemTable::Position:
-        return {"position", "title", "title"};
-    case ItemTable::Shift:
-        return {"shift", "name", "strttime, endtime, name"};
-    case ItemTable::Section:
-        break;
-    }
-    return {"section", "name", "name"};
+    static const std::array<KindTable, 3> tables = {{
+        {"position", "position", "title", "title, rowid"},
+        {"shift", "shift", "name", "strttime, endtime, name, rowid"},
+        {"section", "section", "name", "name, rowid"},
+    }};
+    return tables.at(size_t(kind));
 }
 
-KnownItem itemFrom(const SqlRow &row)
+void tellAfterTransaction(const ScheduleWrite &write, const QString &text)
 {
-    return {row.id(0), row.NullToEmpty(1)};
+    Prompter &prompter = write.context().prompter;
+    write.db().afterTransaction([&prompter, text] { prompter.warn(text); });
 }
 
 } // namespace
 
-std::vector<KnownItem> readKnownItems(Database &db, ItemTable table)
+ItemChoices::ItemChoices(Database &db, ItemKind kind)
+    : m_kind(kind)
 {
-    const TableOf of = tableOf(table);
-    return db.OpenRecordsetSql(
-        QString("SELECT rowid, %1 FROM %2 ORDER BY %3, rowid").arg(of.name, of.table, of.order), {},
-        itemFrom);
+    const KindTable &table = tableOf(kind);
+    m_items = db.OpenRecordsetSql(
+        QString("SELECT rowid, %1 FROM %2 ORDER BY %3").arg(table.field, table.table, table.order), {},
+        [kind](const SqlRow &row) {
+            return KnownItem{kind, row.id(0), row.NullToEmpty(1).trimmed()};
+        });
 }
 
-std::optional<KnownItem> findItem(Database &db, ItemTable table, qint64 id)
+QStringList ItemChoices::names() const
 {
-    if (id == 0)
-        return std::nullopt;
-    const TableOf of = tableOf(table);
-    return db.readFirst(QString("SELECT rowid, %1 FROM %2 WHERE rowid = ?").arg(of.name, of.table), {id},
-                        itemFrom);
+    QStringList names;
+    for (const KnownItem &item : m_items)
+        names += item.name;
+    return names;
 }
 
-bool followItem(Database &db, ItemTable table, KnownItem &item)
+KnownItem ItemChoices::named(const QString &text) const
 {
-    const std::optional<KnownItem> found = findItem(db, table, item.id);
-    if (found)
-        item.name = found->name;
-    return found.has_value();
+    const QString name = text.trimmed();
+    const auto found = std::ranges::find_if(
+        m_items, [&](const KnownItem &item) { return !item.name.isEmpty() && sameText(item.name, name); });
+    return found != m_items.end() ? *found : KnownItem{m_kind, 0, name};
+}
+
+QString listedEmployeeName(const QString &lname, const QString &fname)
+{
+    return fname.isEmpty() ? lname : lname + ", " + fname;
+}
+
+KnownEmployee knownEmployee(const Person &person)
+{
+    return {person.personid, listedEmployeeName(person.lname, person.fname)};
+}
+
+QString itemGoneText(ItemKind kind, const QString &name)
+{
+    return QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
+        .arg(tableOf(kind).word, name);
+}
+
+QString employeeGoneText(const QString &name)
+{
+    return "The employee '" + name + "' no longer exists; it may have been deleted on another computer.";
+}
+
+std::optional<QString> currentName(Database &db, const KnownItem &item)
+{
+    if (!item.isListed())
+        return item.name;
+    const KindTable &table = tableOf(item.kind);
+    return db.readFirst(QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(table.field, table.table),
+                        {item.key}, [](const SqlRow &row) { return row.NullToEmpty(0); });
+}
+
+ItemFollower::ItemFollower(const ScheduleWrite &write)
+    : m_write(write)
+{}
+
+bool ItemFollower::follow(KnownItem &item)
+{
+    if (!item.isListed())
+        return true;
+    const QPair<int, qint64> key(int(item.kind), item.key);
+    auto found = m_names.find(key);
+    if (found == m_names.end()) {
+        found = m_names.insert(key, currentName(m_write.db(), item));
+    }
+    if (!found->has_value()) {
+        if (!std::exchange(m_told, true))
+            tellAfterTransaction(m_write, itemGoneText(item.kind, item.name));
+        return false;
+    }
+    item.name = **found;
+    return true;
+}
+
+std::optional<Person> ItemFollower::follow(const KnownEmployee &employee)
+{
+    if (employee.personid == unassignedId)
+        return Person{.personid = unassignedId, .lname = gs_Unassigned};
+    std::optional<Person> person = readPerson(m_write.db(), employee.personid);
+    if (!person && !std::exchange(m_told, true))
+        tellAfterTransaction(m_write, employeeGoneText(employee.name));
+    return person;
+}
+
+bool followItems(const ScheduleWrite &write, std::initializer_list<KnownItem *> items)
+{
+    ItemFollower follower(write);
+    return std::ranges::all_of(items, [&](KnownItem *item) { return follower.follow(*item); });
+}
+
+std::optional<Person> followEmployee(const ScheduleWrite &write, const KnownEmployee &employee)
+{
+    return ItemFollower(write).follow(employee);
 }
 
 } // namespace ombrivel

@@ -19,8 +19,8 @@ bool passes(const KnownItem &item, const std::optional<KnownItem> &wanted)
 {
     if (!wanted)
         return true;
-    if (wanted->id != 0 && item.id != 0)
-        return item.id == wanted->id;
+    if (wanted->isListed() && item.isListed())
+        return item.key == wanted->key;
     return sameText(item.name, wanted->name.trimmed());
 }
 
@@ -53,8 +53,8 @@ QString Pairs::lack(const QString &noShifts, const QString &noPositions) const
 
 Pairs readPairs(Database &db, const PairFilter &filter)
 {
-    return {narrowed(readKnownItems(db, ItemTable::Shift), filter.shift),
-            narrowed(readKnownItems(db, ItemTable::Position), filter.position)};
+    return {narrowed(ItemChoices(db, ItemKind::Shift).items(), filter.shift),
+            narrowed(ItemChoices(db, ItemKind::Position).items(), filter.position)};
 }
 
 std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const PairFilter &filter)
@@ -64,8 +64,8 @@ std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const 
         "(SELECT rowid FROM position WHERE title = staffing.position ORDER BY rowid LIMIT 1), position, "
         "numreq FROM staffing WHERE sname = ? AND sday = ? ORDER BY shift, position, rowid",
         {day.schedule.name, day.sday}, [](const SqlRow &row) {
-            return Level{{row.isNull(0) ? 0 : row.id(0), row.NullToEmpty(1)},
-                         {row.isNull(2) ? 0 : row.id(2), row.NullToEmpty(3)},
+            return Level{{ItemKind::Shift, row.isNull(0) ? 0 : row.id(0), row.NullToEmpty(1)},
+                         {ItemKind::Position, row.isNull(2) ? 0 : row.id(2), row.NullToEmpty(3)},
                          row.optional(4, &SqlRow::integer)};
         });
     std::erase_if(levels, [&](const Level &level) {
@@ -97,14 +97,18 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     Database &db = write.db();
     // Either may have been renamed or deleted since the window read it, in this program or on another
     // computer.
-    const std::optional<KnownItem> shift = findItem(db, ItemTable::Shift, level.shift.id);
-    const std::optional<KnownItem> position = findItem(db, ItemTable::Position, level.position.id);
+    // A row of a name that no item had when the window read it is an orphan: it names nothing to store under.
+    const auto nameNow = [&db](const KnownItem &item) {
+        return item.isListed() ? currentName(db, item) : std::nullopt;
+    };
+    const std::optional<QString> shift = nameNow(level.shift);
+    const std::optional<QString> position = nameNow(level.position);
     if (!shift || !position) {
         context.db.afterTransaction(
             [&context, text = levelNotKeptText(level, !shift, !position)] { context.prompter.warn(text); });
         return false;
     }
-    const SqlValues values = {level.numreq, write.sname(), day.sday, shift->name, position->name};
+    const SqlValues values = {level.numreq, write.sname(), day.sday, *shift, *position};
     const qint64 found = db.UdateRecs(
         "UPDATE staffing SET numreq = ? WHERE sname = ? AND sday = ? AND shift = ? AND position = ?", values);
     if (found == 0)

@@ -12,8 +12,6 @@ namespace ombrivel {
 namespace {
 
 constexpr int noItem = -1;
-/// Of an item filled with its key: the name under which it was last found.
-constexpr int lastNameRole = Qt::UserRole + 1;
 
 void fill(QComboBox *combo, const QStringList &leading, const QStringList &names, const QString &selectValue,
           int indexWithoutMatch)
@@ -35,26 +33,10 @@ bool selectsNothing(const QStringList &names, const QString &selectValue)
     return names.isEmpty() || selectValue.trimmed().isEmpty();
 }
 
-QStringList namesOf(const std::vector<KnownItem> &items)
+void fillWithAll(QComboBox *combo, QStringList names)
 {
-    QStringList names;
-    names.reserve(qsizetype(items.size()));
-    for (const KnownItem &item : items)
-        names.append(item.name);
-    return names;
-}
-
-void keep(QComboBox *combo, const std::vector<KnownItem> &items)
-{
-    for (size_t index = 0; index < items.size(); ++index)
-        combo->setItemData(int(index) + 1, items[index].id);
-}
-
-void fillWithAll(QComboBox *combo, std::vector<KnownItem> items)
-{
-    std::erase_if(items, [](const KnownItem &item) { return item.name.isEmpty(); });
-    fill(combo, {"All"}, namesOf(items), {}, noItem);
-    keep(combo, items);
+    names.removeAll(QString());
+    fill(combo, {"All"}, names, {}, noItem);
 }
 
 } // namespace
@@ -69,31 +51,6 @@ void FillComboSqlAll(QComboBox *combo, const QStringList &names, const QString &
     fill(combo, {"All"}, names, selectValue, 0);
 }
 
-void FillComboSqlAll(QComboBox *combo, const std::vector<KnownItem> &items)
-{
-    fill(combo, {"All"}, namesOf(items), {}, 0);
-    keep(combo, items);
-}
-
-std::optional<KnownItem> chosenItem(const QComboBox &combo)
-{
-    if (combo.currentIndex() <= 0)
-        return std::nullopt;
-    const QVariant lastName = combo.currentData(lastNameRole);
-    return KnownItem{combo.currentData().toLongLong(),
-                     lastName.isValid() ? lastName.toString() : combo.currentText()};
-}
-
-std::optional<QString> chosenNameNow(QComboBox &combo, Database &db, ItemTable table)
-{
-    std::optional<KnownItem> chosen = chosenItem(combo);
-    if (!chosen)
-        return std::nullopt;
-    if (followItem(db, table, *chosen))
-        combo.setItemData(combo.currentIndex(), chosen->name, lastNameRole);
-    return chosen->name;
-}
-
 void FillComboSqlBlank(QComboBox *combo, const QStringList &names, const QString &selectValue)
 {
     fill(combo, {" "}, names, selectValue, selectsNothing(names, selectValue) ? noItem : 1);
@@ -106,12 +63,12 @@ void FillComboSqlPlain(QComboBox *combo, const QStringList &names, const QString
 
 void FillPositionComboAll(QComboBox *combo, Database &db)
 {
-    fillWithAll(combo, readKnownItems(db, ItemTable::Position));
+    fillWithAll(combo, positionTitles(db));
 }
 
 void FillShiftComboAll(QComboBox *combo, Database &db)
 {
-    fillWithAll(combo, readKnownItems(db, ItemTable::Shift));
+    fillWithAll(combo, shiftNames(db));
 }
 
 void FillEmployeeComboAll(QComboBox *combo, Database &db)

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "core/KnownItem.h"
-
 #include <QComboBox>
 
-#include <optional>
 #include <span>
 
 namespace ombrivel {
@@ -25,17 +22,7 @@ void FillComboSqlBlank(QComboBox *combo, const QStringList &names, const QString
 /// The same without a leading item.
 void FillComboSqlPlain(QComboBox *combo, const QStringList &names, const QString &selectValue = {});
 
-/// Leads with "All", which is selected; each item after it keeps the key of its position, shift or section.
-void FillComboSqlAll(QComboBox *combo, const std::vector<KnownItem> &items);
-/// The item chosen in a list filled with keys, under the name that it was last found by; nothing for the
-/// leading item.
-std::optional<KnownItem> chosenItem(const QComboBox &combo);
-/// The name that the chosen item has now, found by its key, while the list goes on showing the name that it
-/// read. The item remembers that name, which it keeps once the item has been deleted, since that is the
-/// name that entries keep. Nothing for the leading item.
-std::optional<QString> chosenNameNow(QComboBox &combo, Database &db, ItemTable table);
-
-// These lead with "All" and select nothing. Each item keeps the key of its position or shift.
+// These lead with "All" and select nothing.
 void FillPositionComboAll(QComboBox *combo, Database &db);
 void FillShiftComboAll(QComboBox *combo, Database &db);
 /// Lists the active employees. An item's data is its `personid`, and 0 for "All".

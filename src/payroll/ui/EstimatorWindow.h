@@ -2,6 +2,7 @@
 
 #include "payroll/Estimates.h"
 #include "payroll/ui/WagesWindow.h"
+#include "widgets/ItemFilterBox.h"
 
 class QRadioButton;
 
@@ -33,7 +34,7 @@ private:
     PeriodBox *m_period;
     QRadioButton *m_byPosition;
     RatesBox *m_rates;
-    QComboBox *m_shift;
+    ItemFilterBox m_shift{"shiftCombo", ItemKind::Shift};
     bool m_shownAtBaseRates = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "printing/ui/ReportWindow.h"
 #include "reports/ReportEntries.h"
+#include "widgets/ItemFilterBox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +38,7 @@ protected:
 private:
     Kind m_kind;
     QComboBox *m_employees;
-    QComboBox *m_shifts;
+    ItemFilterBox m_shifts{"shiftCombo", ItemKind::Shift, ItemFilterBox::Blanks::Left};
 };
 
 class WeeklyByEmployeeWindow : public ScheduleReportWindow

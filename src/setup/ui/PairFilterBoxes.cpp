@@ -1,24 +1,16 @@
 #include "setup/ui/PairFilterBoxes.h"
 
-#include "widgets/ComboFill.h"
-
 namespace ombrivel {
 
-PairFilterBoxes::PairFilterBoxes()
-    : shiftCombo(nameCombo("shiftCombo"))
-    , PositionCombo(nameCombo("PositionCombo"))
-{}
-
-void PairFilterBoxes::fill(Database &db) const
+void PairFilterBoxes::fill(Database &db)
 {
-    const Pairs pairs = readPairs(db);
-    FillComboSqlAll(shiftCombo, pairs.shifts);
-    FillComboSqlAll(PositionCombo, pairs.positions);
+    shifts.fill(db);
+    positions.fill(db);
 }
 
 PairFilter PairFilterBoxes::filter() const
 {
-    return {chosenItem(*shiftCombo), chosenItem(*PositionCombo)};
+    return {shifts.chosen(), positions.chosen()};
 }
 
 } // namespace ombrivel
