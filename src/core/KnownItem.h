@@ -18,6 +18,7 @@
 namespace ombrivel {
 
 class ScheduleWrite;
+struct Session;
 
 /// The three things that entries name by copy, in the order of the settings window's tabs.
 enum class ItemKind { Position, Shift, Section };
@@ -62,9 +63,14 @@ struct KnownEmployee
 QString listedEmployeeName(const QString &lname, const QString &fname);
 KnownEmployee knownEmployee(const Person &person);
 
-/// "The shift 'Late' no longer exists; it may have been deleted on another computer."
-QString itemGoneText(ItemKind kind, const QString &name);
-QString employeeGoneText(const QString &name);
+/// "The shift 'Late' no longer exists; it may have been deleted on another computer.", under the name that
+/// it showed; only "The shift 'Late' no longer exists." for one that this run has deleted.
+QString goneText(const Session &session, const KnownItem &item);
+QString goneText(const Session &session, const KnownEmployee &employee);
+
+/// Notes what this run has deleted, for those texts.
+void noteDeletedHere(Session &session, ItemKind kind, qint64 key);
+void noteEmployeeDeletedHere(Session &session, qint64 personid);
 
 /// Inside a write's transaction: gives each listed item the name that it has now. When one of them has gone
 /// there is nothing to write: the user is told which, once the transaction has ended, and the answer is
