@@ -29,6 +29,12 @@ const KindTable &tableOf(ItemKind kind)
     return tables.at(size_t(kind));
 }
 
+QString goneEnding(bool deletedHere)
+{
+    return deletedHere ? QStringLiteral(".")
+                       : QStringLiteral("; it may have been deleted on another computer.");
+}
+
 void tellAfterTransaction(const ScheduleWrite &write, const QString &text)
 {
     Prompter &prompter = write.context().prompter;
@@ -74,15 +80,26 @@ KnownEmployee knownEmployee(const Person &person)
     return {person.personid, listedEmployeeName(person.lname, person.fname)};
 }
 
-QString itemGoneText(ItemKind kind, const QString &name)
+QString goneText(const Session &session, const KnownItem &item)
 {
-    return QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
-        .arg(tableOf(kind).word, name);
+    return QString("The %1 '%2' no longer exists").arg(tableOf(item.kind).word, item.name)
+           + goneEnding(session.deletedHere.contains({int(item.kind), item.key}));
 }
 
-QString employeeGoneText(const QString &name)
+QString goneText(const Session &session, const KnownEmployee &employee)
 {
-    return "The employee '" + name + "' no longer exists; it may have been deleted on another computer.";
+    return "The employee '" + employee.name + "' no longer exists"
+           + goneEnding(session.deletedHere.contains({Session::deletedEmployee, employee.personid}));
+}
+
+void noteDeletedHere(Session &session, ItemKind kind, qint64 key)
+{
+    session.deletedHere.emplace(int(kind), key);
+}
+
+void noteEmployeeDeletedHere(Session &session, qint64 personid)
+{
+    session.deletedHere.emplace(Session::deletedEmployee, personid);
 }
 
 std::optional<QString> currentName(Database &db, const KnownItem &item)
@@ -109,7 +126,7 @@ bool ItemFollower::follow(KnownItem &item)
     }
     if (!found->has_value()) {
         if (!std::exchange(m_told, true))
-            tellAfterTransaction(m_write, itemGoneText(item.kind, item.name));
+            tellAfterTransaction(m_write, goneText(m_write.context().session, item));
         return false;
     }
     item.name = **found;
@@ -122,7 +139,7 @@ std::optional<Person> ItemFollower::follow(const KnownEmployee &employee)
         return Person{.personid = unassignedId, .lname = gs_Unassigned};
     std::optional<Person> person = readPerson(m_write.db(), employee.personid);
     if (!person && !std::exchange(m_told, true))
-        tellAfterTransaction(m_write, employeeGoneText(employee.name));
+        tellAfterTransaction(m_write, goneText(m_write.context().session, employee));
     return person;
 }
 

@@ -18,6 +18,7 @@
 namespace ombrivel {
 
 class ScheduleWrite;
+struct Session;
 
 /// The three things that entries name by copy, in the order of the settings window's tabs.
 enum class ItemKind { Position, Shift, Section };
@@ -63,9 +64,14 @@ struct KnownEmployee
 QString listedEmployeeName(const QString &lname, const QString &fname);
 KnownEmployee knownEmployee(const Person &person);
 
-/// "The shift 'Late' no longer exists; it may have been deleted on another computer."
-QString itemGoneText(ItemKind kind, const QString &name);
-QString employeeGoneText(const QString &name);
+/// "The shift 'Late' no longer exists; it may have been deleted on another computer.", under the name that
+/// it showed; only "The shift 'Late' no longer exists." for one that this run has deleted.
+QString goneText(const Session &session, const KnownItem &item);
+QString goneText(const Session &session, const KnownEmployee &employee);
+
+/// Notes what this run has deleted, for those texts.
+void noteDeletedHere(Session &session, ItemKind kind, qint64 key);
+void noteEmployeeDeletedHere(Session &session, qint64 personid);
 
 /// The name that a listed item has now, found by its key; nothing when it has been deleted. An item of key 0
 /// has its name as it stands. For a read, or for a write that tells of a deleted item in its own words.

@@ -87,7 +87,8 @@ SaveResult checkAndWrite(Context &context, const EmployeeEdit &edit)
         return {.toCorrect = fault->field};
     }
     if (edit.changes.any() && !write(context, edit)) {
-        reportMissingEmployee(context, listedEmployeeName(edit.ls_LoadedLName, edit.ls_LoadedFName));
+        reportMissingEmployee(
+            context, {edit.record.personid, listedEmployeeName(edit.ls_LoadedLName, edit.ls_LoadedFName)});
         return {};
     }
     return {.saved = true};
@@ -115,15 +116,15 @@ bool storePicturePath(Context &context, const KnownEmployee &employee, const QSt
         return false;
     if (context.db.UdateRecs("UPDATE person SET picfile = ? WHERE personid = ?", {path, employee.personid})
         == 0) {
-        reportMissingEmployee(context, employee.name);
+        reportMissingEmployee(context, employee);
         return false;
     }
     return true;
 }
 
-void reportMissingEmployee(const Context &context, const QString &name)
+void reportMissingEmployee(const Context &context, const KnownEmployee &employee)
 {
-    context.prompter.warn(employeeGoneText(name));
+    context.prompter.warn(goneText(context.session, employee));
 }
 
 } // namespace ombrivel

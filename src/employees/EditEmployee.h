@@ -38,6 +38,6 @@ SaveResult saveEmployee(Context &context, const EmployeeEdit &edit);
 bool storePicturePath(Context &context, const KnownEmployee &employee, const QString &path);
 
 /// Says that the employee whom the editor was to load or save, under the name that it showed, has gone.
-void reportMissingEmployee(const Context &context, const QString &name);
+void reportMissingEmployee(const Context &context, const KnownEmployee &employee);
 
 } // namespace ombrivel

@@ -26,7 +26,7 @@ std::optional<Person> employeeToSchedule(Context &context, const KnownEmployee &
         return Person{.personid = unassignedId, .lname = gs_Unassigned};
     std::optional<Person> person = readPerson(context.db, employee.personid);
     if (!person)
-        context.prompter.warn(employeeGoneText(employee.name));
+        context.prompter.warn(goneText(context.session, employee));
     return person;
 }
 

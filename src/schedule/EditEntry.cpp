@@ -141,7 +141,7 @@ EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit
 {
     const std::optional<Person> employee = employeeFor(context.db, loaded, edit.employee.personid);
     if (!employee) {
-        context.prompter.warn(employeeGoneText(edit.employee.name));
+        context.prompter.warn(goneText(context.session, edit.employee));
         return EditOutcome::Stopped;
     }
     // An entry that an undo has put back under a new key would otherwise be found in its own way.

@@ -243,12 +243,17 @@ bool deleteItem(Context &context, ItemKind kind, const QString &name)
         return false;
 
     Transaction transaction(context.db);
+    const std::vector<qint64> keys = context.db.OpenRecordsetSql(
+        QString("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid").arg(rules.own.table, rules.own.field),
+        {SqlQuote(name)}, [](const SqlRow &row) { return row.id(0); });
     deleteRowsNaming(context.db, rules.own, name);
     for (const NameColumn &copy : rules.copies) {
         if (copy.onDelete == NameColumn::DeleteRows)
             deleteRowsNaming(context.db, copy, name);
     }
     transaction.commit();
+    for (const qint64 key : keys)
+        noteDeletedHere(context.session, kind, key);
     return true;
 }
 

@@ -12,6 +12,7 @@
 //   told TEXT      a message
 //   held           see "hold" below; the command goes on after a line of input
 //   stored KEY     an entry that the command reported stored
+//   typed NAME     a name that an edit gives an entry although no list holds it, as if typed
 //   removed KEY    an entry that it reported removed
 //   open NAME      the schedule that is open afterwards; "open" alone for none
 //   end OUTCOME    "done"; "refused" when the operation answered that it did nothing; "failed" when it threw;
@@ -294,6 +295,8 @@ private:
                                       : field == "position" ? ItemKind::Position
                                                             : ItemKind::Section;
                 const KnownItem item = ItemChoices(m_context.db, kind).named(name);
+                if (!item.isListed())
+                    print("typed", name);
                 (kind == ItemKind::Shift      ? change.shift
                  : kind == ItemKind::Position ? change.position
                                               : change.section) = item;

@@ -1,5 +1,6 @@
 #include "setup/WorkplaceItems.h"
 
+#include "schedule/AddEntry.h"
 #include "schedule/Clipboard.h"
 #include "setup/ShiftTimes.h"
 #include "support/DataTest.h"
@@ -73,6 +74,25 @@ TEST_F(WorkplaceItemsTest, APasteNamesTheItemsAsTheCopiedEntriesDoAfterARenameOr
     EXPECT_THAT(
         rows("SELECT sday, position, shift, section FROM sched WHERE sname = 'Holiday' ORDER BY schedid"),
         ElementsAre("2026-03-09|Greeter|day|Grill", "2026-03-10|Greeter|day|Grill"));
+}
+
+// The quick bar keeps what it shows until the settings window closes.
+TEST_F(WorkplaceItemsTest, AnAddFromTheBarFollowsARenameHereAndIsRefusedAfterADeleteHere)
+{
+    openNamed(context, "Holiday");
+    session.gdt_CurrentDate = march(10);
+    const QuickEntry bar{at("09:00"), at("17:00"), ItemChoices(db, ItemKind::Shift).named("Night"),
+                         typed(ItemKind::Position, "Cook"),
+                         ItemChoices(db, ItemKind::Section).named("Patio")};
+    EXPECT_EQ(saveShift(context, {"Late", at("22:00"), at("06:00")}, "Night"), SaveOutcome::Saved);
+    EXPECT_TRUE(addToSchedule(context, {unassignedId, gs_Unassigned}, bar));
+
+    prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
+    EXPECT_TRUE(deleteItem(context, ItemKind::Section, "Patio"));
+    prompter.expect("The section 'Patio' no longer exists.");
+    EXPECT_FALSE(addToSchedule(context, {unassignedId, gs_Unassigned}, bar));
+    EXPECT_THAT(rows("SELECT sday, shift, section FROM sched WHERE sname = 'Holiday' ORDER BY schedid"),
+                ElementsAre("2026-03-09|day|Grill", "2026-03-10|Late|Patio"));
 }
 
 TEST_F(WorkplaceItemsTest, AChangeOfLetterCaseAloneIsSavedAndFollowed)

@@ -121,7 +121,7 @@ void EmployeeEditor::loademployee()
         }
         const QListWidgetItem *listed = currentEmployeeItem();
         showNoEmployee();
-        reportMissingEmployee(context(), listed ? listed->text() : QString());
+        reportMissingEmployee(context(), {session().gi_CurrentPersonId, listed ? listed->text() : QString()});
     } catch (const ReportedFailure &) {
         showNoEmployee();
         prompter().warn("Error occurred loading Edit Staff form.");
