@@ -105,7 +105,9 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     const std::optional<QString> position = nameNow(level.position);
     if (!shift || !position) {
         context.db.afterTransaction(
-            [&context, text = levelNotKeptText(level, !shift, !position)] { context.prompter.warn(text); });
+            [&context, text = levelNotKeptText(context.session, level, !shift, !position)] {
+                context.prompter.warn(text);
+            });
         return false;
     }
     const SqlValues values = {level.numreq, write.sname(), day.sday, *shift, *position};
@@ -118,13 +120,15 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     return true;
 }
 
-QString levelNotKeptText(const Level &level, bool shiftGone, bool positionGone)
+QString levelNotKeptText(const Session &session, const Level &level, bool shiftGone, bool positionGone)
 {
-    const QString shift = "the shift '" + level.shift.name + "'";
-    const QString position = "the position '" + level.position.name + "'";
-    const QString gone = shiftGone && positionGone ? shift + " and " + position + " no longer exist"
-                                                   : (shiftGone ? shift : position) + " no longer exists";
-    return "The number of employees needed for " + shift + " in " + position + " was not kept: " + gone + '.';
+    QString text = "The number of employees needed for the shift '" + level.shift.name + "' in the position '"
+                   + level.position.name + "' was not kept.";
+    if (shiftGone)
+        text += ' ' + goneText(session, level.shift);
+    if (positionGone)
+        text += ' ' + goneText(session, level.position);
+    return text;
 }
 
 void addmissingstaffing(Context &context, const StaffingDay &day)

@@ -65,8 +65,8 @@ std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFi
 bool savestaffingrow(Context &context, const StaffingDay &day, const Level &level);
 
 /// What the user is told of a number that was not kept because its shift, its position or both no longer
-/// exist, whoever deleted them.
-QString levelNotKeptText(const Level &level, bool shiftGone, bool positionGone);
+/// exist: another computer is named as the one that may have deleted them only when this run did not.
+QString levelNotKeptText(const Session &session, const Level &level, bool shiftGone, bool positionGone);
 
 /// Gives every pair a row on that day, and rids the whole schedule of rows whose shift or position is gone.
 /// Without the right it refuses, and nothing changes.

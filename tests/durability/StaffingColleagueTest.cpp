@@ -26,13 +26,13 @@ const ItemChange itemChanges[] = {
     {"RenamedPosition", "rename-position Cook Chef", {}, {"Dinner|Chef|4"}},
     {"DeletedShift",
      "delete-shift Dinner",
-     {"The number of employees needed for the shift 'Dinner' in the position 'Cook' was not kept: the shift "
-      "'Dinner' no longer exists."},
+     {"The number of employees needed for the shift 'Dinner' in the position 'Cook' was not kept. The shift "
+      "'Dinner' no longer exists; it may have been deleted on another computer."},
      {}},
     {"DeletedPosition",
      "delete-position Cook",
-     {"The number of employees needed for the shift 'Dinner' in the position 'Cook' was not kept: the "
-      "position 'Cook' no longer exists."},
+     {"The number of employees needed for the shift 'Dinner' in the position 'Cook' was not kept. The "
+      "position 'Cook' no longer exists; it may have been deleted on another computer."},
      {}},
 };
 

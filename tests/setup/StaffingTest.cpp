@@ -159,8 +159,8 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     clickRow(grid(), 1);
     typeKeys("6");
     prompter.expect(
-        "The number of employees needed for the shift 'Late' in the position 'Host' was not kept: "
-        "the position 'Host' no longer exists.");
+        "The number of employees needed for the shift 'Late' in the position 'Host' was not kept. The "
+        "position 'Host' no longer exists; it may have been deleted on another computer.");
     pressKey(Qt::Key_Return);
     EXPECT_EQ(levels(), QStringList({"Shop|1|Early|Cook|7", "Shop|1|Late|Cook|NULL"}));
     EXPECT_EQ(rowsOf(editor(), "Grid1").at(1), "Late|Host|");
@@ -218,7 +218,7 @@ TEST_F(StaffingTest, ANumberTypedAfterARenameInTheSettingsWindowGoesUnderTheNewN
     EXPECT_EQ(rowsOf(editor(), "Grid1").first(), "Morning|Cook|0");
     typeKeys("2");
     prompter.expect("The number of employees needed for the shift 'Morning' in the position 'Cook' was not "
-                    "kept: the shift 'Morning' no longer exists.");
+                    "kept. The shift 'Morning' no longer exists.");
     click(editor(), "Command4");
     EXPECT_THAT(levels(), ElementsAre("Main|1|Evening|Cook|3", "Main|1|Evening|Greeter|5"));
 }
