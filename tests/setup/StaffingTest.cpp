@@ -227,6 +227,8 @@ TEST_F(StaffingTest, ANumberTypedAfterARenameInTheSettingsWindowGoesUnderTheNewN
 // is pending; then the user refreshes.
 TEST_F(StaffingTest, ARefreshAfterTheScheduleWasDeletedElsewhereSaysSoOnceAndStoresNothing)
 {
+    addLevel(1, "Gone", "Host", 1, "");
+    addLevel(1, "Late", "Host", 2, "");
     openEditor();
     typeKeys("7");
     {
@@ -239,8 +241,17 @@ TEST_F(StaffingTest, ARefreshAfterTheScheduleWasDeletedElsewhereSaysSoOnceAndSto
     trigger("mnurefresh");
     EXPECT_FALSE(session.hasOpenSchedule());
     EXPECT_EQ(editor()->windowTitle(), "Staffing levels - ");
+
+    // The levels kept while no schedule is open are listed as they are stored, with a shift that is gone.
+    EXPECT_THAT(rowsOf(editor(), "Grid1"), ElementsAre("Gone|Host|1", "Late|Host|2"));
+    typeKeys("3");
+    prompter.expect(
+        "The number of employees needed for the shift 'Gone' in the position 'Host' was not kept. The "
+        "shift 'Gone' no longer exists; it may have been deleted on another computer.");
+    pressKey(Qt::Key_Down);
+    typeKeys("4");
     click(editor(), "Command4");
-    EXPECT_THAT(levels(), IsEmpty());
+    EXPECT_THAT(levels(), ElementsAre("|1|Gone|Host|1", "|1|Late|Host|4"));
 }
 
 TEST_F(StaffingTest, AnotherScheduleGetsItsOwnRowsAndLosesItsOrphans)
