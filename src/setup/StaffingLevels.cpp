@@ -96,8 +96,7 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     ScheduleWrite write(context, day.schedule);
     Database &db = write.db();
     // Either may have been renamed or deleted since the window read it, in this program or on another
-    // computer.
-    // A row of a name that no item had when the window read it is an orphan: it names nothing to store under.
+    // computer. A row of a name that no item had when the window read it names nothing to store under.
     const auto nameNow = [&db](const KnownItem &item) {
         return item.isListed() ? currentName(db, item) : std::nullopt;
     };
