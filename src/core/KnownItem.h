@@ -44,7 +44,8 @@ public:
     ItemChoices(Database &db, ItemKind kind);
 
     QStringList names() const;
-    /// The item that a chosen or typed text names; one of key 0 when the list holds no such name.
+    /// The item that a chosen or typed text names, under that text; one of key 0 when the list holds no such
+    /// name.
     KnownItem named(const QString &text) const;
 
 private:
@@ -72,6 +73,10 @@ QString goneText(const Session &session, const KnownEmployee &employee);
 void noteDeletedHere(Session &session, ItemKind kind, qint64 key);
 void noteEmployeeDeletedHere(Session &session, qint64 personid);
 
+/// The name that a listed item has now, found by its key; nothing when it has been deleted. An item of key 0
+/// has its name as it stands.
+std::optional<QString> currentName(Database &db, const KnownItem &item);
+
 /// Inside a write's transaction: gives each listed item the name that it has now. When one of them has gone
 /// there is nothing to write: the user is told which, once the transaction has ended, and the answer is
 /// false.
@@ -91,7 +96,7 @@ public:
 
 private:
     const ScheduleWrite &m_write;
-    QHash<QPair<int, qint64>, std::optional<QString>> m_names;
+    QHash<QString, std::optional<QString>> m_names; ///< By kind, key and name shown.
     bool m_told = false;
 };
 
