@@ -67,7 +67,7 @@ KnownItem ItemChoices::named(const QString &text) const
     const QString name = text.trimmed();
     const auto found = std::ranges::find_if(
         m_items, [&](const KnownItem &item) { return !item.name.isEmpty() && sameText(item.name, name); });
-    return found != m_items.end() ? *found : KnownItem{m_kind, 0, name};
+    return {m_kind, found != m_items.end() ? found->key : 0, name};
 }
 
 QString listedEmployeeName(const QString &lname, const QString &fname)
@@ -107,8 +107,17 @@ std::optional<QString> currentName(Database &db, const KnownItem &item)
     if (!item.isListed())
         return item.name;
     const KindTable &table = tableOf(item.kind);
-    return db.readFirst(QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(table.field, table.table),
-                        {item.key}, [](const SqlRow &row) { return row.NullToEmpty(0); });
+    const std::optional<QString> byKey =
+        db.readFirst(QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(table.field, table.table), {item.key},
+                     [](const SqlRow &row) { return row.NullToEmpty(0); });
+    if (byKey && sameText(*byKey, item.name))
+        return item.name; // A change of letter case alone keeps the spelling shown, as stored entries do.
+    // Names are unique. Compacting the file (the VACUUM after a password change, a repair) numbers the rows
+    // anew, so an item that is still there under the name that it was shown with is that item.
+    const QString count = QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table.table, table.field);
+    if (db.readNumber(count, {item.name}) > 0)
+        return item.name;
+    return byKey;
 }
 
 ItemFollower::ItemFollower(const ScheduleWrite &write)
@@ -119,11 +128,10 @@ bool ItemFollower::follow(KnownItem &item)
 {
     if (!item.isListed())
         return true;
-    const QPair<int, qint64> key(int(item.kind), item.key);
+    const QString key = QString("%1|%2|").arg(int(item.kind)).arg(item.key) + textKey(item.name);
     auto found = m_names.find(key);
-    if (found == m_names.end()) {
+    if (found == m_names.end())
         found = m_names.insert(key, currentName(m_write.db(), item));
-    }
     if (!found->has_value()) {
         if (!std::exchange(m_told, true))
             tellAfterTransaction(m_write, goneText(m_write.context().session, item));

@@ -45,7 +45,8 @@ public:
 
     QStringList names() const;
     const std::vector<KnownItem> &items() const { return m_items; }
-    /// The item that a chosen or typed text names; one of key 0 when the list holds no such name.
+    /// The item that a chosen or typed text names, under that text; one of key 0 when the list holds no such
+    /// name.
     KnownItem named(const QString &text) const;
 
 private:
@@ -96,7 +97,7 @@ public:
 
 private:
     const ScheduleWrite &m_write;
-    QHash<QPair<int, qint64>, std::optional<QString>> m_names;
+    QHash<QString, std::optional<QString>> m_names; ///< By kind, key and name shown.
     bool m_told = false;
 };
 

@@ -1,6 +1,7 @@
 #include "setup/WorkplaceItems.h"
 
 #include "core/Context.h"
+#include "core/OptionTable.h"
 #include "platform/TextOrder.h"
 
 #include <algorithm>
@@ -116,10 +117,38 @@ QString complaintAbout(Database &db, const KindRules &rules, const QString &type
     return db.readNumber(count, {name}) > 0 ? complaints.taken.arg(oldName ? name : typedName) : QString();
 }
 
+/// Whatever may still hold a deleted item's key (`KnownItem`) must not take a new item for it, but the table
+/// would give the key of a deleted newest item again. So the highest key that the kind has had is kept.
+QString highestKeyOption(const NameColumn &own)
+{
+    return "highest" + own.table + "key";
+}
+
+qint64 highestKey(Database &db, const NameColumn &own)
+{
+    return std::max(GetOption(db, highestKeyOption(own)).toLongLong(),
+                    db.readNumber("SELECT max(rowid) FROM " + own.table));
+}
+
+/// Before a delete.
+void keepHighestKey(Database &db, const NameColumn &own)
+{
+    SetOption(db, highestKeyOption(own), QString::number(highestKey(db, own)));
+}
+
+/// A key that no item of the kind has had.
+qint64 unusedKey(Database &db, const NameColumn &own)
+{
+    const qint64 key = highestKey(db, own) + 1;
+    SetOption(db, highestKeyOption(own), QString::number(key));
+    return key;
+}
+
 void insertItem(Database &db, const NameColumn &own, const QString &name, Details details)
 {
+    details.values.insert(details.values.begin(), unusedKey(db, own));
     details.values.emplace_back(name);
-    db.InsertRecs(QString("INSERT INTO %1 (%2, %3) VALUES (%4?)")
+    db.InsertRecs(QString("INSERT INTO %1 (rowid, %2, %3) VALUES (?, %4?)")
                       .arg(own.table, details.fields.join(", "), own.field,
                            QString("?, ").repeated(details.fields.size())),
                   details.values);
@@ -246,6 +275,7 @@ bool deleteItem(Context &context, ItemKind kind, const QString &name)
     const std::vector<qint64> keys = context.db.OpenRecordsetSql(
         QString("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid").arg(rules.own.table, rules.own.field),
         {SqlQuote(name)}, [](const SqlRow &row) { return row.id(0); });
+    keepHighestKey(context.db, rules.own);
     deleteRowsNaming(context.db, rules.own, name);
     for (const NameColumn &copy : rules.copies) {
         if (copy.onDelete == NameColumn::DeleteRows)

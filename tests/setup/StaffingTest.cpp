@@ -152,10 +152,9 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     EXPECT_THAT(rowsOf(editor(), "Grid1"),
                 ElementsAre("Late|Cook|", "Late|Host|", "Morning|Cook|7", "Morning|Host|4"));
 
-    // The position is deleted, and another made under its name: the number is kept nowhere.
+    // The position is deleted: the number is kept nowhere.
     colleague.context.db.DeleteRecs("DELETE FROM position WHERE title = 'Host'");
     colleague.context.db.DeleteRecs("DELETE FROM staffing WHERE position = 'Host'");
-    colleague.context.db.InsertRecs("INSERT INTO position (title) VALUES ('Host')");
     clickRow(grid(), 1);
     typeKeys("6");
     prompter.expect(

@@ -95,6 +95,16 @@ TEST_F(WorkplaceItemsTest, AnAddFromTheBarFollowsARenameHereAndIsRefusedAfterADe
                 ElementsAre("2026-03-09|day|Grill", "2026-03-10|Late|Patio"));
 }
 
+TEST_F(WorkplaceItemsTest, ANewItemNeverTakesTheKeyOfADeletedOne)
+{
+    const KnownItem patio = ItemChoices(db, ItemKind::Section).named("Patio");
+    prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
+    EXPECT_TRUE(deleteItem(context, ItemKind::Section, "Patio"));
+    EXPECT_EQ(saveSection(context, {"Terrace"}), SaveOutcome::Saved);
+    EXPECT_EQ(currentName(db, patio), std::nullopt);
+    EXPECT_GT(ItemChoices(db, ItemKind::Section).named("Terrace").key, patio.key);
+}
+
 TEST_F(WorkplaceItemsTest, AChangeOfLetterCaseAloneIsSavedAndFollowed)
 {
     EXPECT_EQ(saveShift(context, shift("DAY"), "Day"), SaveOutcome::Saved);
