@@ -3,6 +3,7 @@
 #include "setup/StaffingAnalysis.h"
 #include "setup/StaffingLevels.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 #include "widgets/TableModel.h"
 
@@ -28,7 +29,8 @@ protected:
     void addLevel(int sday, const QString &shift, const QString &position, std::optional<int> numreq,
                   const QString &sname = "Main")
     {
-        db.InsertRecs("INSERT INTO staffing VALUES (?, ?, ?, ?, ?)", {sday, shift, position, sname, numreq});
+        FixtureRows(db).InsertRecs("INSERT INTO staffing VALUES (?, ?, ?, ?, ?)",
+                                   {sday, shift, position, sname, numreq});
     }
 
     void addWork(qint64 personid, int day, const QString &shift, const QString &position,
@@ -143,7 +145,8 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     // The shift is renamed: the number typed into its old row goes under the new name.
     Colleague colleague(context);
     colleague.context.db.UdateRecs("UPDATE shift SET name = 'Early' WHERE name = 'Morning'");
-    colleague.context.db.UdateRecs("UPDATE staffing SET shift = 'Early' WHERE shift = 'Morning'");
+    FixtureRows(colleague.context.db)
+        .UdateRecs("UPDATE staffing SET shift = 'Early' WHERE shift = 'Morning'");
     clickRow(grid(), 3);
     typeKeys("4");
     pressKey(Qt::Key_Return);
@@ -154,7 +157,7 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
 
     // The position is deleted: the number is kept nowhere.
     colleague.context.db.DeleteRecs("DELETE FROM position WHERE title = 'Host'");
-    colleague.context.db.DeleteRecs("DELETE FROM staffing WHERE position = 'Host'");
+    FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM staffing WHERE position = 'Host'");
     clickRow(grid(), 1);
     typeKeys("6");
     prompter.expect(
@@ -167,10 +170,11 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     // The schedule is deleted and another made under its old name, with levels of its own.
     clickRow(grid(), 0);
     typeKeys("5");
-    colleague.context.db.DeleteRecs("DELETE FROM staffing");
+    FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM staffing");
     colleague.context.db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Shop'");
     colleague.context.db.InsertRecs("INSERT INTO schedname (schedname) VALUES ('Shop')");
-    colleague.context.db.InsertRecs("INSERT INTO staffing VALUES (1, 'Late', 'Cook', 'Shop', 2)");
+    FixtureRows(colleague.context.db)
+        .InsertRecs("INSERT INTO staffing VALUES (1, 'Late', 'Cook', 'Shop', 2)");
     prompter.expect(scheduleGoneText("Shop"));
     dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
     pressKey(Qt::Key_Return);
