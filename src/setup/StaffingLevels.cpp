@@ -84,9 +84,14 @@ std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const 
 std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFilter &filter)
 {
     const Pairs pairs = readPairs(db, filter);
+    // The pairs have their keys already.
     QHash<std::pair<QString, QString>, int> stored;
-    for (const Level &level : readStoredLevels(db, day))
-        stored.insert({textKey(level.shift.name), textKey(level.position.name)}, level.numreq.value_or(0));
+    db.forEachRow("SELECT shift, position, numreq FROM staffing WHERE sname = ? AND sday = ? "
+                  "ORDER BY shift, position, rowid",
+                  {day.schedule.name, day.sday}, [&](const SqlRow &row) {
+                      stored.insert({textKey(row.NullToEmpty(0)), textKey(row.NullToEmpty(1))},
+                                    row.isNull(2) ? 0 : row.integer(2));
+                  });
 
     std::vector<Level> levels;
     for (const KnownItem &shift : pairs.shifts) {
