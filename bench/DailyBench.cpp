@@ -4,6 +4,7 @@
 #include "core/DataFile.h"
 #include "core/Entry.h"
 #include "platform/Folders.h"
+#include "support/FixtureRows.h"
 #include "widgets/RowGrid.h"
 
 #include <QFile>
@@ -60,11 +61,12 @@ Turn addingAnEntry(Program &program)
 {
     auto *employees = program.window().findChild<RowGrid *>("lstlist");
     const QDate day(2027, 3, 9);
-    program.context.db.InsertRecs(
-        "INSERT INTO sched (personid, lname, sday, strttime, endtime, position, sname) "
-        "SELECT -1, lname, ?, strttime, endtime, position, sname FROM sched WHERE sname = 'Main' AND sday = "
-        "?",
-        {day, benchToday});
+    FixtureRows(program.context.db)
+        .InsertRecs("INSERT INTO sched (personid, lname, sday, strttime, endtime, position, sname) "
+                    "SELECT -1, lname, ?, strttime, endtime, position, sname FROM sched WHERE sname = 'Main' "
+                    "AND sday = "
+                    "?",
+                    {day, benchToday});
     program.window().datechange(day);
     return {&program.context.db,
             [&program] {

@@ -7,6 +7,7 @@
 #include "core/Person.h"
 #include "core/Workplace.h"
 #include "platform/Folders.h"
+#include "support/FixtureRows.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -106,8 +107,8 @@ private:
             m_db.InsertRecs("INSERT INTO position VALUES (?, '', ?, ?)",
                             {position.title, position.baserate, position.color.value});
             for (int weekday = 1; weekday <= daysPerWeek; ++weekday)
-                m_db.InsertRecs("INSERT INTO staffing SELECT ?, name, ?, 'Main', ? FROM shift",
-                                {weekday, position.title, needed});
+                FixtureRows(m_db).InsertRecs("INSERT INTO staffing SELECT ?, name, ?, 'Main', ? FROM shift",
+                                             {weekday, position.title, needed});
         }
     }
 
@@ -160,8 +161,8 @@ private:
     {
         for (QDate day = m_recipe.leaveAndSales.first; day <= m_recipe.leaveAndSales.last;
              day = day.addDays(1))
-            m_db.InsertRecs("INSERT INTO daynote VALUES (?, ?, 'Main')",
-                            {day, m_recipe.employees * (280 + below(120))});
+            FixtureRows(m_db).InsertRecs("INSERT INTO daynote VALUES (?, ?, 'Main')",
+                                         {day, m_recipe.employees * (280 + below(120))});
     }
 
     /// One statement, which visits the days and within each day the staff by key.
@@ -184,7 +185,7 @@ private:
             values.insert(values.end(), {number, sections[number]});
         }
         values.insert(values.end(), {m_recipe.positions, std::ssize(shifts), sections.size(), daysPerWeek});
-        m_db.InsertRecs(
+        FixtureRows(m_db).InsertRecs(
             "WITH RECURSIVE days (day) AS (SELECT date(?1) UNION ALL SELECT date(day, '+1 day') FROM days "
             "WHERE day < ?2), shifts (number, name, strttime, endtime) AS (VALUES "
                 + shiftRows.join(", ") + "), sections (number, name) AS (VALUES " + sectionRows.join(", ")

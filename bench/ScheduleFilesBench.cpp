@@ -5,6 +5,7 @@
 #include "schedulefiles/ScheduleFiles.h"
 #include "schedulefiles/Undo.h"
 #include "schedulefiles/ui/OpenScheduleDialog.h"
+#include "support/FixtureRows.h"
 #include "widgets/RowGrid.h"
 
 #include <QTimer>
@@ -23,9 +24,10 @@ void chooserClick(Bench &bench, DataSet data, const QString &name)
     Database &db = program.context.db;
     OpenScheduleDialog chooser(program.start());
     auto *list = chooser.findChild<RowGrid *>("List1");
-    const Floor floor{{{"SELECT id, schedname, comment FROM schedname WHERE id = ?", {1}, "itt"},
-                       {"SELECT count(*), min(sday), max(sday) FROM sched WHERE sname = 'Main'", {}, "ndd"}},
-                      [&] { db.DeleteRecs("DELETE FROM sched WHERE sname = ?", {undoScheduleName}); }};
+    const Floor floor{
+        {{"SELECT id, schedname, comment FROM schedname WHERE id = ?", {1}, "itt"},
+         {"SELECT count(*), min(sday), max(sday) FROM sched WHERE sname = 'Main'", {}, "ndd"}},
+        [&] { FixtureRows(db).DeleteRecs("DELETE FROM sched WHERE sname = ?", {undoScheduleName}); }};
     QTimer::singleShot(0, &chooser, [&] {
         const auto [measured, floorTime] =
             measureOnFloor(db,
@@ -49,15 +51,16 @@ void weekSnapshots(Bench &bench, Context &context)
                               const QString &floorUndone) {
         const Floor floor{{}, [&] {
                               Transaction transaction(db);
-                              db.DeleteRecs("DELETE FROM sched WHERE sname = ?", {floorSchedule});
-                              db.UdateRecs(floorWrite, week);
+                              FixtureRows(db).DeleteRecs("DELETE FROM sched WHERE sname = ?",
+                                                         {floorSchedule});
+                              FixtureRows(db).UdateRecs(floorWrite, week);
                               db.forEachRow("SELECT schedid FROM sched WHERE sname = ? ORDER BY schedid",
                                             {floorSchedule}, [](const SqlRow &row) { row.id(0); });
                               transaction.commit();
                           }};
         const auto putBack = [&] {
             RestoreUndo(context);
-            db.UdateRecs(floorUndone, {floorSchedule});
+            FixtureRows(db).UdateRecs(floorUndone, {floorSchedule});
         };
         // Each run ends with a commit, whose time depends on the disk: eleven turns keep one slow sync from
         // either median.
@@ -88,9 +91,10 @@ void weekSnapshots(Bench &bench, Context &context)
 
     const Floor undo{{}, [&] {
                          Transaction transaction(db);
-                         db.DeleteRecs("DELETE FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ?",
-                                       week);
-                         db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = ?", {undoScheduleName});
+                         FixtureRows(db).DeleteRecs(
+                             "DELETE FROM sched WHERE sname = 'Main' AND sday BETWEEN ? AND ?", week);
+                         FixtureRows(db).UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = ?",
+                                                   {undoScheduleName});
                          transaction.commit();
                      }};
     const auto [measured, floorTime] = measureOnFloor(db, [&] { RestoreUndo(context); }, undo,
@@ -113,18 +117,20 @@ void savingAs(Bench &bench)
                 [&on] { on.restoreFile(); }};
     };
     Database &db = program.context.db;
-    const Floor floor{
-        {{"SELECT id, schedname, comment FROM schedname WHERE schedname = 'Copy'", {}, "itt"}}, [&] {
-            Transaction transaction(db);
-            db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES ('Copy', '')");
-            db.InsertRecs("INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, "
-                          "position, shift, section, comment, sname) SELECT personid, lname, fname, "
-                          "sday, strttime, endtime, position, shift, section, comment, 'Copy' FROM "
-                          "sched WHERE sname = 'Main'");
-            db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) SELECT sday, dailysales, "
-                          "'Copy' FROM daynote WHERE sname = 'Main'");
-            transaction.commit();
-        }};
+    const Floor floor{{{"SELECT id, schedname, comment FROM schedname WHERE schedname = 'Copy'", {}, "itt"}},
+                      [&] {
+                          Transaction transaction(db);
+                          db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES ('Copy', '')");
+                          FixtureRows(db).InsertRecs(
+                              "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, "
+                              "position, shift, section, comment, sname) SELECT personid, lname, fname, "
+                              "sday, strttime, endtime, position, shift, section, comment, 'Copy' FROM "
+                              "sched WHERE sname = 'Main'");
+                          FixtureRows(db).InsertRecs(
+                              "INSERT INTO daynote (sday, dailysales, sname) SELECT sday, dailysales, "
+                              "'Copy' FROM daynote WHERE sname = 'Main'");
+                          transaction.commit();
+                      }};
     std::unique_ptr<QMdiSubWindow> table;
     const Turn large = saveAs(program);
     const auto measured =

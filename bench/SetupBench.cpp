@@ -3,6 +3,7 @@
 #include "Reads.h"
 #include "core/Entry.h"
 #include "setup/StaffingLevels.h"
+#include "support/FixtureRows.h"
 #include "widgets/ChildWindow.h"
 
 namespace ombrivel {
@@ -47,7 +48,7 @@ void analysis(Bench &bench, Program &program)
           {benchToday, unassignedId},
           "ttn"},
          placementOf("analyzelevels")},
-        [&] { db.DeleteRecs("DELETE FROM staffing WHERE numreq = 0"); },
+        [&] { FixtureRows(db).DeleteRecs("DELETE FROM staffing WHERE numreq = 0"); },
         placeOf(*program.window().child(Form::analyzelevels)),
         2};
     opening.close();

@@ -3,6 +3,7 @@
 #include "Reads.h"
 #include "core/OpenSchedule.h"
 #include "schedulefiles/Undo.h"
+#include "support/FixtureRows.h"
 #include "tools/AutoSchedule.h"
 #include "tools/Conflicts.h"
 
@@ -19,8 +20,9 @@ void rewriteWeek(Context &context, const std::vector<Entry> &staffed)
     readDailyEntries(context.db, "Main", benchWeek, {});
     SaveUndo(transaction, benchWeek, {}, Snapshot::Copy);
     for (const Entry &entry : staffed) {
-        context.db.UdateRecs("UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ?",
-                             {entry.personid, entry.lname, entry.fname, entry.schedid});
+        FixtureRows(context.db)
+            .UdateRecs("UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ?",
+                       {entry.personid, entry.lname, entry.fname, entry.schedid});
     }
     transaction.commit();
 }
@@ -31,8 +33,9 @@ void fillWeek(Bench &bench, Context &context)
     const std::vector<Entry> staffed = readDailyEntries(db, "Main", benchWeek, {});
     const Runs runs{5, [&] {
                         ClearUndo(context);
-                        db.UdateRecs("UPDATE sched SET personid = ?, lname = ?, fname = ''" + inMain,
-                                     {unassignedId, gs_Unassigned, benchWeek.first, benchWeek.last});
+                        FixtureRows(db).UdateRecs(
+                            "UPDATE sched SET personid = ?, lname = ?, fname = ''" + inMain,
+                            {unassignedId, gs_Unassigned, benchWeek.first, benchWeek.last});
                     }};
     const auto [measured, floor] = measureInTurns(
         &db,

@@ -74,6 +74,7 @@ void Database::connect(Check check)
     }
     gdb_Schedule = std::make_unique<SqlConnection>(m_session.gs_DBPath, m_key);
     gdb_Schedule->setLockWait(m_lockWait, m_waitingForLock);
+    gdb_Schedule->guardTables({std::begin(scheduleTables), std::end(scheduleTables)});
     if (QFileInfo(m_session.gs_DBPath).size() == 0)
         throw SqlError(SqlError::NotADatabase, "The file is empty.");
     if (check == Check::Integrity && !gdb_Schedule->passesQuickCheck())
@@ -325,19 +326,23 @@ void Database::refuseOutsideCalendar(const SqlValues &values)
     throw ReportedFailure(0, "A day outside the calendar cannot be stored.");
 }
 
-qint64 Database::write(const char *procedure, const QString &sql, const SqlValues &values)
+qint64 Database::write(const char *procedure, const QString &sql, const SqlValues &values,
+                       const std::optional<NamedValue> &schedule, SqlConnection::Guard guard)
 {
     if (m_openTransactions > 0 && !holdsWriteLock())
         throw ReportedFailure(0, "The transaction has been rolled back.");
     ++m_counters.writes;
-    const qint64 rows = execute(procedure, sql, values);
+    const qint64 rows = execute(procedure, sql, values, schedule, guard);
     m_counters.commits += m_openTransactions == 0 ? 1 : 0;
     return rows;
 }
 
-qint64 Database::execute(const char *procedure, const QString &sql, const SqlValues &values)
+qint64 Database::execute(const char *procedure, const QString &sql, const SqlValues &values,
+                         const std::optional<NamedValue> &schedule, SqlConnection::Guard guard)
 {
     try {
+        if (guard == SqlConnection::Guard::Open)
+            return connection().executeGuarded(sql, values, schedule);
         return connection().execute(sql, values);
     } catch (const SqlError &error) {
         rollBack();
@@ -405,6 +410,37 @@ void Database::copyTo(const QString &path, const QStringList &spared)
     } catch (const SqlError &error) {
         throw FileError(error.number() == SqlError::Locked ? EBUSY : error.number(), error.description());
     }
+}
+
+qint64 ScheduleRows::insert(const QString &sql, const SqlValues &values,
+                            const std::optional<NamedValue> &schedule) const
+{
+    m_db.refuseOutsideCalendar(values);
+    m_db.write("InsertRecs", sql, values, schedule, SqlConnection::Guard::Open);
+    return m_db.gdb_Schedule->lastInsertedKey();
+}
+
+qint64 ScheduleRows::update(const QString &sql, const SqlValues &values,
+                            const std::optional<NamedValue> &schedule) const
+{
+    m_db.refuseOutsideCalendar(values);
+    return m_db.write("UdateRecs", sql, values, schedule, SqlConnection::Guard::Open);
+}
+
+qint64 ScheduleRows::remove(const QString &sql, const SqlValues &values,
+                            const std::optional<NamedValue> &schedule) const
+{
+    return m_db.write("DeleteRecs", sql, values, schedule, SqlConnection::Guard::Open);
+}
+
+void ScheduleRows::script(const QString &sql) const
+{
+    m_db.executeScheduleScript(sql);
+}
+
+void Database::executeScheduleScript(const QString &sql)
+{
+    connection().executeGuardedScript(sql);
 }
 
 Transaction::Transaction(Database &db)

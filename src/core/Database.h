@@ -9,7 +9,12 @@ namespace ombrivel {
 
 class Prompter;
 class SeatFile;
+struct Context;
 struct Session;
+
+/// The tables whose rows belong to a schedule by their field `sname`. The undo snapshot is kept among the
+/// rows of the first.
+inline constexpr const char *scheduleTables[] = {"sched", "daynote", "staffing"};
 
 /// The most characters that a text field keeps.
 inline constexpr int longestStoredText = 255;
@@ -116,6 +121,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class ScheduleRows;
 
     void connect(Check check);
     bool recoverFromFailedOpen(const SqlError &error);
@@ -132,8 +138,13 @@ private:
     bool failStartUpRead(const SqlError &error, const QString &sql, const SqlConnection::RowVisitor &visit);
     /// The last guard of the stored forms, which a command's own check of its days comes before.
     void refuseOutsideCalendar(const SqlValues &values);
-    qint64 write(const char *procedure, const QString &sql, const SqlValues &values);
-    qint64 execute(const char *procedure, const QString &sql, const SqlValues &values = {});
+    qint64 write(const char *procedure, const QString &sql, const SqlValues &values,
+                 const std::optional<NamedValue> &schedule = {},
+                 SqlConnection::Guard guard = SqlConnection::Guard::Closed);
+    qint64 execute(const char *procedure, const QString &sql, const SqlValues &values = {},
+                   const std::optional<NamedValue> &schedule = {},
+                   SqlConnection::Guard guard = SqlConnection::Guard::Closed);
+    void executeScheduleScript(const QString &sql);
     void rollBack() noexcept;
     void transactionEnded() noexcept;
 
@@ -150,6 +161,48 @@ private:
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::function<void()>> m_afterTransaction;
     Counters m_counters;
+};
+
+/// The one way to a statement that inserts, updates or deletes rows of the `scheduleTables`: the database
+/// refuses every other as it prepares it, whatever the statement's text. A write on one schedule makes one
+/// through `ScheduleWrite`, which binds the schedule's name itself. The writes that reach the rows of every
+/// schedule, or of a schedule by a name that no `ScheduleWrite` holds, are each a route of their own, and
+/// only the routes named here as friends can make one.
+class ScheduleRows
+{
+public:
+    /// Like `Database::InsertRecs`, `UdateRecs` and `DeleteRecs`. `schedule`, when given, is bound to the
+    /// parameter of its name, which the statement must have.
+    qint64 insert(const QString &sql, const SqlValues &values = {},
+                  const std::optional<NamedValue> &schedule = {}) const;
+    qint64 update(const QString &sql, const SqlValues &values = {},
+                  const std::optional<NamedValue> &schedule = {}) const;
+    qint64 remove(const QString &sql, const SqlValues &values = {},
+                  const std::optional<NamedValue> &schedule = {}) const;
+    /// Several statements that take no values.
+    void script(const QString &sql) const;
+
+private:
+    explicit ScheduleRows(Database &db)
+        : m_db(db)
+    {}
+
+    /// The rows of one schedule, or of the unnamed ones.
+    friend class ScheduleWrite;
+    /// A schedule file's rename, delete and Save As, and the unnamed rows dropped at the end of a run.
+    friend class ScheduleFileRows;
+    /// A shift's, position's or section's rename or delete, which reaches the rows of every schedule.
+    friend class ItemNameCascade;
+    /// The undo snapshot's rows of every computer dropped, and the row that stands for an empty one.
+    friend class UndoSnapshotRows;
+    /// Levels of 0 dropped in every schedule.
+    friend void deleteZeroLevels(Database &db);
+    /// The end times mended in every schedule, by the repair and the upgrade from an older file.
+    friend qint64 repairEndTimes(Database &db);
+    /// The rows that the tests and the benchmark lay out as another program would have left them.
+    friend class FixtureRows;
+
+    Database &m_db;
 };
 
 /// Makes the writes of one command all happen or none. It takes the shared file's write lock at once, so ask

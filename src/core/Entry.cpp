@@ -54,20 +54,20 @@ std::vector<Entry> readDailyEntries(Database &db, const QString &sname, DateRang
 
 qint64 insertEntry(const ScheduleWrite &write, const Entry &entry)
 {
-    return write.db().InsertRecs(
-        "INSERT INTO sched (" + storedFields + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), entry.sday, entry.strttime,
-         entry.endtime, SqlQuote(entry.position), SqlQuote(entry.shift), SqlQuote(entry.section),
-         SqlQuote(entry.comment), write.sname()});
+    return write.insert("INSERT INTO sched (" + storedFields
+                            + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, :sname)",
+                        {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), entry.sday,
+                         entry.strttime, entry.endtime, SqlQuote(entry.position), SqlQuote(entry.shift),
+                         SqlQuote(entry.section), SqlQuote(entry.comment)});
 }
 
 qint64 repairEndTimes(Database &db)
 {
     // The calendar's last day has no next day to move an end to.
-    return db.UdateRecs("UPDATE sched SET endtime = datetime(endtime, '+1 day') "
-                        "WHERE endtime < strttime AND datetime(endtime) < datetime(strttime) "
-                        "AND endtime < ?",
-                        {lastStoredDay()});
+    return ScheduleRows(db).update("UPDATE sched SET endtime = datetime(endtime, '+1 day') "
+                                   "WHERE endtime < strttime AND datetime(endtime) < datetime(strttime) "
+                                   "AND endtime < ?",
+                                   {lastStoredDay()});
 }
 
 } // namespace ombrivel

@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "platform/TextOrder.h"
 
+#include <stdexcept>
+
 namespace ombrivel {
 
 namespace {
@@ -82,15 +84,19 @@ bool followOpenSchedule(Context &context)
 }
 
 ScheduleWrite::ScheduleWrite(Context &context)
-    : ScheduleWrite(context, context.session.openSchedule().value_or(KnownSchedule{}))
-{}
+    : m_context(context)
+    , m_transaction(context.db)
+{
+    if (context.session.hasOpenSchedule())
+        m_schedule = {context.session.openScheduleKey(), lookUpOpenSchedule(context)};
+}
 
 ScheduleWrite::ScheduleWrite(Context &context, const KnownSchedule &schedule)
     : m_context(context)
     , m_transaction(context.db)
 {
     if (schedule.id == 0)
-        return; // The unnamed rows, which no schedule holds.
+        throw std::invalid_argument("A write on the unnamed rows asks for them by name.");
     if (schedule.id == context.session.openScheduleKey()) {
         m_schedule = {schedule.id, lookUpOpenSchedule(context)};
         return;
@@ -99,6 +105,31 @@ ScheduleWrite::ScheduleWrite(Context &context, const KnownSchedule &schedule)
     if (!found)
         reportVanishedSchedule(context, schedule.name);
     m_schedule = *found;
+}
+
+ScheduleWrite::ScheduleWrite(Context &context, UnnamedRows)
+    : m_context(context)
+    , m_transaction(context.db)
+{}
+
+qint64 ScheduleWrite::insert(const QString &sql, const SqlValues &values) const
+{
+    return ScheduleRows(db()).insert(sql, values, boundName());
+}
+
+qint64 ScheduleWrite::update(const QString &sql, const SqlValues &values) const
+{
+    return ScheduleRows(db()).update(sql, values, boundName());
+}
+
+qint64 ScheduleWrite::remove(const QString &sql, const SqlValues &values) const
+{
+    return ScheduleRows(db()).remove(sql, values, boundName());
+}
+
+NamedValue ScheduleWrite::boundName() const
+{
+    return {QStringLiteral(":sname"), m_schedule.name};
 }
 
 Database &ScheduleWrite::db() const

@@ -57,25 +57,42 @@ std::optional<KnownSchedule> findSchedule(Database &db, qint64 id);
 /// The key of the schedule of that name, or 0 when there is none. Only for a name that the user typed.
 qint64 scheduleKeyNamed(Database &db, const QString &name);
 
-/// A write transaction on one schedule, and the only way to the name that its rows are written under.
+/// Asks a `ScheduleWrite` for the rows that no schedule holds, which a command writes while none is open.
+struct UnnamedRows
+{
+    explicit UnnamedRows() = default;
+};
+inline constexpr UnnamedRows unnamedRows{};
+
+/// A write transaction on one schedule, and the only way to write its rows.
 ///
 /// It takes the shared file's write lock, then finds the schedule by its key. When another computer has
 /// deleted it, nothing is written: the user is told, once the transaction has ended, that it no longer
 /// exists, and `ScheduleVanished` is thrown, `ScheduleGone` when it was the open schedule, which is then
-/// closed. After a rename the rows go under the new name, and the open schedule takes it. Every function that
-/// writes rows of a schedule (`sched`, `daynote`, `staffing`, the undo snapshot) takes one, so a write that
-/// has not looked its schedule up does not compile. Nested in another transaction, it joins it.
+/// closed. After a rename the rows go under the new name, and the open schedule takes it. Every statement on
+/// the rows of a schedule (`sched`, `daynote`, `staffing`, the undo snapshot) goes through `insert`, `update`
+/// or `remove`, which bind the name: the database refuses such a statement made in any other way
+/// (`ScheduleRows`). Nested in another transaction, it joins it.
 class ScheduleWrite
 {
 public:
     /// On the open schedule; on the unnamed rows while none is open.
     explicit ScheduleWrite(Context &context);
     /// On a schedule that a window or the undo snapshot named for later; the open one when its key is that.
-    /// A key of 0 stands for the unnamed rows.
+    /// Its key is never 0: the unnamed rows are asked for by name.
     ScheduleWrite(Context &context, const KnownSchedule &schedule);
+    /// On the unnamed rows.
+    ScheduleWrite(Context &context, UnnamedRows);
     Q_DISABLE_COPY_MOVE(ScheduleWrite)
 
-    /// The schedule's name now, in its stored form.
+    /// The statements on the schedule's rows. Each names the schedule as `:sname`, which is bound to its
+    /// name now; `values` go to the "?" in their order. `insert` returns the key of the last row inserted,
+    /// the others the number of rows that they found.
+    qint64 insert(const QString &sql, const SqlValues &values = {}) const;
+    qint64 update(const QString &sql, const SqlValues &values = {}) const;
+    qint64 remove(const QString &sql, const SqlValues &values = {}) const;
+
+    /// The schedule's name now, in its stored form, for a read.
     const QString &sname() const { return m_schedule.name; }
     const KnownSchedule &schedule() const { return m_schedule; }
     Context &context() const { return m_context; }
@@ -84,6 +101,8 @@ public:
     void commit() { m_transaction.commit(); }
 
 private:
+    NamedValue boundName() const;
+
     Context &m_context;
     Transaction m_transaction;
     KnownSchedule m_schedule;

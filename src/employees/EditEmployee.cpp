@@ -49,8 +49,8 @@ void writeName(Context &context, const EmployeeRecord &record)
     const std::optional<KnownSchedule> &open = context.session.openSchedule();
     if (open && findSchedule(context.db, open->id)) {
         ScheduleWrite write(context);
-        write.db().UdateRecs("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = ?",
-                             {lname, fname, record.personid, write.sname()});
+        write.update("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = :sname",
+                     {lname, fname, record.personid});
         write.commit();
     }
     context.db.UdateRecs("UPDATE employeeleave SET fullname = ? WHERE personid = ?",

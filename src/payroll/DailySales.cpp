@@ -38,11 +38,10 @@ bool storeWeekSales(Context &context, QDate day, const WeekSales &sales)
     const QDate first = context.weekOf(day).first;
 
     ScheduleWrite write(context);
-    Database &db = write.db();
     for (int index = 0; index < daysPerWeek; ++index) {
-        const SqlValues values{sales[index], first.addDays(index), write.sname()};
-        if (db.UdateRecs("UPDATE daynote SET dailysales = ? WHERE sday = ? AND sname = ?", values) == 0)
-            db.InsertRecs("INSERT INTO daynote (dailysales, sday, sname) VALUES (?, ?, ?)", values);
+        const SqlValues values{sales[index], first.addDays(index)};
+        if (write.update("UPDATE daynote SET dailysales = ? WHERE sday = ? AND sname = :sname", values) == 0)
+            write.insert("INSERT INTO daynote (dailysales, sday, sname) VALUES (?, ?, :sname)", values);
     }
     write.commit();
     return true;

@@ -149,18 +149,58 @@ int SqlConnection::waitForLock(void *connection, int attempt)
 
 void SqlConnection::query(const QString &sql, const SqlValues &values, const RowVisitor &visit)
 {
+    run(sql, values, nullptr, visit);
+}
+
+qint64 SqlConnection::execute(const QString &sql, const SqlValues &values)
+{
+    run(sql, values, nullptr, [](const SqlRow &) {});
+    return sqlite3_changes(m_connection.get());
+}
+
+qint64 SqlConnection::executeGuarded(const QString &sql, const SqlValues &values,
+                                     const std::optional<NamedValue> &named)
+{
+    m_guard = Guard::Open;
+    const auto close = qScopeGuard([this] { m_guard = Guard::Closed; });
+    run(sql, values, named ? &*named : nullptr, [](const SqlRow &) {});
+    return sqlite3_changes(m_connection.get());
+}
+
+void SqlConnection::executeGuardedScript(const QString &sql)
+{
+    m_guard = Guard::Open;
+    const auto close = qScopeGuard([this] { m_guard = Guard::Closed; });
+    executeScript(sql);
+}
+
+void SqlConnection::run(const QString &sql, const SqlValues &values, const NamedValue *named,
+                        const RowVisitor &visit)
+{
     sqlite3_stmt *statement = prepared(sql);
     const auto reset = resetAtExit(statement);
-    bind(statement, values);
+    bind(statement, values, named);
     const SqlRow row(statement);
     while (step(statement))
         visit(row);
 }
 
-qint64 SqlConnection::execute(const QString &sql, const SqlValues &values)
+void SqlConnection::guardTables(QStringList tables)
 {
-    query(sql, values, [](const SqlRow &) {});
-    return sqlite3_changes(m_connection.get());
+    m_guardedTables = std::move(tables);
+    check(sqlite3_set_authorizer(m_connection.get(), m_guardedTables.isEmpty() ? nullptr : authorize, this));
+}
+
+int SqlConnection::authorize(void *connection, int action, const char *table, const char * /*column*/,
+                             const char *database, const char * /*trigger*/)
+{
+    // The file's own tables only: the engine's copies of them, as a vacuum makes, pass.
+    const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
+    if (!writes || !table || !database || std::string_view(database) != "main")
+        return SQLITE_OK;
+    const auto *self = static_cast<const SqlConnection *>(connection);
+    const bool guarded = self->m_guardedTables.contains(QString::fromUtf8(table), Qt::CaseInsensitive);
+    return guarded && self->m_guard == Guard::Closed ? SQLITE_DENY : SQLITE_OK;
 }
 
 void SqlConnection::executeScript(const QString &sql)
@@ -213,7 +253,10 @@ void SqlConnection::copyRows(SqlConnection &source, const QString &select, const
 
 sqlite3_stmt *SqlConnection::prepared(const QString &sql)
 {
-    if (const auto cached = m_statements.find(sql); cached != m_statements.end()) {
+    // The engine asks whether a statement may write when it prepares it, so one that was let through the
+    // guard is kept apart from those that were not.
+    const QString key = m_guard == Guard::Open ? QChar(1) + sql : sql;
+    if (const auto cached = m_statements.find(key); cached != m_statements.end()) {
         if (sqlite3_stmt_busy(cached->second.get()))
             throw SqlError(SQLITE_MISUSE, "The statement is still running.");
         return cached->second.get();
@@ -223,17 +266,24 @@ sqlite3_stmt *SqlConnection::prepared(const QString &sql)
 
     sqlite3_stmt *statement = nullptr;
     check(sqlite3_prepare_v2(m_connection.get(), sql.toUtf8().constData(), -1, &statement, nullptr));
-    m_statements[sql].reset(statement);
+    m_statements[key].reset(statement);
     return statement;
 }
 
-void SqlConnection::bind(sqlite3_stmt *statement, const SqlValues &values)
+void SqlConnection::bind(sqlite3_stmt *statement, const SqlValues &values, const NamedValue *named)
 {
-    if (std::ssize(values) != sqlite3_bind_parameter_count(statement))
+    const int namedIndex =
+        named ? sqlite3_bind_parameter_index(statement, named->name.toUtf8().constData()) : 0;
+    if (named && namedIndex == 0)
+        throw SqlError(SQLITE_RANGE, "The statement does not name " + named->name + '.');
+    const int count = sqlite3_bind_parameter_count(statement);
+    if (std::ssize(values) + (named ? 1 : 0) != count)
         throw SqlError(SQLITE_RANGE, "The values do not match the statement.");
-    int index = 0;
-    for (const SqlValue &value : values)
-        check(std::visit(Binder{statement, ++index}, value.stored()));
+    auto next = values.begin();
+    for (int index = 1; index <= count; ++index) {
+        const SqlValue &value = index == namedIndex ? named->value : *next++;
+        check(std::visit(Binder{statement, index}, value.stored()));
+    }
 }
 
 bool SqlConnection::step(sqlite3_stmt *statement)

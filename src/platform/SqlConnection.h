@@ -4,10 +4,12 @@
 #include "platform/SqlValue.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -44,12 +46,21 @@ private:
 /// `Locked`.
 inline constexpr std::chrono::milliseconds usualLockWait{5000};
 
+/// A value for a parameter that a statement names, such as ":sname", rather than for a "?".
+struct NamedValue
+{
+    QString name;
+    SqlValue value;
+};
+
 /// An open, encrypted SQLite file. Every failure is thrown as `SqlError`; nothing is shown.
 class SqlConnection
 {
 public:
     enum class Access { ReadWrite, ReadOnly };
     using RowVisitor = std::function<void(const SqlRow &)>;
+    /// Whether a statement may write the tables that `guardTables` names.
+    enum class Guard { Closed, Open };
 
     /// Opens an existing file; it never creates one. An empty file is an empty database.
     SqlConnection(const QString &path, const QString &key, Access access = Access::ReadWrite);
@@ -74,23 +85,39 @@ public:
     /// and may paint but not use this connection.
     void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
 
+    /// From now on the engine refuses, as it prepares it, a statement that inserts, updates or deletes rows
+    /// of these tables, unless the database lets it through (`ScheduleRows`).
+    void guardTables(QStringList tables);
+
     /// Runs `insert` once for each row that `select` finds in `source`, values and types unchanged.
     void copyRows(SqlConnection &source, const QString &select, const QString &insert);
 
 private:
+    friend class Database;
+
     struct Release
     {
         void operator()(sqlite3 *connection) const;
         void operator()(sqlite3_stmt *statement) const;
     };
 
+    /// `execute` and `executeScript` for statements that may write the guarded tables. `named`, when given,
+    /// is bound to the parameter of its name, which the statement must have; `values` go to the "?" in their
+    /// order.
+    qint64 executeGuarded(const QString &sql, const SqlValues &values,
+                          const std::optional<NamedValue> &named);
+    void executeGuardedScript(const QString &sql);
+
     sqlite3_stmt *prepared(const QString &sql);
-    void bind(sqlite3_stmt *statement, const SqlValues &values);
+    void run(const QString &sql, const SqlValues &values, const NamedValue *named, const RowVisitor &visit);
+    void bind(sqlite3_stmt *statement, const SqlValues &values, const NamedValue *named);
     bool step(sqlite3_stmt *statement);
     void check(int result) const;
     /// Whether the file and its folder can be written, as far as this connection knows.
     bool mayWriteFile() const;
     static int waitForLock(void *connection, int attempt);
+    static int authorize(void *connection, int action, const char *table, const char *column,
+                         const char *database, const char *trigger);
 
     struct LockWait
     {
@@ -100,6 +127,8 @@ private:
     };
 
     LockWait m_lockWait;
+    QStringList m_guardedTables;
+    Guard m_guard = Guard::Closed;
     std::unique_ptr<sqlite3, Release> m_connection;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Release>> m_statements;
 };

@@ -51,8 +51,7 @@ bool deleteEntries(Context &context, std::span<const Entry> entries)
 void removeEntries(const ScheduleWrite &write, std::span<const Entry> entries)
 {
     for (const Entry &entry : entries)
-        write.db().DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sname = ?",
-                              {entry.schedid, write.sname()});
+        write.remove("DELETE FROM sched WHERE schedid = ? AND sname = :sname", {entry.schedid});
     Context &context = write.context();
     context.db.afterCommit([&context] { context.session.gb_ScheduleChanged = true; });
 }

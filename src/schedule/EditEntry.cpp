@@ -126,10 +126,10 @@ EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, 
     if (checks && bookedMeanwhile(loaded, employee, *checks))
         return EditOutcome::Stopped;
     SaveUndo(write, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy);
-    changes->values.insert(changes->values.end(), {loaded.schedid, write.sname()});
-    const qint64 found = context.db.UdateRecs("UPDATE sched SET " + changes->columns.join(", ")
-                                                  + " WHERE schedid = ? AND sname = ?",
-                                              changes->values);
+    changes->values.push_back(loaded.schedid);
+    const qint64 found = write.update("UPDATE sched SET " + changes->columns.join(", ")
+                                          + " WHERE schedid = ? AND sname = :sname",
+                                      changes->values);
     if (found == 0)
         return EditOutcome::Gone;
     write.commit();

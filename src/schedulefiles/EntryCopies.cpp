@@ -9,10 +9,9 @@ void copyEntriesInto(const ScheduleWrite &from, const QString &target, const QSt
 {
     const QString fields =
         "personid, lname, fname, sday, strttime, endtime, position, shift, section, comment";
-    values.insert(values.begin(), from.sname());
     values.insert(values.begin(), SqlQuote(target));
-    from.db().InsertRecs(
-        QString("INSERT INTO sched (%1, sname) SELECT %1, ? FROM sched WHERE sname = ? ").arg(fields)
+    from.insert(
+        QString("INSERT INTO sched (%1, sname) SELECT %1, ? FROM sched WHERE sname = :sname ").arg(fields)
             + clauses,
         values);
 }

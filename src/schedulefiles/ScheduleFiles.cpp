@@ -12,10 +12,51 @@
 
 namespace ombrivel {
 
-namespace {
+/// The writes on the rows of schedules by their names that a schedule file's rename, delete and Save As make,
+/// and the unnamed rows dropped at the end of a run.
+class ScheduleFileRows
+{
+public:
+    explicit ScheduleFileRows(Database &db)
+        : m_rows(db)
+    {}
 
-/// The tables whose rows belong to a schedule by their field `sname`.
-constexpr const char *scheduleTables[] = {"sched", "daynote", "staffing"};
+    void deleteRowsOf(const QString &table, const QString &name) const
+    {
+        m_rows.remove("DELETE FROM " + table + " WHERE sname = ?", {name});
+    }
+
+    /// Figures may have outlived an earlier schedule called `newName`. They must not double those that
+    /// arrive.
+    void deleteSupersededFigures(const QString &oldName, const QString &newName) const
+    {
+        m_rows.remove(
+            "DELETE FROM daynote WHERE sname = ? AND sday IN (SELECT sday FROM daynote WHERE sname = ?)",
+            {newName, oldName});
+        m_rows.remove("DELETE FROM staffing WHERE sname = ? AND EXISTS (SELECT 1 FROM staffing AS arriving "
+                      "WHERE arriving.sname = ? AND arriving.sday = staffing.sday "
+                      "AND arriving.shift = staffing.shift AND arriving.position = staffing.position)",
+                      {newName, oldName});
+    }
+
+    void moveRows(const QString &oldName, const QString &newName) const
+    {
+        for (const QString table : scheduleTables)
+            m_rows.update("UPDATE " + table + " SET sname = ? WHERE sname = ?", {newName, oldName});
+    }
+
+    void copyFigures(const QString &source, const QString &target) const
+    {
+        m_rows.insert("INSERT INTO daynote (sday, dailysales, sname) "
+                      "SELECT sday, dailysales, ? FROM daynote WHERE sname = ? ORDER BY sday, rowid",
+                      {target, source});
+    }
+
+private:
+    ScheduleRows m_rows;
+};
+
+namespace {
 
 constexpr auto noNameText = "No name was entered.";
 
@@ -49,11 +90,6 @@ qint64 insertName(Database &db, const ScheduleTitle &title)
                          {SqlQuote(title.name), SqlQuote(title.description)});
 }
 
-void deleteRowsOf(Database &db, const QString &table, const QString &name)
-{
-    db.DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {name});
-}
-
 /// Looks for the name under the write lock, so that two computers cannot both find it free. Returns the new
 /// schedule's key, or 0 when the name is taken.
 qint64 insertUnlessTaken(Database &db, const ScheduleTitle &title)
@@ -66,24 +102,12 @@ qint64 insertUnlessTaken(Database &db, const ScheduleTitle &title)
     return id;
 }
 
-/// Figures may have outlived an earlier schedule called `newName`. They must not double those that arrive.
-void deleteSupersededFigures(Database &db, const QString &oldName, const QString &newName)
-{
-    db.DeleteRecs(
-        "DELETE FROM daynote WHERE sname = ? AND sday IN (SELECT sday FROM daynote WHERE sname = ?)",
-        {newName, oldName});
-    db.DeleteRecs("DELETE FROM staffing WHERE sname = ? AND EXISTS (SELECT 1 FROM staffing AS arriving "
-                  "WHERE arriving.sname = ? AND arriving.sday = staffing.sday "
-                  "AND arriving.shift = staffing.shift AND arriving.position = staffing.position)",
-                  {newName, oldName});
-}
-
 void moveRows(Database &db, const QString &oldName, const QString &newName)
 {
+    const ScheduleFileRows rows(db);
     if (!sameText(oldName, newName))
-        deleteSupersededFigures(db, oldName, newName);
-    for (const QString table : scheduleTables)
-        db.UdateRecs("UPDATE " + table + " SET sname = ? WHERE sname = ?", {newName, oldName});
+        rows.deleteSupersededFigures(oldName, newName);
+    rows.moveRows(oldName, newName);
     // The schedule that the next start opens goes along, also for a computer that did not end its run.
     db.UdateRecs(
         "UPDATE options SET optionvalue = ? WHERE optionname = 'currentschedule' AND optionvalue = ?",
@@ -126,13 +150,12 @@ bool copyOpenSchedule(Context &context, const ScheduleTitle &title, Existing exi
 
     const QString target = replaced.empty() ? SqlQuote(title.name) : replaced.front().name;
     if (!sameText(source, target)) {
+        const ScheduleFileRows rows(db);
         if (!replaced.empty())
-            deleteRowsOf(db, "sched", target);
-        deleteRowsOf(db, "daynote", target);
+            rows.deleteRowsOf("sched", target);
+        rows.deleteRowsOf("daynote", target);
         copyEntriesInto(write, target, "ORDER BY sday, schedid", {});
-        db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) "
-                      "SELECT sday, dailysales, ? FROM daynote WHERE sname = ? ORDER BY sday, rowid",
-                      {target, source});
+        rows.copyFigures(source, target);
     }
     write.commit();
 
@@ -171,7 +194,7 @@ void deleteWithContents(Context &context, qint64 id)
     if (!schedule)
         return;
     for (const QString table : scheduleTables)
-        deleteRowsOf(db, table, schedule->name);
+        ScheduleFileRows(db).deleteRowsOf(table, schedule->name);
     db.DeleteRecs("DELETE FROM schedname WHERE id = ? OR schedname = ?", {id, schedule->name});
     transaction.commit();
 
@@ -248,7 +271,7 @@ bool deleteSchedule(Context &context, qint64 id)
 
 void deleteUnnamedEntries(Database &db)
 {
-    deleteRowsOf(db, "sched", "");
+    ScheduleFileRows(db).deleteRowsOf("sched", "");
 }
 
 void reportUnreadableScheduleName(Context &context)

@@ -7,17 +7,32 @@
 
 namespace ombrivel {
 
+/// The writes on the undo snapshot's rows that are on no schedule: every computer's snapshot dropped, and the
+/// row that stands for an empty one.
+class UndoSnapshotRows
+{
+public:
+    static void purge(Database &db)
+    {
+        ScheduleRows(db).remove("DELETE FROM sched WHERE sname = ?", {undoScheduleName});
+    }
+    static qint64 markEmpty(Database &db)
+    {
+        return ScheduleRows(db).insert("INSERT INTO sched (sname) VALUES (?)", {undoScheduleName});
+    }
+};
+
 namespace {
 
-const QString withinSnapshotRange = QStringLiteral("WHERE sname = ? AND sday BETWEEN ? AND ?");
+const QString withinSnapshotRange = QStringLiteral("WHERE sname = :sname AND sday BETWEEN ? AND ?");
 
 /// Returns the keys of the snapshot's rows.
 std::vector<qint64> takeSnapshot(const ScheduleWrite &write, DateRange days, Snapshot way)
 {
     Database &db = write.db();
     if (way == Snapshot::Move) {
-        db.UdateRecs("UPDATE sched SET sname = ? " + withinSnapshotRange,
-                     {undoScheduleName, write.sname(), days.first, days.last});
+        write.update("UPDATE sched SET sname = ? " + withinSnapshotRange,
+                     {undoScheduleName, days.first, days.last});
     } else {
         copyEntriesInto(write, undoScheduleName, "AND sday BETWEEN ? AND ? ORDER BY schedid",
                         {days.first, days.last});
@@ -28,7 +43,7 @@ std::vector<qint64> takeSnapshot(const ScheduleWrite &write, DateRange days, Sna
     // A colleague's edit discards our snapshot by deleting its rows, so an empty one needs a row without a
     // day.
     if (keys.empty())
-        keys.push_back(db.InsertRecs("INSERT INTO sched (sname) VALUES (?)", {undoScheduleName}));
+        keys.push_back(UndoSnapshotRows::markEmpty(db));
     return keys;
 }
 
@@ -42,15 +57,15 @@ bool putBack(Context &context, const UndoSnapshot &snapshot)
     if (snapshot.schedule.id == 0 || !findSchedule(db, snapshot.schedule.id))
         return false;
     ScheduleWrite write(context, snapshot.schedule);
-    db.DeleteRecs("DELETE FROM sched " + withinSnapshotRange,
-                  {write.sname(), snapshot.gs_UndoFrom, snapshot.gs_UndoTo});
+    write.remove("DELETE FROM sched " + withinSnapshotRange, {snapshot.gs_UndoFrom, snapshot.gs_UndoTo});
     for (const qint64 schedid : snapshot.schedids) {
-        const qint64 found = db.UdateRecs("UPDATE sched SET sname = ? WHERE schedid = ? AND sname = ?",
-                                          {write.sname(), schedid, undoScheduleName});
+        const qint64 found = write.update("UPDATE sched SET sname = :sname WHERE schedid = ? AND sname = ?",
+                                          {schedid, undoScheduleName});
         if (found == 0)
             return false;
     }
-    db.DeleteRecs("DELETE FROM sched WHERE schedid = ? AND sday IS NULL", {snapshot.schedids.at(0)});
+    write.remove("DELETE FROM sched WHERE schedid = ? AND sday IS NULL AND sname = :sname",
+                 {snapshot.schedids.at(0)});
     write.commit();
     transaction.commit();
     return true;
@@ -79,7 +94,7 @@ void SaveUndo(const ScheduleWrite &write, DateRange days, const QString &undoLab
 
 void ClearUndo(Context &context)
 {
-    context.db.DeleteRecs("DELETE FROM sched WHERE sname = ?", {undoScheduleName});
+    UndoSnapshotRows::purge(context.db);
     context.db.afterCommit([&context] { context.session.undo.reset(); });
 }
 

@@ -26,14 +26,13 @@ QStringList narrowed(QStringList names, const std::optional<QString> &wanted)
 
 void gatherDay(const ScheduleWrite &write, QDate day)
 {
-    const QString &sname = write.sname();
-    write.db().InsertRecs(
+    write.insert(
         "INSERT INTO staffing (sday, shift, position, numreq, sname) "
-        "SELECT ?, shift.name, position.title, counted.entries, ? "
-        "FROM (SELECT shift, position, count(*) AS entries FROM sched WHERE sname = ? AND sday = ? "
+        "SELECT ?, shift.name, position.title, counted.entries, :sname "
+        "FROM (SELECT shift, position, count(*) AS entries FROM sched WHERE sname = :sname AND sday = ? "
         "GROUP BY shift, position) AS counted "
         "JOIN shift ON shift.name = counted.shift JOIN position ON position.title = counted.position",
-        {weekdayNumber(day), sname, sname, day});
+        {weekdayNumber(day), day});
 }
 
 /// Whether the level's shift and position are still there under the names that the window showed: either may
@@ -44,6 +43,14 @@ bool pairExists(Database &db, const Level &level)
                          "AND EXISTS (SELECT 1 FROM position WHERE title = ?)",
                          {SqlQuote(level.shift), SqlQuote(level.position)})
            != 0;
+}
+
+/// On the day's schedule, or on the levels kept while none is open.
+ScheduleWrite writeOn(Context &context, const StaffingDay &day)
+{
+    if (day.schedule.id == 0)
+        return ScheduleWrite(context, unnamedRows);
+    return ScheduleWrite(context, day.schedule);
 }
 
 } // namespace
@@ -93,20 +100,21 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
 {
     if (!context.require(Right::StaffLevels))
         return false;
-    ScheduleWrite write(context, day.schedule);
+    ScheduleWrite write = writeOn(context, day);
     Database &db = write.db();
     if (!pairExists(db, level)) {
         context.db.afterTransaction(
             [&context, text = levelNotKeptText(level)] { context.prompter.warn(text); });
         return false;
     }
-    const SqlValues values = {level.numreq, write.sname(), day.sday, SqlQuote(level.shift),
-                              SqlQuote(level.position)};
-    const qint64 found = db.UdateRecs(
-        "UPDATE staffing SET numreq = ? WHERE sname = ? AND sday = ? AND shift = ? AND position = ?", values);
+    const SqlValues values = {level.numreq, day.sday, SqlQuote(level.shift), SqlQuote(level.position)};
+    const qint64 found = write.update(
+        "UPDATE staffing SET numreq = ? WHERE sname = :sname AND sday = ? AND shift = ? AND position = ?",
+        values);
     if (found == 0)
-        db.InsertRecs("INSERT INTO staffing (numreq, sname, sday, shift, position) VALUES (?, ?, ?, ?, ?)",
-                      values);
+        write.insert(
+            "INSERT INTO staffing (numreq, sname, sday, shift, position) VALUES (?, :sname, ?, ?, ?)",
+            values);
     write.commit();
     return true;
 }
@@ -131,22 +139,20 @@ void addmissingstaffing(Context &context, const StaffingDay &day)
         context.prompter.warn("There is a problem loading the staffing information.");
         return;
     }
-    ScheduleWrite write(context, day.schedule);
-    const QString &sname = write.sname();
-    db.InsertRecs("INSERT INTO staffing (sname, sday, shift, position) SELECT ?, ?, name, title FROM ("
-                  "SELECT name, title FROM shift, position WHERE name <> '' AND title <> '' "
-                  "EXCEPT SELECT shift, position FROM staffing WHERE sname = ? AND sday = ?)",
-                  {sname, day.sday, sname, day.sday});
-    db.DeleteRecs("DELETE FROM staffing WHERE sname = ? "
-                  "AND NOT (EXISTS (SELECT 1 FROM shift WHERE name = staffing.shift) "
-                  "AND EXISTS (SELECT 1 FROM position WHERE title = staffing.position))",
-                  {sname});
+    ScheduleWrite write = writeOn(context, day);
+    write.insert("INSERT INTO staffing (sname, sday, shift, position) SELECT :sname, ?, name, title FROM ("
+                 "SELECT name, title FROM shift, position WHERE name <> '' AND title <> '' "
+                 "EXCEPT SELECT shift, position FROM staffing WHERE sname = :sname AND sday = ?)",
+                 {day.sday, day.sday});
+    write.remove("DELETE FROM staffing WHERE sname = :sname "
+                 "AND NOT (EXISTS (SELECT 1 FROM shift WHERE name = staffing.shift) "
+                 "AND EXISTS (SELECT 1 FROM position WHERE title = staffing.position))");
     write.commit();
 }
 
 void deleteZeroLevels(Database &db)
 {
-    db.DeleteRecs("DELETE FROM staffing WHERE numreq = 0");
+    ScheduleRows(db).remove("DELETE FROM staffing WHERE numreq = 0");
 }
 
 bool gatherLevels(Context &context, const GatheringProgress &progress)
@@ -172,7 +178,7 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
 
     const int stepsPerDay = int(pairs.shifts.size());
     ScheduleWrite write(context);
-    context.db.DeleteRecs("DELETE FROM staffing WHERE sname = ?", {write.sname()});
+    write.remove("DELETE FROM staffing WHERE sname = :sname");
     for (int day = 0; day < daysPerWeek; ++day) {
         gatherDay(write, week.first.addDays(day));
         if (progress)

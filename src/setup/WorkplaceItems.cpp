@@ -9,6 +9,29 @@
 
 namespace ombrivel {
 
+/// The writes that carry a shift's, position's or section's rename or delete to the rows that name it, those
+/// of every schedule among them.
+class ItemNameCascade
+{
+public:
+    explicit ItemNameCascade(Database &db)
+        : m_rows(db)
+    {}
+
+    void rename(const QString &table, const QString &field, const QString &name, const QString &oldName) const
+    {
+        m_rows.update(QString("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, field), {name, oldName});
+    }
+
+    void deleteRows(const QString &table, const QString &field, const QString &name) const
+    {
+        m_rows.remove(QString("DELETE FROM %1 WHERE %2 = ?").arg(table, field), {SqlQuote(name)});
+    }
+
+private:
+    ScheduleRows m_rows;
+};
+
 namespace {
 
 /// A column that holds an item's name.
@@ -165,8 +188,7 @@ bool updateItem(Database &db, const KindRules &rules, const QString &name, Detai
         return false;
     if (name != oldName) {
         for (const NameColumn &copy : rules.copies)
-            db.UdateRecs(QString("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(copy.table, copy.field),
-                         {name, oldName});
+            ItemNameCascade(db).rename(copy.table, copy.field, name, oldName);
     }
     return true;
 }
@@ -202,7 +224,7 @@ SaveOutcome saveItem(Context &context, ItemKind kind, const QString &typedName, 
 
 void deleteRowsNaming(Database &db, const NameColumn &column, const QString &name)
 {
-    db.DeleteRecs(QString("DELETE FROM %1 WHERE %2 = ?").arg(column.table, column.field), {SqlQuote(name)});
+    ItemNameCascade(db).deleteRows(column.table, column.field, name);
 }
 
 } // namespace

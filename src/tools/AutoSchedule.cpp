@@ -15,18 +15,17 @@ constexpr QStringView dayFormat = u"ddd mmm dd, yyyy";
 /// Returns how many entries were not open yet.
 qint64 openAllEntries(const ScheduleWrite &write, DateRange days)
 {
-    return write.db().UdateRecs("UPDATE sched SET personid = ?1, lname = ?2, fname = '' "
-                                "WHERE sname = ?3 AND sday BETWEEN ?4 AND ?5 "
-                                "AND (personid IS NOT ?1 OR lname IS NOT ?2 OR fname IS NOT '')",
-                                {unassignedId, gs_Unassigned, write.sname(), days.first, days.last});
+    return write.update("UPDATE sched SET personid = ?1, lname = ?2, fname = '' "
+                        "WHERE sname = :sname AND sday BETWEEN ?4 AND ?5 "
+                        "AND (personid IS NOT ?1 OR lname IS NOT ?2 OR fname IS NOT '')",
+                        {unassignedId, gs_Unassigned, days.first, days.last});
 }
 
 void store(const ScheduleWrite &write, const Assignment &assignment)
 {
     const Person &person = assignment.person;
-    write.db().UdateRecs(
-        "UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ? AND sname = ?",
-        {person.personid, SqlQuote(person.lname), SqlQuote(person.fname), assignment.schedid, write.sname()});
+    write.update("UPDATE sched SET personid = ?, lname = ?, fname = ? WHERE schedid = ? AND sname = :sname",
+                 {person.personid, SqlQuote(person.lname), SqlQuote(person.fname), assignment.schedid});
 }
 
 QString outcomeText(AutoRun::Kind kind, AutoResult result)

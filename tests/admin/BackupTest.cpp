@@ -3,6 +3,7 @@
 #include "core/DataFile.h"
 #include "core/OptionTable.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ TEST_F(BackupTest, ABackupRestoresToTheSameRowsAndTheProgramEndsWithoutSaving)
     trigger("backup");
     EXPECT_THAT(filesOnStick(), ElementsAre("Ombrivel.bak", "Ombrivel.db"));
 
-    db.DeleteRecs("DELETE FROM sched");
+    FixtureRows(db).DeleteRecs("DELETE FROM sched");
     const QByteArray replaced = fileContents(session.gs_DBPath);
     dialogs.expect("RestoreSchedData", [&](QDialog *dialog) {
         EXPECT_EQ(textOf(dialog, "TxtPath"), stick);
@@ -199,7 +200,7 @@ TEST_F(BackupTest, ABackupHoldsNothingOfAColleaguesUnfinishedWork)
     {
         Colleague colleague(context);
         const Transaction unfinished(colleague.context.db);
-        colleague.context.db.DeleteRecs("DELETE FROM sched");
+        FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM sched");
         EXPECT_TRUE(backUp(stick, backedUp));
         EXPECT_FALSE(restore(stick, restoreFailed));
     }

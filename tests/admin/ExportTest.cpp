@@ -1,4 +1,5 @@
 #include "admin/ScheduleExport.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
@@ -114,7 +115,7 @@ TEST_F(ExportTest, OnlyValuesThatWouldShiftTheColumnsAreQuoted)
 {
     addEntry(ann, march(9), "9:00", "17:00",
              {.lname = "Lee, Jr.", .fname = "Ann \"Al\"", .position = "\"Top\" cook", .section = "A\nB"});
-    db.UdateRecs("UPDATE sched SET strttime = NULL, endtime = 'soon'");
+    FixtureRows(db).UdateRecs("UPDATE sched SET strttime = NULL, endtime = 'soon'");
     EXPECT_EQ(exported(),
               headingLine + ",\"Lee, Jr.\",Ann \"Al\",\"\"\"Top\"\" cook\",03/09/2026,,,\"A\nB\"\r\n");
 }

@@ -1,7 +1,9 @@
 #include "core/DataFile.h"
+#include "core/OpenSchedule.h"
 #include "core/Workplace.h"
 #include "support/DataTest.h"
 #include "support/FailingDisk.h"
+#include "support/FixtureRows.h"
 
 #include <QDir>
 
@@ -74,6 +76,49 @@ TEST_F(DatabaseTest, AFailedWriteUndoesTheWholeCommandAndSaysSoOnce)
     EXPECT_TRUE(committed);
 }
 
+// The rows of a schedule are written by a write on that schedule, which binds its name, or by one of the few
+// routes that reach several. The file refuses any other statement on them, however it is made.
+TEST_F(DatabaseTest, TheScheduleTablesRefuseAStatementFromOutsideTheirWrites)
+{
+    const qint64 entry = addEntry(unassignedId, march(9), "9:00", "17:00");
+    FixtureRows(db).InsertRecs("INSERT INTO daynote VALUES ('2026-03-09', 100, 'Main')");
+    FixtureRows(db).InsertRecs("INSERT INTO staffing VALUES (2, 'Day', 'Cook', 'Main', 1)");
+    const QStringList before = allRows();
+    const auto refused = [&](const char *procedure, const std::function<void()> &statement) {
+        prompter.expect(writeFailed + procedure + "].not authorized");
+        EXPECT_THROW(statement(), ReportedFailure);
+    };
+
+    for (const QString table : {"sched", "daynote", "staffing", "SCHED", "main.daynote"}) {
+        SCOPED_TRACE(table.toStdString());
+        refused("InsertRecs", [&] { db.InsertRecs("INSERT INTO " + table + " (sname) VALUES ('Main')"); });
+        refused("UdateRecs", [&] { db.UdateRecs("UPDATE " + table + " SET sname = 'Other'"); });
+        refused("DeleteRecs", [&] { db.DeleteRecs("DELETE FROM " + table); });
+        EXPECT_THROW(db.connection().execute("DELETE FROM " + table), SqlError);
+    }
+    // Inside a write on the schedule too, and after the write has run the same text.
+    const QString keep = "UPDATE sched SET comment = 'kept' WHERE sname = :sname";
+    {
+        ScheduleWrite write(context);
+        EXPECT_EQ(write.update(keep), 1);
+        refused("UdateRecs", [&] { db.UdateRecs(keep, {"Main"}); });
+    }
+    {
+        // A write on one schedule names it.
+        ScheduleWrite write(context);
+        prompter.expect(writeFailed + "DeleteRecs].The statement does not name :sname.");
+        EXPECT_THROW(write.remove("DELETE FROM sched WHERE schedid = ?", {entry}), ReportedFailure);
+    }
+    EXPECT_EQ(allRows(), before);
+
+    // The other tables are written as ever.
+    db.UdateRecs("UPDATE position SET title = title");
+    ScheduleWrite write(context);
+    EXPECT_EQ(write.update(keep), 1);
+    write.commit();
+    EXPECT_THAT(rows("SELECT comment FROM sched"), ElementsAre("kept"));
+}
+
 // A day that has no stored form would be written as an empty text; a read looks for it where it lies.
 TEST_F(DatabaseTest, ADayOutsideTheCalendarIsNeverWrittenAndIsReadAsLyingBeyondIt)
 {
@@ -92,12 +137,13 @@ TEST_F(DatabaseTest, ADayOutsideTheCalendarIsNeverWrittenAndIsReadAsLyingBeyondI
             [&] {
                 Transaction transaction(db);
                 addSection("Patio");
-                db.UdateRecs("UPDATE sched SET endtime = ?", {outside});
+                FixtureRows(db).UdateRecs("UPDATE sched SET endtime = ?", {outside});
                 transaction.commit();
             }(),
             ReportedFailure);
         prompter.expect(outsideCalendar);
-        EXPECT_THROW(db.InsertRecs("INSERT INTO daynote (sday) VALUES (?)", {outside}), ReportedFailure);
+        EXPECT_THROW(FixtureRows(db).InsertRecs("INSERT INTO daynote (sday) VALUES (?)", {outside}),
+                     ReportedFailure);
         EXPECT_EQ(allRows(), stored);
     }
 
@@ -202,7 +248,8 @@ TEST_F(DatabaseTest, TheStartsFirstReadTellsOfFailuresInItsOwnWords)
 TEST_F(DatabaseTest, ADamagedIndexIsRebuiltWithEveryRowAndKeyCounter)
 {
     addEntry(unassignedId, march(9), "9:00", "17:00");
-    db.DeleteRecs("DELETE FROM sched WHERE schedid = ?", {addEntry(unassignedId, march(9), "9:00", "17:00")});
+    FixtureRows(db).DeleteRecs("DELETE FROM sched WHERE schedid = ?",
+                               {addEntry(unassignedId, march(9), "9:00", "17:00")});
     const QStringList before = allRows();
     damage("sched_sname_sday");
     const QByteArray damaged = fileContents(session.gs_DBPath);

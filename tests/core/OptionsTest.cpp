@@ -3,6 +3,7 @@
 #include "core/Placement.h"
 #include "core/Upgrade.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -115,7 +116,7 @@ using UpgradeTest = DataTest;
 TEST_F(UpgradeTest, OvernightEndsAreMovedOnlyInOldFiles)
 {
     addEntry(unassignedId, march(9), "22:00", "6:00");
-    db.UdateRecs("UPDATE sched SET endtime = '2026-03-09 06:00:00'");
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = '2026-03-09 06:00:00'");
     for (const auto &[version, end] :
          {std::pair{"2.0.0", "2026-03-09 06:00:00"}, {"1.9.3", "2026-03-10 06:00:00"}}) {
         SetOption(db, "gs_versionnumber", version);
@@ -126,7 +127,8 @@ TEST_F(UpgradeTest, OvernightEndsAreMovedOnlyInOldFiles)
 
 TEST_F(UpgradeTest, MissingFieldsAreAddedAndTheDefaultDaysNumberedOnce)
 {
-    db.connection().executeScript(R"(
+    // As an older version left it, and written as it would have.
+    SqlConnection(session.gs_DBPath, db.key()).executeScript(R"(
         DROP TABLE daynote;      CREATE TABLE daynote (sday);
         DROP TABLE desiredshift; CREATE TABLE desiredshift (id, personid, sday, shift);
         DROP TABLE scheddefault; CREATE TABLE scheddefault (sdayname);

@@ -7,6 +7,7 @@
 #include "schedulefiles/DefaultSchedule.h"
 #include "setup/StaffingLevels.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 #include "tools/AutoSchedule.h"
 #include "tools/ScheduleCopy.h"
 
@@ -309,7 +310,7 @@ const EndCase endCases[] = {
      lastDay,
      [](CalendarEndsTest &test) {
          dayOnTheLastDay(test);
-         test.db.UdateRecs(
+         FixtureRows(test.db).UdateRecs(
              "UPDATE sched SET strttime = '9999-12-31 22:00:00', endtime = '9999-12-31 06:00:00'");
      },
      [](CalendarEndsTest &test) { EXPECT_EQ(repairEndTimes(test.db), 0); },

@@ -377,7 +377,7 @@ protected:
 
 TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
 {
-    SqlConnection &colleague = context.db.connection();
+    SqlConnection colleague(context.session.gs_DBPath, context.db.key());
     colleague.executeScript("BEGIN IMMEDIATE");
     colleague.execute("UPDATE sched SET comment = 'Saved as' WHERE sname = 'Main'");
 
@@ -410,7 +410,7 @@ TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
 
 TEST_F(StartBesideALongWrite, SaysThatAnotherComputerIsStillWritingWhenItsWaitRunsOut)
 {
-    SqlConnection &colleague = context.db.connection();
+    SqlConnection colleague(context.session.gs_DBPath, context.db.key());
     colleague.executeScript("BEGIN IMMEDIATE");
     colleague.execute("UPDATE sched SET comment = 'Saved as' WHERE sname = 'Main'");
 

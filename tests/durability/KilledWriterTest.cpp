@@ -1,5 +1,6 @@
 #include "core/DataFile.h"
 #include "durability/ShopTest.h"
+#include "support/FixtureRows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,9 +24,10 @@ protected:
         : ShopTest(120)
     {
         // What a restore brings back: the same shop a little earlier, without the "Other" schedule.
-        context.db.DeleteRecs("DELETE FROM sched WHERE sname = 'Other'", {});
+        FixtureRows(context.db).DeleteRecs("DELETE FROM sched WHERE sname = 'Other'", {});
         m_restoreFolder = copyOfData("restore");
-        context.db.DeleteRecs("DELETE FROM sched WHERE sname = 'Main' AND sday > ?", {sampleToday()});
+        FixtureRows(context.db)
+            .DeleteRecs("DELETE FROM sched WHERE sname = 'Main' AND sday > ?", {sampleToday()});
         m_original = copyOfData("original");
         m_before = storedRowsIn(m_original);
     }

@@ -1,6 +1,7 @@
 #include "durability/EveryWindow.h"
 #include "durability/SampleShop.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -43,12 +44,13 @@ void putEverywhere(Database &db, const SqlValue &value)
         }();
         for (qsizetype index = 0; index < rowids.size(); ++index)
             for (const qsizetype field : {index, index + fields.size() / 2})
-                db.UdateRecs(QString("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?")
-                                 .arg(table, fields.at(field % fields.size())),
-                             {value, rowids.at(index)});
-        db.InsertRecs(QString("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
-                          .arg(table, fields.join("\", \""), QStringList(fields.size(), "?").join(", ")),
-                      SqlValues(fields.size(), value));
+                FixtureRows(db).UdateRecs(QString("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?")
+                                              .arg(table, fields.at(field % fields.size())),
+                                          {value, rowids.at(index)});
+        FixtureRows(db).InsertRecs(
+            QString("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
+                .arg(table, fields.join("\", \""), QStringList(fields.size(), "?").join(", ")),
+            SqlValues(fields.size(), value));
     }
 }
 
@@ -67,7 +69,7 @@ struct OddRows
 void swapStartAndEnd(Database &db)
 {
     for (const char *table : {"sched", "scheddefault", "schedpaste", "shift"})
-        db.UdateRecs(QString("UPDATE %1 SET strttime = endtime, endtime = strttime").arg(table));
+        FixtureRows(db).UdateRecs(QString("UPDATE %1 SET strttime = endtime, endtime = strttime").arg(table));
 }
 
 const OddRows oddRows[] = {

@@ -9,6 +9,7 @@
 #include "schedule/AddEntry.h"
 #include "schedulefiles/DefaultSchedule.h"
 #include "schedulefiles/ScheduleFiles.h"
+#include "support/FixtureRows.h"
 #include "tools/AutoSchedule.h"
 #include "tools/ScheduleCopy.h"
 
@@ -111,8 +112,9 @@ void addEntries(Context &context, const QString &sname, int days)
             }
             insertEntry(write, entry);
         }
-        context.db.InsertRecs("INSERT INTO daynote (sday, dailysales, sname) VALUES (?, ?, ?)",
-                              {day, 1800 + 37 * offset, sname});
+        FixtureRows(context.db)
+            .InsertRecs("INSERT INTO daynote (sday, dailysales, sname) VALUES (?, ?, ?)",
+                        {day, 1800 + 37 * offset, sname});
     }
     write.commit();
 }
@@ -162,8 +164,8 @@ void fillSampleShop(Context &context, int days, int staff)
         db.InsertRecs("INSERT INTO schedname (schedname, comment) VALUES (?, 'Spring')", {QString(sname)});
     for (int weekday = 1; weekday <= 7; ++weekday)
         for (const char *position : positions)
-            db.InsertRecs("INSERT INTO staffing VALUES (?, 'Dinner', ?, 'Main', ?)",
-                          {weekday, QString(position), 1 + weekday % 3});
+            FixtureRows(db).InsertRecs("INSERT INTO staffing VALUES (?, 'Dinner', ?, 'Main', ?)",
+                                       {weekday, QString(position), 1 + weekday % 3});
     addStaff(db, staff);
     addEntries(context, "Main", days);
     addEntries(context, "Other", days / 2);

@@ -1,5 +1,6 @@
 #include "schedulefiles/Undo.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 namespace ombrivel {
@@ -32,7 +33,7 @@ TEST_F(EntrySearchTest, FindsTheEmployeesOwnEntriesByTheirStartDayUnderAnyName)
     addEntry(ann, march(10), "22:00", "6:00", {.position = "Cook", .shift = "Night", .section = "Grill"});
     addEntry(ann, march(10), "9:00", "12:30");
     addEntry(ann, march(11), "9:00", "17:00");
-    db.UdateRecs("UPDATE sched SET lname = 'Ames'");
+    FixtureRows(db).UdateRecs("UPDATE sched SET lname = 'Ames'");
     addEntry(addPerson({.lname = "Lee, Jr.", .fname = "Ann"}), march(9), "9:00", "17:00");
 
     ChildWindow *finder = search("Lee, Jr., Ann", {march(9), march(10)});
@@ -46,8 +47,8 @@ TEST_F(EntrySearchTest, AllSchedulesIncludeEntriesWithoutOneButNeverTheUndoSnaps
     addSchedule("Draft");
     addEntry(ann, march(9), "9:00", "10:00");
     addEntry(ann, march(9), "11:00", "12:00", {.sname = "Draft"});
-    db.UdateRecs("UPDATE sched SET sname = NULL WHERE schedid = ?",
-                 {addEntry(ann, march(9), "7:00", "8:00")});
+    FixtureRows(db).UdateRecs("UPDATE sched SET sname = NULL WHERE schedid = ?",
+                              {addEntry(ann, march(9), "7:00", "8:00")});
     ChildWindow *finder = search("Lee, Jr., Ann", DateRange::oneDay(march(9)));
     SaveUndo(context, DateRange::oneDay(march(9)), "Undo Edit", Snapshot::Copy, "Main");
 

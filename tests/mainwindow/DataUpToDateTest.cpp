@@ -4,6 +4,7 @@
 #include "core/OptionStore.h"
 #include "core/OptionTable.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -13,8 +14,8 @@ using DataUpToDateTest = DataTest;
 TEST_F(DataUpToDateTest, AStartWritesWhatIsDueAndNothingOnceItIsDone)
 {
     addEntry(unassignedId, march(9), "22:00", "6:00");
-    db.UdateRecs("UPDATE sched SET endtime = '2026-03-09 06:00:00'");
-    db.InsertRecs("INSERT INTO sched (sname) VALUES (?)", {undoScheduleName});
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = '2026-03-09 06:00:00'");
+    FixtureRows(db).InsertRecs("INSERT INTO sched (sname) VALUES (?)", {undoScheduleName});
     SetOption(db, "gs_versionnumber", "1.9.3");
     SetOption(db, "DateofLastRun", "3/8/2026");
 

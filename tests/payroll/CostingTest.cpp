@@ -5,6 +5,7 @@
 #include "payroll/WeeklyPayroll.h"
 #include "support/DataTest.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -38,10 +39,10 @@ TEST_F(CostingTest, EachComputationTreatsOddEntriesInItsOwnWay)
     addEntry(dee, march(9), "09:00", "17:00");
     addEntry(dee, march(9), "17:00", "20:00", {.position = "Deleted"});
     addEntry(dee, march(9), "20:00", "21:00", {.position = "cook"});
-    db.UdateRecs("UPDATE sched SET endtime = '2026-03-10 10:00:00' WHERE schedid = ?",
-                 {addEntry(dee, march(10), "12:00", "13:00")});
-    db.UdateRecs("UPDATE sched SET strttime = NULL WHERE schedid = ?",
-                 {addEntry(dee, march(11), "12:00", "13:00")});
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = '2026-03-10 10:00:00' WHERE schedid = ?",
+                              {addEntry(dee, march(10), "12:00", "13:00")});
+    FixtureRows(db).UdateRecs("UPDATE sched SET strttime = NULL WHERE schedid = ?",
+                              {addEntry(dee, march(11), "12:00", "13:00")});
     addEntry(dee, march(9), "09:00", "17:00", {.sname = undoScheduleName});
     options.gb_CheckConflictAllSchedules = true;
 

@@ -1,5 +1,6 @@
 #include "PayrollWindowTest.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -18,7 +19,7 @@ class SalesTest : public PayrollWindowTest
 protected:
     SalesTest()
     {
-        db.InsertRecs(
+        FixtureRows(db).InsertRecs(
             "INSERT INTO daynote VALUES ('2026-03-08', 777, 'Other'), ('2026-03-09', 1234.5, 'Main'), "
             "('2026-03-10', 0, 'Main'), ('2026-03-11', 1440, 'Main'), ('2026-03-12', NULL, 'Main')");
     }

@@ -1,6 +1,7 @@
 #include "core/OpenSchedule.h"
 #include "payroll/DailySales.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(SharedSalesTest, AWeekIsStoredUnderTheNewNameAndNotForADeletedSchedule)
     EXPECT_EQ(readWeekSales(context, march(9))[1], Money::fromDouble(120));
 
     db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
-    db.UdateRecs("UPDATE daynote SET sname = 'Main'");
+    FixtureRows(db).UdateRecs("UPDATE daynote SET sname = 'Main'");
     session.setOpenSchedule({session.openScheduleKey(), "Main"});
     colleagueChanges(Meanwhile::Deleted);
     const QStringList before = allRows();

@@ -3,6 +3,7 @@
 #include "reports/WeeklyReports.h"
 #include "support/DataTest.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -86,8 +87,8 @@ TEST_F(ReportsTest, TheDaysFollowTheOptionsWhateverTheyHold)
     EXPECT_EQ(columns()[0].width, 1440);
     EXPECT_EQ(columns()[7].width, 1238);
     options.gi_ReportNumDays = 1'000'000;
-    db.UdateRecs("UPDATE sched SET sday = '2026-03-99' WHERE schedid = ?",
-                 {addEntry(ann, march(9), "09:00", "10:00")});
+    FixtureRows(db).UdateRecs("UPDATE sched SET sday = '2026-03-99' WHERE schedid = ?",
+                              {addEntry(ann, march(9), "09:00", "10:00")});
     EXPECT_EQ(columns().size(), 46);
 
     options.gi_ReportNumDays = 1;

@@ -1,6 +1,7 @@
 #include "DailyFixture.h"
 #include "schedulefiles/Undo.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -317,7 +318,8 @@ TEST_F(DailyWindowTest, DeletingRemovesRowsInPlaceAndCanBeUndone)
 
     trigger("mnudailygridrightclickselectall");
     prompter.expectStart("Are you sure", Answer::Yes).meanwhile([this] {
-        Colleague(context).context.db.DeleteRecs("DELETE FROM sched WHERE personid = ?", {bob});
+        Colleague colleague(context);
+        FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM sched WHERE personid = ?", {bob});
     });
     trigger("mnudelete");
     EXPECT_EQ(grid()->rowCount(), 0);
@@ -336,7 +338,7 @@ TEST_F(DailyWindowTest, RefreshFollowsAColleaguesRenameAndLeadsToTheChooserAfter
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
 
     db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
-    db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
+    FixtureRows(db).UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
     colleagueChanges(Meanwhile::Deleted);
     prompter.expect("The schedule 'Shop' no longer exists. It may have been deleted on another computer.");
     dialogs.expect("Openfrm", [](QDialog *dialog) { dialog->reject(); });

@@ -4,6 +4,7 @@
 #include "schedule/DeleteEntries.h"
 #include "schedulefiles/Undo.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(DayEditingTest, CostAndHoursCountDifferentEntries)
     addEntry(ann, march(8), "22:00", "06:00");
     addEntry(ann, march(9), "09:00", "17:00", {.sname = "Other"});
     const qint64 backwards = addEntry(bob, march(9), "15:00", "16:00");
-    db.UdateRecs("UPDATE sched SET endtime = '2026-03-09 14:45:00' WHERE schedid = ?", {backwards});
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = '2026-03-09 14:45:00' WHERE schedid = ?",
+                              {backwards});
 
     EXPECT_EQ(formatNumber(LaborCostDay(context, march(9)), u"0.00"), "134.00");
     EXPECT_EQ(formatNumber(DayHoursTotal(context, march(9)), u"0.00"), "15.25");
@@ -75,7 +77,8 @@ TEST_F(DayEditingTest, TheFiguresOfADayReadAlreadyCountAsTheStoredOnes)
     addEntry(4711, march(9), "09:00", "10:00");
     addEntry(unassignedId, march(9), "09:00", "17:00");
     const qint64 backwards = addEntry(bob, march(9), "15:00", "16:00");
-    db.UdateRecs("UPDATE sched SET endtime = '2026-03-09 14:45:00' WHERE schedid = ?", {backwards});
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = '2026-03-09 14:45:00' WHERE schedid = ?",
+                              {backwards});
     const std::vector<Entry> day = entriesOn(9);
 
     EXPECT_EQ(formatNumber(LaborCostDay(context, day), u"0.00"), "80.00");

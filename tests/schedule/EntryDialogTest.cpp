@@ -2,6 +2,7 @@
 
 #include "mainwindow/ui/MainWindow.h"
 #include "schedule/EmployeeMarks.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 #include "widgets/RowGrid.h"
 
@@ -121,7 +122,7 @@ TEST_F(EntryDialogTest, OkLeavesWhatTheUserLeftAndRefusesAPickedItemThatHasGone)
     EXPECT_TRUE(edit(entry, [this](QDialog *dialog) {
         Colleague colleague(context);
         colleague.context.db.UdateRecs("UPDATE shift SET name = 'Late' WHERE name = 'Night'");
-        colleague.context.db.UdateRecs("UPDATE sched SET shift = 'Late' WHERE shift = 'Night'");
+        FixtureRows(colleague.context.db).UdateRecs("UPDATE sched SET shift = 'Late' WHERE shift = 'Night'");
         colleague.context.db.DeleteRecs("DELETE FROM position WHERE title = ?", {QString("Chef's help")});
         colleague.context.db.DeleteRecs("DELETE FROM section WHERE name = 'Yard'");
 
@@ -190,7 +191,7 @@ TEST_F(EntryDialogTest, AFailedSaveStaysOpenAndAVanishedEntryCloses)
         click(dialog, "Command1");
         EXPECT_TRUE(dialog->isVisible());
 
-        db.DeleteRecs("DELETE FROM sched");
+        FixtureRows(db).DeleteRecs("DELETE FROM sched");
         prompter.expect("There are no schedule items to edit.");
         click(dialog, "Command1");
     }));

@@ -2,6 +2,7 @@
 
 #include "schedule/EmployeeMarks.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -26,8 +27,8 @@ TEST_F(RulesTest, SpansCollideOnTheSameDayAndAcrossMidnight)
     addEntry(ann, march(9), "09:00", "17:00");
     addEntry(ann, march(10), "01:00", "05:00");
     addEntry(bob, march(9), "17:00", "21:00");
-    db.InsertRecs("INSERT INTO sched (personid, sday, endtime, sname) VALUES (?, ?, ?, 'Main')",
-                  {ann, march(9), WallTime(march(9), at("23:00"))});
+    FixtureRows(db).InsertRecs("INSERT INTO sched (personid, sday, endtime, sname) VALUES (?, ?, ?, 'Main')",
+                               {ann, march(9), WallTime(march(9), at("23:00"))});
 
     const struct
     {

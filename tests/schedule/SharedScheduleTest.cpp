@@ -4,6 +4,7 @@
 #include "schedule/DeleteEntries.h"
 #include "schedule/EditEntry.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -24,10 +25,10 @@ protected:
     void startOver(qint64 id)
     {
         session.setOpenSchedule({id, "Main"});
-        db.DeleteRecs("DELETE FROM sched");
+        FixtureRows(db).DeleteRecs("DELETE FROM sched");
         const Entry bobs = *readEntry(db, addEntry(bob, march(9), "18:00", "22:00"));
         EXPECT_TRUE(copyEntries(context, {&bobs, 1}));
-        db.DeleteRecs("DELETE FROM sched");
+        FixtureRows(db).DeleteRecs("DELETE FROM sched");
         annsEntry = *readEntry(db, addEntry(ann, march(9), "09:00", "17:00"));
     }
 
@@ -177,10 +178,11 @@ TEST_F(SharedScheduleTest, ABookingMadeElsewhereJustBeforeTheWriteRefusesItWithT
         db.setBeforeWriteLock([&] {
             db.setBeforeWriteLock({});
             Colleague colleague(context);
-            colleague.context.db.InsertRecs(
-                "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, sname) "
-                "VALUES (?, ?, ?, '2026-03-09', '2026-03-09 19:00:00', '2026-03-09 21:00:00', 'Main')",
-                {books ? ann : bob, books ? "Lee" : "O'Hara", books ? "Ann" : "Bob"});
+            FixtureRows(colleague.context.db)
+                .InsertRecs(
+                    "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, sname) "
+                    "VALUES (?, ?, ?, '2026-03-09', '2026-03-09 19:00:00', '2026-03-09 21:00:00', 'Main')",
+                    {books ? ann : bob, books ? "Lee" : "O'Hara", books ? "Ann" : "Bob"});
         });
         if (!command.question.isEmpty())
             prompter.expect(command.question, Answer::Yes);

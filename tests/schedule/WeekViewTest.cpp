@@ -1,6 +1,7 @@
 #include "schedule/ui/WeekView.h"
 
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 #include <QComboBox>
@@ -67,7 +68,7 @@ TEST_F(WeekViewTest, ARefreshAfterAColleaguesRenameShowsTheEntriesUnderTheNewNam
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Shop");
 
     db.UdateRecs("UPDATE schedname SET schedname = 'Spring'");
-    db.UdateRecs("UPDATE sched SET sname = 'Spring', strttime = '2026-03-10 08:00:00'");
+    FixtureRows(db).UdateRecs("UPDATE sched SET sname = 'Spring', strttime = '2026-03-10 08:00:00'");
     click(week, "refreshbutton");
     EXPECT_THAT(rowsOf(week, "Grid1"), ElementsAre("Cher|2|||\n08:00 AM-10:00 AM||||", nobody, nobody));
     EXPECT_EQ(window()->windowTitle(), "Halvenor Ombrivel - Spring");
@@ -151,9 +152,9 @@ TEST_F(WeekViewTest, TheGridLooksAsTheStylePaintsEachCellAfterEveryChange)
     grid->clearSelection();
     week->resize(week->width() * 3 / 4, week->height());
     compare("narrowed");
-    db.UdateRecs("UPDATE sched SET shift = 'Night' WHERE personid = ?", {cher});
+    FixtureRows(db).UdateRecs("UPDATE sched SET shift = 'Night' WHERE personid = ?", {cher});
     addEntry(cher, march(11), "07:00", "08:00");
-    db.UdateRecs("DELETE FROM sched WHERE personid = ? AND strttime LIKE '%13:00%'", {ann});
+    FixtureRows(db).UdateRecs("DELETE FROM sched WHERE personid = ? AND strttime LIKE '%13:00%'", {ann});
     click(week, "refreshbutton");
     compare("a colleague's change");
     EXPECT_EQ(rowsOf(week, "Grid1").at(0), "Cher|9||||\n07:00 AM-08:00 AM\nNight\n10:00 PM-06:00 AM|||");

@@ -2,6 +2,7 @@
 
 #include "core/OpenSchedule.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -28,9 +29,9 @@ protected:
 
     void addFigures(const QString &sname, QDate day, int figure)
     {
-        db.InsertRecs("INSERT INTO daynote VALUES (?, ?, ?)", {day, figure, sname});
-        db.InsertRecs("INSERT INTO staffing VALUES (?, 'Day', 'Cook', ?, ?)",
-                      {weekdayNumber(day), sname, figure});
+        FixtureRows(db).InsertRecs("INSERT INTO daynote VALUES (?, ?, ?)", {day, figure, sname});
+        FixtureRows(db).InsertRecs("INSERT INTO staffing VALUES (?, 'Day', 'Cook', ?, ?)",
+                                   {weekdayNumber(day), sname, figure});
     }
 
     /// What is stored under exactly this spelling.
@@ -167,7 +168,7 @@ TEST_F(ScheduleFilesTest, DeletingAlwaysAsksAndSaysWhatWouldBeLost)
         {"DELETE FROM sched", "does not contain any schedule entries."},
     };
     for (const auto &[change, contents] : cases) {
-        db.UdateRecs(change);
+        FixtureRows(db).UdateRecs(change);
         prompter.expect("You are about to delete the Main Schedule File. This Schedule File " + contents
                             + " Continue?",
                         Answer::No);

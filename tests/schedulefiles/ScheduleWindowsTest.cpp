@@ -2,6 +2,7 @@
 #include "core/OptionTable.h"
 #include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
@@ -185,7 +186,7 @@ TEST_F(ScheduleWindowsTest, NewAfterAColleaguesDeleteSaysSoOnceAndMakesTheSchedu
         Colleague colleague(context);
         Database &theirs = colleague.context.db;
         for (const QString table : {"sched", "daynote", "staffing"})
-            theirs.DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {open});
+            FixtureRows(theirs).DeleteRecs("DELETE FROM " + table + " WHERE sname = ?", {open});
         theirs.DeleteRecs("DELETE FROM schedname WHERE id = ?", {session.openScheduleKey()});
         prompter.expect(scheduleGoneText(open));
         dialogs.expect("opennew", [&](QDialog *dialog) {
@@ -256,7 +257,7 @@ TEST_F(ScheduleWindowsTest, TheCaptionFollowsAColleaguesRenameAndTheChooserFollo
 
     // Deleted: one message, after which the chooser opens as at a start without a schedule.
     db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
-    db.UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
+    FixtureRows(db).UdateRecs("UPDATE sched SET sname = 'Main' WHERE sname = 'Shop'");
     colleagueChanges(Meanwhile::Deleted);
     prompter.expect("The schedule 'Shop' no longer exists. It may have been deleted on another computer.");
     dialogs.expect("Openfrm", [&](QDialog *dialog) {

@@ -5,6 +5,7 @@
 #include "schedulefiles/ScheduleFiles.h"
 #include "schedulefiles/Undo.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(SharedScheduleFilesTest, CommandsFollowARenameBeforeThemOrBehindTheirQues
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 
             // Back to "Main" with both entries.
-            db.DeleteRecs("DELETE FROM sched");
+            FixtureRows(db).DeleteRecs("DELETE FROM sched");
             db.DeleteRecs("DELETE FROM scheddefault");
             db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
             session.setOpenSchedule({session.openScheduleKey(), "Main"});
@@ -197,7 +198,7 @@ TEST_F(SharedScheduleFilesTest, SaveAsCopiesTheRenamedScheduleAndNothingOfADelet
     EXPECT_THAT(entries("Copy"), ElementsAre("2026-03-09|Lee", "2026-03-10|Lee"));
     EXPECT_EQ(session.openScheduleName(), "Copy");
 
-    db.DeleteRecs("DELETE FROM sched WHERE sname = 'Copy'");
+    FixtureRows(db).DeleteRecs("DELETE FROM sched WHERE sname = 'Copy'");
     db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Copy'");
     const QStringList before = allRows();
     prompter.expect("The schedule 'Copy' no longer exists. It may have been deleted on another computer.");

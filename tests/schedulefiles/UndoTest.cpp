@@ -2,6 +2,7 @@
 
 #include "schedulefiles/DeleteDay.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -44,11 +45,11 @@ TEST_F(UndoTest, ACopyKeepsEveryFieldAndTheOrderByKey)
     const QString fields =
         "SELECT personid, lname, fname, sday, strttime, endtime, position, shift, section, "
         "comment FROM sched WHERE sname = 'Main' AND sday < '2026-03-11' ORDER BY schedid";
-    db.UdateRecs("UPDATE sched SET endtime = NULL, fname = NULL WHERE schedid = 2");
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = NULL, fname = NULL WHERE schedid = 2");
     const QStringList before = rows(fields);
     SaveUndo(context, twoDays, "Undo Paste", Snapshot::Copy, "Main");
     EXPECT_EQ(rows(fields), before);
-    db.UdateRecs("UPDATE sched SET comment = 'changed' WHERE schedid = 1");
+    FixtureRows(db).UdateRecs("UPDATE sched SET comment = 'changed' WHERE schedid = 1");
 
     EXPECT_TRUE(RestoreUndo(context));
     EXPECT_EQ(rows(fields), before);
@@ -72,8 +73,8 @@ TEST_F(UndoTest, ChangesNothingOnceAColleagueHasTouchedTheSnapshot)
         [&] { ClearUndo(colleague.context); },
         [&] { SaveUndo(colleague.context, twoDays, "Theirs", Snapshot::Copy, "Main"); },
         [&] {
-            colleague.context.db.DeleteRecs("DELETE FROM sched WHERE schedid = ?",
-                                            {session.undo->schedids.back()});
+            FixtureRows(colleague.context.db)
+                .DeleteRecs("DELETE FROM sched WHERE schedid = ?", {session.undo->schedids.back()});
         },
     };
     for (const auto &interfere : interferences) {

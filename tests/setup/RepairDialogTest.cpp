@@ -1,3 +1,4 @@
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 namespace ombrivel {
@@ -8,11 +9,11 @@ using RepairDialogTest = WindowTest;
 TEST_F(RepairDialogTest, EachRepairMovesTheEndsOneDayAndListsWhatIsLeft)
 {
     start();
-    db.InsertRecs("INSERT INTO sched (schedid, sday, strttime, endtime, sname) VALUES "
-                  "(1, '2026-03-10', '2026-03-10 22:00:00', '2026-03-10 06:00:00', 'Main'), "
-                  "(2, '2026-03-09', '2026-03-09 23:00:00', '2026-03-08 22:00:00', 'Holiday'), "
-                  "(3, '2026-03-09', '2026-03-09 09:00:00', '2026-03-09 09:00:00', 'Main'), "
-                  "(4, '2026-03-09', '2026-03-09 09:00:00', '', 'Main')");
+    FixtureRows(db).InsertRecs("INSERT INTO sched (schedid, sday, strttime, endtime, sname) VALUES "
+                               "(1, '2026-03-10', '2026-03-10 22:00:00', '2026-03-10 06:00:00', 'Main'), "
+                               "(2, '2026-03-09', '2026-03-09 23:00:00', '2026-03-08 22:00:00', 'Holiday'), "
+                               "(3, '2026-03-09', '2026-03-09 09:00:00', '2026-03-09 09:00:00', 'Main'), "
+                               "(4, '2026-03-09', '2026-03-09 09:00:00', '', 'Main')");
     dialogs.expect("RepairEndtimes", [&](QDialog *dialog) {
         EXPECT_THAT(rowsOf(dialog, "Grid1"),
                     ElementsAre("2|3/9/2026 11:00:00 PM|3/8/2026 10:00:00 PM|Holiday",
@@ -34,9 +35,9 @@ TEST_F(RepairDialogTest, EachRepairMovesTheEndsOneDayAndListsWhatIsLeft)
 TEST_F(RepairDialogTest, AnEntryOnTheLastDayThatPassesMidnightIsNeverCalledNoProblem)
 {
     start();
-    db.InsertRecs("INSERT INTO sched (schedid, sday, strttime, endtime, sname) VALUES "
-                  "(1, '9999-12-31', '9999-12-31 22:00:00', '9999-12-31 06:00:00', 'Main'), "
-                  "(2, '2026-03-10', '2026-03-10 22:00:00', '2026-03-10 06:00:00', 'Main')");
+    FixtureRows(db).InsertRecs("INSERT INTO sched (schedid, sday, strttime, endtime, sname) VALUES "
+                               "(1, '9999-12-31', '9999-12-31 22:00:00', '9999-12-31 06:00:00', 'Main'), "
+                               "(2, '2026-03-10', '2026-03-10 22:00:00', '2026-03-10 06:00:00', 'Main')");
     const QString lastDay = "1|12/31/9999 10:00:00 PM|12/31/9999 6:00:00 AM|Main";
     dialogs.expect("RepairEndtimes", [&](QDialog *dialog) {
         click(dialog, "Repair");

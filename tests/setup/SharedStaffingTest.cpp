@@ -1,6 +1,7 @@
 #include "core/OpenSchedule.h"
 #include "setup/StaffingLevels.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -55,8 +56,8 @@ TEST_F(SharedStaffingTest, LevelsGoUnderTheNewNameAndNotIntoADeletedSchedule)
         EXPECT_EQ(session.openScheduleName(), "Shop");
 
         db.UdateRecs("UPDATE schedname SET schedname = 'Main'");
-        db.UdateRecs("UPDATE sched SET sname = 'Main'");
-        db.DeleteRecs("DELETE FROM staffing");
+        FixtureRows(db).UdateRecs("UPDATE sched SET sname = 'Main'");
+        FixtureRows(db).DeleteRecs("DELETE FROM staffing");
         session.setOpenSchedule({session.openScheduleKey(), "Main"});
     }
 

@@ -2,6 +2,7 @@
 #include "setup/StaffingAnalysis.h"
 #include "setup/StaffingLevels.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 #include "widgets/TableModel.h"
 
@@ -27,7 +28,8 @@ protected:
     void addLevel(int sday, const QString &shift, const QString &position, std::optional<int> numreq,
                   const QString &sname = "Main")
     {
-        db.InsertRecs("INSERT INTO staffing VALUES (?, ?, ?, ?, ?)", {sday, shift, position, sname, numreq});
+        FixtureRows(db).InsertRecs("INSERT INTO staffing VALUES (?, ?, ?, ?, ?)",
+                                   {sday, shift, position, sname, numreq});
     }
 
     void addWork(qint64 personid, int day, const QString &shift, const QString &position,
@@ -151,10 +153,11 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     // The schedule is deleted and another made under its old name, with levels of its own.
     clickRow(grid(), 0);
     typeKeys("5");
-    colleague.context.db.DeleteRecs("DELETE FROM staffing");
+    FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM staffing");
     colleague.context.db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Shop'");
     colleague.context.db.InsertRecs("INSERT INTO schedname (schedname) VALUES ('Shop')");
-    colleague.context.db.InsertRecs("INSERT INTO staffing VALUES (1, 'Late', 'Cook', 'Shop', 2)");
+    FixtureRows(colleague.context.db)
+        .InsertRecs("INSERT INTO staffing VALUES (1, 'Late', 'Cook', 'Shop', 2)");
     prompter.expect(scheduleGoneText("Shop"));
     dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
     pressKey(Qt::Key_Return);

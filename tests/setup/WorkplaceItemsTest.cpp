@@ -4,6 +4,7 @@
 #include "schedule/Clipboard.h"
 #include "setup/ShiftTimes.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -29,7 +30,7 @@ protected:
         for (const QString table : {"scheddefault", "schedpaste"})
             db.InsertRecs("INSERT INTO " + table
                           + " (position, shift, section) VALUES ('Cook', 'Day', 'Grill')");
-        db.InsertRecs(
+        FixtureRows(db).InsertRecs(
             "INSERT INTO staffing VALUES (2, 'Day', 'Cook', 'Holiday', 3), (2, 'Night', 'Host', 'Main', 1)");
     }
 

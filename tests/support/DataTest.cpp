@@ -5,6 +5,7 @@
 #include "core/OptionStore.h"
 #include "core/OptionTable.h"
 #include "platform/Folders.h"
+#include "support/FixtureRows.h"
 
 #include <QDir>
 
@@ -34,7 +35,7 @@ KnownItem typed(ItemKind kind, const QString &name)
 
 qint64 insertEntry(Database &db, const Entry &entry)
 {
-    return db.InsertRecs(
+    return FixtureRows(db).InsertRecs(
         "INSERT INTO sched (personid, lname, fname, sday, strttime, endtime, position, shift, "
         "section, comment, sname) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {entry.personid, SqlQuote(entry.lname), SqlQuote(entry.fname), entry.sday, entry.strttime,
@@ -84,7 +85,7 @@ DataTest::DataTest()
     prompter.forbidWhile([this] { return db.holdsWriteLock(); });
 
     // A test's own rows need not survive a power cut.
-    db.connection().executeScript(
+    FixtureRows(db).executeScript(
         "PRAGMA synchronous = OFF; DELETE FROM person; DELETE FROM sqlite_sequence");
     session.setOpenSchedule({addSchedule("Main"), "Main"});
     SetOption(db, "currentschedule", "Main");
@@ -173,9 +174,9 @@ void DataTest::colleagueChanges(Meanwhile what)
     Transaction transaction(theirs);
     for (const QString table : {"sched", "daynote", "staffing"}) {
         if (what == Meanwhile::Renamed)
-            theirs.UdateRecs("UPDATE " + table + " SET sname = 'Shop' WHERE sname = 'Main'");
+            FixtureRows(theirs).UdateRecs("UPDATE " + table + " SET sname = 'Shop' WHERE sname = 'Main'");
         else
-            theirs.DeleteRecs("DELETE FROM " + table + " WHERE sname = 'Main'");
+            FixtureRows(theirs).DeleteRecs("DELETE FROM " + table + " WHERE sname = 'Main'");
     }
     if (what == Meanwhile::Renamed)
         theirs.UdateRecs("UPDATE schedname SET schedname = 'Shop' WHERE schedname = 'Main'");

@@ -1,3 +1,4 @@
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 #include "widgets/RangeCalendar.h"
 
@@ -83,9 +84,10 @@ TEST_F(CopyDialogTest, ASecondCopyNeverReachesAScheduleThatTookTheChosenOnesName
         EXPECT_THAT(rows("SELECT sday FROM sched WHERE sname = 'Draft'"), ElementsAre("2026-03-04"));
 
         Colleague colleague(context);
-        colleague.context.db.connection().executeScript(
-            "DELETE FROM sched WHERE sname = 'Draft'; DELETE FROM schedname WHERE schedname = 'Draft'; "
-            "INSERT INTO schedname (schedname) VALUES ('Draft')");
+        FixtureRows(colleague.context.db)
+            .executeScript(
+                "DELETE FROM sched WHERE sname = 'Draft'; DELETE FROM schedname WHERE schedname = 'Draft'; "
+                "INSERT INTO schedname (schedname) VALUES ('Draft')");
         prompter.expect(
             "The schedule 'Draft' no longer exists. It may have been deleted on another computer.");
         click(dialog, "Command1");

@@ -2,6 +2,7 @@
 
 #include "schedulefiles/Undo.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 
 namespace ombrivel {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(ScheduleCopyTest, ADayReplacesTheDestinationAndUndoBringsItBack)
 {
     addEntry(ann, march(9), "22:00", "06:00", {.shift = "Night", .section = "Grill", .comment = "Keys"});
     addEntry(unassignedId, march(9), "09:00", "17:00", {.position = "Host"});
-    db.UdateRecs("UPDATE sched SET strttime = '2026-03-09 09:00:30', comment = NULL WHERE personid = -1");
+    FixtureRows(db).UdateRecs(
+        "UPDATE sched SET strttime = '2026-03-09 09:00:30', comment = NULL WHERE personid = -1");
     addEntry(bob, march(6), "08:00", "12:00", {.sname = "Other"});
     addEntry(bob, march(6), "08:00", "12:00");
     const QStringList before = allRows();

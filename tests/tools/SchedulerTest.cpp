@@ -1,4 +1,5 @@
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 #include "tools/AutoSchedule.h"
 
 namespace ombrivel {
@@ -44,7 +45,7 @@ protected:
         for (const qint64 schedid : m_slots) {
             const Entry entry = readEntry(db, schedid).value();
             names += entry.isUnassigned() ? "-" : entry.lname;
-            db.UdateRecs("UPDATE sched SET personid = -1 WHERE schedid = ?", {schedid});
+            FixtureRows(db).UdateRecs("UPDATE sched SET personid = -1 WHERE schedid = ?", {schedid});
         }
         return names.join(' ');
     }
@@ -114,7 +115,7 @@ TEST_F(SchedulerTest, HourLimitsLookAtTheWeekBeforeTheEntry)
     };
     for (const bool wished : {false, true}) {
         for (const Case &each : cases) {
-            db.connection().executeScript("DELETE FROM sched; DELETE FROM person; DELETE FROM desiredshift");
+            FixtureRows(db).executeScript("DELETE FROM sched; DELETE FROM person; DELETE FROM desiredshift");
             const qint64 ann = cook("Ann", each.asked);
             work(ann, each.worked);
             if (wished)
@@ -142,7 +143,8 @@ TEST_F(SchedulerTest, TheDoubleShiftRuleStopsTheChosenOneWithoutTryingTheRunnerU
     options.gb_AutoAllowDblShifts = false;
     EXPECT_EQ(outcome(), "Ann");
 
-    db.UdateRecs("UPDATE sched SET endtime = '2026-03-09 06:30:00' WHERE schedid = ?", {bobsMorning});
+    FixtureRows(db).UdateRecs("UPDATE sched SET endtime = '2026-03-09 06:30:00' WHERE schedid = ?",
+                              {bobsMorning});
     EXPECT_EQ(outcome(), "Bob");
 }
 

@@ -1,5 +1,6 @@
 #include "core/OpenSchedule.h"
 #include "support/DataTest.h"
+#include "support/FixtureRows.h"
 #include "tools/AutoSchedule.h"
 #include "tools/ScheduleCopy.h"
 
@@ -77,7 +78,7 @@ TEST_F(SharedScheduleToolsTest, ACopyIntoTheOpenScheduleGoesUnderItsNewName)
             EXPECT_EQ(session.openScheduleName(), "Shop");
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
 
-            db.DeleteRecs("DELETE FROM sched WHERE sname = 'Shop'");
+            FixtureRows(db).DeleteRecs("DELETE FROM sched WHERE sname = 'Shop'");
             db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
             session.setOpenSchedule({session.openScheduleKey(), "Main"});
         }
@@ -117,7 +118,7 @@ TEST_F(SharedScheduleToolsTest, ACopyIntoADeletedScheduleWritesNothing)
         [&] {
             Colleague colleague(context);
             colleague.context.db.DeleteRecs("DELETE FROM schedname WHERE schedname = 'Other'");
-            colleague.context.db.DeleteRecs("DELETE FROM sched WHERE sname = 'Other'");
+            FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM sched WHERE sname = 'Other'");
             before = allRows();
         },
         "The schedule 'Other' no longer exists. It may have been deleted on another computer.");
@@ -192,7 +193,7 @@ TEST_P(ACopysEnds, AreFollowedByTheirKeysAndNeverReachAScheduleThatTookAName)
     const bool renames = QString(endCase.colleague) == "rename";
     const auto colleaguesStep = [&] {
         Colleague colleague(context);
-        colleague.context.db.connection().executeScript(renames ? renameOther : remakeOther);
+        FixtureRows(colleague.context.db).executeScript(renames ? renameOther : remakeOther);
     };
     if (renames) {
         copy(request, colleaguesStep, endCase.message);
@@ -233,12 +234,13 @@ TEST_F(SharedScheduleToolsTest, ACopyTakesTheSourceAsItIsWhenItWrites)
     copyAfterTheAlert(
         [this] {
             Colleague colleague(context);
-            colleague.context.db.InsertRecs(
-                "INSERT INTO sched (personid, lname, sday, strttime, endtime, sname) VALUES (-1, "
-                "'**Unassigned**', '2026-03-09', '2026-03-09 06:00:00', '2026-03-09 08:00:00', 'Main')");
-            colleague.context.db.UdateRecs(
-                "UPDATE sched SET strttime = '2026-03-09 10:00:00' WHERE lname = 'Lee' "
-                "AND sname = 'Main'");
+            FixtureRows(colleague.context.db)
+                .InsertRecs(
+                    "INSERT INTO sched (personid, lname, sday, strttime, endtime, sname) VALUES (-1, "
+                    "'**Unassigned**', '2026-03-09', '2026-03-09 06:00:00', '2026-03-09 08:00:00', 'Main')");
+            FixtureRows(colleague.context.db)
+                .UdateRecs("UPDATE sched SET strttime = '2026-03-09 10:00:00' WHERE lname = 'Lee' "
+                           "AND sname = 'Main'");
         },
         "Lee, Ann is not available from 10:00 AM to 05:00 PM on 03/16/2026, Override?");
     EXPECT_THAT(rows("SELECT lname, strttime FROM sched WHERE sname = 'Other' AND sday = '2026-03-16' "
@@ -266,8 +268,9 @@ TEST_F(SharedScheduleToolsTest, TheSchedulerFillsTheRenamedScheduleAndNotADelete
         EXPECT_THAT(entries("Shop"), ElementsAre("2026-03-09|Cox"));
         EXPECT_EQ(session.openScheduleName(), "Shop");
         EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());
-        db.UdateRecs("UPDATE sched SET sname = 'Main', personid = -1, lname = '**Unassigned**', fname = '' "
-                     "WHERE sname = 'Shop'");
+        FixtureRows(db).UdateRecs(
+            "UPDATE sched SET sname = 'Main', personid = -1, lname = '**Unassigned**', fname = '' "
+            "WHERE sname = 'Shop'");
         db.UdateRecs("UPDATE schedname SET schedname = 'Main' WHERE schedname = 'Shop'");
         session.setOpenSchedule({session.openScheduleKey(), "Main"});
     }
