@@ -92,7 +92,7 @@ void setup(Bench &bench)
     staffingEditor(bench, program);
     bench.report("Get Levels from Schedule",
                  measure(&program.context.db, [&] { gatherLevels(program.context); }),
-                 {.statements = 12, .commits = 1});
+                 {.statements = 11, .commits = 1});
     analysis(bench, program);
 }
 

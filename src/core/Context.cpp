@@ -1,7 +1,6 @@
 #include "core/Context.h"
 
 #include "core/DataFile.h"
-#include "core/OpenSchedule.h"
 
 #include <QDateTime>
 
@@ -38,7 +37,7 @@ bool Context::requireOpenSchedule()
         prompter.inform("No schedule file is open.");
         return false;
     }
-    return followOpenSchedule(*this);
+    return true;
 }
 
 } // namespace ombrivel

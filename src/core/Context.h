@@ -28,8 +28,8 @@ struct Context
     /// Whether the run has the right; shows the refusal when it has not.
     [[nodiscard]] bool require(Right right) const;
 
-    /// Whether a named schedule is open; says "No schedule file is open." when none is, and that it no longer
-    /// exists when another computer has deleted it. Takes the open schedule's new name after a rename.
+    /// Whether a named schedule is open; says "No schedule file is open." when none is. The command's edge
+    /// has found the name that it has now, or told that it no longer exists, before the command ran.
     [[nodiscard]] bool requireOpenSchedule();
 
     Prompter &prompter;

@@ -112,8 +112,8 @@ std::optional<QString> currentName(Database &db, const KnownItem &item)
                      [](const SqlRow &row) { return row.NullToEmpty(0); });
     if (byKey && sameText(*byKey, item.name))
         return item.name; // A change of letter case alone keeps the spelling shown, as stored entries do.
-    // Names are unique. Compacting the file (the VACUUM after a password change, a repair) numbers the rows
-    // anew, so an item that is still there under the name that it was shown with is that item.
+    // Names are unique. Copying the rows, as a repair does, numbers them anew (and so does VACUUM on a table
+    // without an index), so an item that is still there under the name that it was shown with is that item.
     const QString count = QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table.table, table.field);
     if (db.readNumber(count, {item.name}) > 0)
         return item.name;

@@ -77,7 +77,7 @@ bool mayAddEntries(Context &context)
         context.prompter.warn("No schedule file is open.");
         return false;
     }
-    return followOpenSchedule(context) && context.require(Right::Schedule);
+    return context.require(Right::Schedule);
 }
 
 std::optional<Entry> addToSchedule(Context &context, const KnownEmployee &employee, const QuickEntry &values)

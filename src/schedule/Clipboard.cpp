@@ -265,7 +265,7 @@ bool pasteEntries(Context &context)
         context.prompter.inform("No schedule file is open. Please open a schedule file or create a new one.");
         return false;
     }
-    if (!followOpenSchedule(context) || !context.require(Right::Schedule))
+    if (!context.require(Right::Schedule))
         return false;
     try {
         if (std::vector<PastedEntry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())

@@ -27,7 +27,7 @@ QString displayName(const Context &context, const Entry &entry)
 
 bool deleteEntries(Context &context, std::span<const Entry> entries)
 {
-    if (!context.require(Right::Schedule) || !followOpenSchedule(context))
+    if (!context.require(Right::Schedule))
         return false;
     if (entries.empty()) {
         context.prompter.inform("There are no schedule items to delete.");

@@ -160,17 +160,16 @@ EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit
 
 std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid)
 {
-    const QString sname = lookUpOpenSchedule(context);
     // An entry that was moved into the undo snapshot still has its key.
     const std::optional<Entry> entry = readEntry(context.db, schedid);
-    return entry && sameText(entry->sname, SqlQuote(sname)) ? entry : std::nullopt;
+    return entry && sameText(entry->sname, SqlQuote(context.session.openScheduleName())) ? entry
+                                                                                         : std::nullopt;
 }
 
 EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit)
 {
     if (!context.require(Right::Schedule))
         return EditOutcome::Stopped;
-    lookUpOpenSchedule(context);
 
     const TimeSpan span = edit.newTimes.value_or(loaded.span());
     if (!span.start.isValid() || !span.end.isValid()) {

@@ -179,7 +179,7 @@ bool gatherLevels(Context &context, const GatheringProgress &progress)
                              + formatDate(week.first, gs_DailyCaptionDateFormat) + " to "
                              + formatDate(week.last, gs_DailyCaptionDateFormat) + " continue?";
     if (!context.require(Right::StaffLevels) || !requireStorable(context.prompter, week)
-        || !followOpenSchedule(context) || !context.prompter.confirm(question, Icon::Information))
+        || !context.prompter.confirm(question, Icon::Information))
         return false;
 
     const Pairs pairs = readPairs(context.db);

@@ -43,8 +43,7 @@ QString outcomeText(AutoRun::Kind kind, AutoResult result)
 
 bool mayRun(Context &context, const AutoRun &run)
 {
-    if (!context.require(Right::Schedule) || !requireStorable(context.prompter, run.days)
-        || !followOpenSchedule(context))
+    if (!context.require(Right::Schedule) || !requireStorable(context.prompter, run.days))
         return false;
     return run.kind == AutoRun::Kind::Fill
            || context.prompter.confirm("The live schedule for " + describeDays(run.days, " through ")

@@ -81,9 +81,11 @@ TEST_F(RowsTest, AHeldItemFollowsARenameAndARenumberingAndIsGoneAfterADelete)
     } cases[] = {
         {"a change of letter case", "UPDATE shift SET name = 'DINNER' WHERE name = 'Dinner'", "dinner"},
         {"a rename", "UPDATE shift SET name = 'Supper' WHERE name = 'DINNER'", "Supper"},
-        {"a compacting that numbers the rows anew",
+        // As the repair copies a damaged file's rows.
+        {"a copy that numbers the rows anew",
          "DELETE FROM shift WHERE name = 'Lunch'; UPDATE shift SET name = 'Dinner' WHERE name = 'Supper'; "
-         "VACUUM",
+         "CREATE TEMP TABLE copied AS SELECT * FROM shift; DELETE FROM shift; "
+         "INSERT INTO shift SELECT * FROM copied; DROP TABLE copied",
          "dinner"},
     };
     for (const auto &[what, sql, name] : cases) {

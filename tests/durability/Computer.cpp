@@ -42,6 +42,7 @@
 
 #include "core/Entry.h"
 #include "core/KnownItem.h"
+#include "core/OpenSchedule.h"
 #include "durability/SampleShop.h"
 #include "employees/DeleteEmployee.h"
 #include "employees/EditEmployee.h"
@@ -196,6 +197,10 @@ private:
     QString openName() const { return m_context.session.openScheduleName(); }
     QDate today() const { return m_context.session.gdt_CurrentDate; }
 
+    /// What the edge of the window's menu item, control or button does before the operation: finds the name
+    /// that the open schedule has now, or says that it no longer exists and runs nothing.
+    void edge() { (void)lookUpOpenSchedule(m_context); }
+
     /// A schedule's key, as the chooser lists it.
     qint64 keyOf(const QString &name)
     {
@@ -225,6 +230,7 @@ private:
     {
         const QTime start = QTime::fromString(time, "HH:mm");
         m_hold.reach();
+        edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, {unassignedId, gs_Unassigned}, barWith(start, start.addSecs(30 * 60)));
         if (entry)
@@ -239,6 +245,7 @@ private:
         // As the daily window's list shows him.
         const std::optional<Person> listed = readPerson(m_context.db, personid);
         const KnownEmployee employee = listed ? knownEmployee(*listed) : KnownEmployee{personid, {}};
+        edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, employee, barWith(start, start.addSecs(60 * 60)));
         if (entry)
@@ -277,6 +284,7 @@ private:
         const std::vector<Entry> entries = dayEntries(index + 1);
         if (qsizetype(entries.size()) <= index)
             return Outcome::Idle;
+        edge();
         const std::optional<Entry> loaded = readEntryToEdit(m_context, entries[size_t(index)].schedid);
         if (!loaded)
             return Outcome::Idle;
@@ -303,6 +311,7 @@ private:
             }
         }
         m_hold.reach();
+        edge(); // The dialog's OK.
         const bool saved = saveEditedEntry(m_context, *loaded, change) == EditOutcome::Saved;
         if (saved)
             print("stored", QString::number(loaded->schedid));
@@ -342,6 +351,7 @@ private:
     Outcome autoRun(AutoRun::Kind kind)
     {
         const AutoRun run{kind, m_context.weekOf(today())};
+        edge();
         if (!mayRun(m_context, run))
             return Outcome::Refused;
         m_hold.reach();
@@ -475,6 +485,7 @@ Outcome Computer::run(const QStringList &words)
         if (m_context.db.readNumber("SELECT count(*) FROM schedpaste") == 0)
             return Outcome::Idle;
         m_hold.reach();
+        edge();
         return outcome(pasteEntries(m_context));
     }
     if (command == "cut") {
@@ -484,10 +495,13 @@ Outcome Computer::run(const QStringList &words)
     }
     if (command == "delete") {
         const std::vector<Entry> entries = dayEntries(number);
+        edge();
         return removeEntries(entries, deleteEntries(m_context, entries));
     }
-    if (command == "delete-day")
+    if (command == "delete-day") {
+        edge();
         return outcome(deleteCurrentDay(m_context));
+    }
     if (command == "copy-day")
         return copy(CopyRequest::Mode::Day, words);
     if (command == "copy-week")
@@ -497,19 +511,24 @@ Outcome Computer::run(const QStringList &words)
     if (command == "sales")
         return sales(first.toDouble());
     if (command == "save-default") {
+        edge();
         saveAsDefaultSchedule(m_context);
         return Outcome::Done;
     }
-    if (command == "get-default")
+    if (command == "get-default") {
+        edge();
         return outcome(getDefaultSchedule(m_context));
+    }
     if (command == "fill")
         return autoRun(AutoRun::Kind::Fill);
     if (command == "rebuild")
         return autoRun(AutoRun::Kind::Rebuild);
     if (command == "staffing")
         return staffing(number);
-    if (command == "gather")
+    if (command == "gather") {
+        edge();
         return outcome(gatherLevels(m_context));
+    }
     if (command == "undo") {
         if (!m_context.session.undo)
             return Outcome::Idle;

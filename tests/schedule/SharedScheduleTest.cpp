@@ -91,7 +91,7 @@ protected:
             if (behindQuestion)
                 question.meanwhile([this] { colleagueChanges(Meanwhile::Renamed); });
         }
-        command.run();
+        runAtEdge(command.run);
     }
 
     const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});

@@ -97,7 +97,7 @@ TEST_F(SharedScheduleFilesTest, CommandsFollowARenameBeforeThemOrBehindTheirQues
             auto &question = prompter.expectStart(command.question, Answer::Yes);
             if (behindQuestion)
                 question.meanwhile([this] { colleagueChanges(Meanwhile::Renamed); });
-            command.run();
+            runAtEdge(command.run);
             EXPECT_EQ(command.result(), command.resultAfterRename);
             EXPECT_EQ(session.openScheduleName(), "Shop");
             EXPECT_THAT(rowsWithoutSchedule(), IsEmpty());

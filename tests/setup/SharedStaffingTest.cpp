@@ -53,7 +53,7 @@ TEST_F(SharedStaffingTest, LevelsGoUnderTheNewNameAndNotIntoADeletedSchedule)
         colleagueChanges(Meanwhile::Renamed);
         if (!command.question.isEmpty())
             prompter.expectStart(command.question, Answer::Yes);
-        command.run();
+        runAtEdge(command.run);
         EXPECT_EQ(levels(), command.levelsAfterRename);
         EXPECT_EQ(session.openScheduleName(), "Shop");
 

@@ -185,6 +185,12 @@ void DataTest::colleagueChanges(Meanwhile what)
     transaction.commit();
 }
 
+void DataTest::runAtEdge(const std::function<void()> &command)
+{
+    lookUpOpenSchedule(context);
+    command();
+}
+
 QStringList DataTest::runAfterMainIsDeleted(const std::function<void()> &command, const QString &question)
 {
     QStringList before;
@@ -198,7 +204,7 @@ QStringList DataTest::runAfterMainIsDeleted(const std::function<void()> &command
         prompter.expectStart(question, Answer::Yes).meanwhile(deleteMain);
     prompter.expect(mainIsGone);
     try {
-        command();
+        runAtEdge(command);
     } catch (const ScheduleGone &) {
         // A command that has begun to write ends so; one that has not just refuses.
     }

@@ -74,9 +74,12 @@ protected:
 
     /// Does it with plain SQL on a connection of its own.
     void colleagueChanges(Meanwhile what);
-    /// Runs `command` once the colleague has deleted "Main": before it, or behind the question that begins
-    /// with `question` (answered Yes) when one is given. The command is to say `mainIsGone`; one that had
-    /// begun to write ends with `ScheduleGone`. Returns every row as it was just after the delete.
+    /// Runs the command as its menu item, control or button does: behind the edge that first finds the name
+    /// that the open schedule has now, or says that it no longer exists and runs nothing (`Frame::attempt`).
+    void runAtEdge(const std::function<void()> &command);
+    /// Runs `command` at its edge once the colleague has deleted "Main": before it, or behind the question
+    /// that begins with `question` (answered Yes) when one is given. The command is to say `mainIsGone`; one
+    /// that had begun to write ends with `ScheduleGone`. Returns every row as it was just after the delete.
     QStringList runAfterMainIsDeleted(const std::function<void()> &command, const QString &question = {});
     /// The rows of `sched`, `daynote` and `staffing` under a name that no schedule has, the undo snapshot's
     /// and the unnamed entries' aside.

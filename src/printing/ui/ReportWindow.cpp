@@ -1,6 +1,5 @@
 #include "printing/ui/ReportWindow.h"
 
-#include "core/OpenSchedule.h"
 #include "printing/ui/DocumentView.h"
 #include "printing/ui/Output.h"
 #include "printing/ui/PreviewBar.h"
@@ -18,11 +17,7 @@ ReportWindow::ReportWindow(Frame &frame, Form form, const QString &caption, Font
     , m_onClose(onClose)
     , m_font(options().font(family))
     , m_view(named<DocumentView>("vp"))
-    , m_refreshButton(button("refreshbutton", "Refresh", [this] {
-        // Under the name that the open schedule has now, which another computer may have changed.
-        (void)followOpenSchedule(context());
-        refresh();
-    }))
+    , m_refreshButton(button("refreshbutton", "Refresh", [this] { refresh(); }))
 {
     setClosesOnEscape();
     resize(fromTwips(10000, 6250));

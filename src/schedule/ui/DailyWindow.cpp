@@ -1,6 +1,5 @@
 #include "schedule/ui/DailyWindow.h"
 
-#include "core/OpenSchedule.h"
 #include "platform/DateFormat.h"
 #include "printing/DailyPrintout.h"
 #include "printing/ui/ListPrinting.h"
@@ -82,12 +81,7 @@ void DailyWindow::connectControls()
 
     // The figures are of the open schedule, which a colleague may have renamed or deleted since this window
     // read it.
-    on(m_employees, &EmployeeList::picked, [this] {
-        frame().attempt([this] {
-            if (followOpenSchedule(context()))
-                showHighlightedEmployee();
-        });
-    });
+    on(m_employees, &EmployeeList::picked, [this] { showHighlightedEmployee(); });
     on(m_employees, &EmployeeList::doubleClicked, [this] { openEmployeeByDoubleClick(); });
     on(m_employees, &EmployeeList::sortChosen, [this] { EmplBBlistLoad(); });
     on(m_employees, &EmployeeList::popUpRequested,
@@ -192,7 +186,6 @@ void DailyWindow::showDay()
 
 void DailyWindow::refreshFromFile()
 {
-    (void)followOpenSchedule(context());
     upschedgrid();
 }
 

@@ -16,8 +16,6 @@ void leaveScheduleBy(MainWindow &window, Form dialog, const QString &question, c
 {
     Context &context = window.context();
     ClearUndo(context);
-    // Under the name it has now; after a delete on another computer, as when none is open.
-    (void)followOpenSchedule(context);
     if (!context.session.hasOpenSchedule()
         || context.prompter.confirm(question.arg(context.session.openScheduleName().trimmed()),
                                     Icon::Information, title))
