@@ -391,8 +391,8 @@ void Database::rollBack() noexcept
     }
 }
 
-void Database::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting,
-                           QString tooLongText)
+void Database::setLockWait(std::chrono::milliseconds limit,
+                           std::function<void(SqlConnection::Waiting)> waiting, QString tooLongText)
 {
     m_lockWait = limit;
     m_waitingForLock = std::move(waiting);

@@ -101,10 +101,10 @@ public:
     void copyTo(const QString &path, const QStringList &spared = {});
 
     /// How long a statement waits for another computer's lock, now and after a reconnection. `waiting` is
-    /// called as each wait begins; it may paint but not use the database. When a wait runs out, the user is
-    /// told `tooLongText` in place of the engine's message, if it is given.
-    void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {},
-                     QString tooLongText = {});
+    /// called as each wait begins and at each retry; it may paint but not use the database. When a wait runs
+    /// out, the user is told `tooLongText` in place of the engine's message, if it is given.
+    void setLockWait(std::chrono::milliseconds limit,
+                     std::function<void(SqlConnection::Waiting)> waiting = {}, QString tooLongText = {});
 
     /// Called each time a write transaction is about to take the lock, when no other is open: the moment
     /// after a command's questions and checks and before its write, at which another computer may act.
@@ -154,7 +154,7 @@ private:
     std::unique_ptr<SeatFile> m_seat;
     std::unique_ptr<SqlConnection> gdb_Schedule;
     std::chrono::milliseconds m_lockWait = usualLockWait;
-    std::function<void()> m_waitingForLock;
+    std::function<void(SqlConnection::Waiting)> m_waitingForLock;
     QString m_lockWaitTooLongText;
     std::function<void()> m_beforeWriteLock;
     int m_openTransactions = 0;

@@ -9,7 +9,28 @@
 #include "platform/DateFormat.h"
 #include "schedulefiles/Undo.h"
 
+#include <QCoreApplication>
+
 namespace ombrivel {
+
+StartWait::StartWait(Database &db, std::function<void()> begins, std::chrono::milliseconds limit)
+    : m_db(db)
+{
+    m_db.setLockWait(
+        limit,
+        [begins = std::move(begins)](SqlConnection::Waiting step) {
+            if (step == SqlConnection::Waiting::Begins && begins)
+                begins();
+            // The start is in the middle of a statement: its windows paint, but take no input.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        stillWritingText);
+}
+
+StartWait::~StartWait()
+{
+    m_db.setLockWait(usualLockWait);
+}
 
 namespace {
 

@@ -125,7 +125,7 @@ SqlConnection::SqlConnection(const QString &path, const QString &key, Access acc
 
 SqlConnection::~SqlConnection() = default;
 
-void SqlConnection::setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting)
+void SqlConnection::setLockWait(std::chrono::milliseconds limit, std::function<void(Waiting)> waiting)
 {
     m_lockWait.limit = limit;
     m_lockWait.waiting = std::move(waiting);
@@ -134,11 +134,10 @@ void SqlConnection::setLockWait(std::chrono::milliseconds limit, std::function<v
 int SqlConnection::waitForLock(void *connection, int attempt)
 {
     LockWait &wait = static_cast<SqlConnection *>(connection)->m_lockWait;
-    if (attempt == 0) {
+    if (attempt == 0)
         wait.since.start();
-        if (wait.waiting)
-            wait.waiting();
-    }
+    if (wait.waiting)
+        wait.waiting(attempt == 0 ? Waiting::Begins : Waiting::GoesOn);
     const qint64 left = wait.limit.count() - wait.since.elapsed();
     if (left <= 0)
         return 0;

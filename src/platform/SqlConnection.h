@@ -61,6 +61,8 @@ public:
     using RowVisitor = std::function<void(const SqlRow &)>;
     /// Whether a statement may write the tables that `guardTables` names.
     enum class Guard { Closed, Open };
+    /// The step of a wait for another program's lock at which `setLockWait`'s callback is called.
+    enum class Waiting { Begins, GoesOn };
 
     /// Opens an existing file; it never creates one. An empty file is an empty database.
     SqlConnection(const QString &path, const QString &key, Access access = Access::ReadWrite);
@@ -81,9 +83,9 @@ public:
     bool passesQuickCheck();
     void changeKey(const QString &key);
 
-    /// How long each statement waits for another program's lock. `waiting` is called as each wait begins,
-    /// and may paint but not use this connection.
-    void setLockWait(std::chrono::milliseconds limit, std::function<void()> waiting = {});
+    /// How long each statement waits for another program's lock. `waiting` is called as each wait begins and
+    /// again at each retry, about ten times a second, and may paint but not use this connection.
+    void setLockWait(std::chrono::milliseconds limit, std::function<void(Waiting)> waiting = {});
 
     /// From now on the engine refuses, as it prepares it, a statement that inserts, updates or deletes rows
     /// of these tables, unless the database lets it through (`ScheduleRows`).
@@ -122,7 +124,7 @@ private:
     struct LockWait
     {
         std::chrono::milliseconds limit = usualLockWait;
-        std::function<void()> waiting;
+        std::function<void(Waiting)> waiting;
         QElapsedTimer since;
     };
 

@@ -117,6 +117,13 @@ TEST_F(DatabaseTest, TheScheduleTablesRefuseAStatementFromOutsideTheirWrites)
     EXPECT_EQ(write.update(keep), 1);
     write.commit();
     EXPECT_THAT(rows("SELECT comment FROM sched"), ElementsAre("kept"));
+
+    // The rows that no schedule holds are asked for by name: a key of 0 names no schedule.
+    EXPECT_THROW(ScheduleWrite(context, KnownSchedule{}), std::invalid_argument);
+    ScheduleWrite unnamed(context, unnamedRows);
+    unnamed.insert("INSERT INTO sched (sname, comment) VALUES (:sname, 'unnamed')");
+    unnamed.commit();
+    EXPECT_THAT(rows("SELECT sname, comment FROM sched WHERE comment = 'unnamed'"), ElementsAre("|unnamed"));
 }
 
 // A day that has no stored form would be written as an empty text; a read looks for it where it lies.

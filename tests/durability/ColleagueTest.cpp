@@ -391,7 +391,12 @@ TEST_F(StartBesideALongWrite, WaitsWithTheBusyPointerAndStartsOnceItEnds)
     held.start();
     while (held.elapsed() < usualLockWait.count() + 2000)
         linesSoFar(program);
-    EXPECT_EQ(m_lines, QStringList{"busy"}) << "it should still be waiting, with nothing said";
+    // Nothing said, and its events handled all the while: at least once a second.
+    ASSERT_FALSE(m_lines.isEmpty());
+    EXPECT_EQ(m_lines.front(), "busy") << "it should still be waiting, with nothing said";
+    EXPECT_EQ(m_lines.mid(1), QStringList(m_lines.size() - 1, "tick")) << m_lines.join(" / ").toStdString();
+    EXPECT_GE(m_lines.count("tick"), (usualLockWait.count() + 2000) / 1000);
+    m_lines.clear();
     colleague.executeScript("COMMIT");
 
     QElapsedTimer waited;
@@ -423,6 +428,7 @@ TEST_F(StartBesideALongWrite, SaysThatAnotherComputerIsStillWritingWhenItsWaitRu
     ASSERT_TRUE(program.waitForFinished(30'000));
     linesSoFar(program);
     colleague.executeScript("COMMIT");
+    m_lines.removeAll("tick");
     EXPECT_EQ(m_lines, QStringList({"busy", "told " + stillWritingText, "end failed"}));
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(integrityOf(context.db), "ok");

@@ -4,9 +4,10 @@
 //   durability-computer DATA-FOLDER [start [WAIT-MS]]
 //
 // With "start" it opens the data as the program's start does, from the default data folder, which must be
-// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock; WAIT-MS shortens the
-// start's wait, for a test of its end. It prints "ready",
-// then takes one command a line from its input, its words apart by blanks, and answers each with lines of
+// DATA-FOLDER, and prints "busy" whenever it begins to wait for another computer's lock, and "tick" four
+// times a second while its events are handled meanwhile; WAIT-MS shortens the start's wait, for a test of its
+// end. It prints "ready", then takes one command a line from its input, its words apart by blanks, and
+// answers each with lines of
 //
 //   asked TEXT     a question, answered Yes
 //   told TEXT      a message
@@ -66,6 +67,7 @@
 #include "tools/ScheduleCopy.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
@@ -152,12 +154,17 @@ private:
 void startAsTheProgram(Context &context, std::chrono::milliseconds lockWait)
 {
     context.session.gl_NumRun = 1;
-    context.db.setLockWait(
-        lockWait, [] { print("busy"); }, stillWritingText);
-    openData(context, {});
-    context.session.gdt_CurrentDate = sampleToday();
-    prepareData(context);
-    context.db.setLockWait(usualLockWait);
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [] { print("tick"); });
+    ticks.start(250);
+    {
+        const StartWait wait(
+            context.db, [] { print("busy"); }, lockWait);
+        openData(context, {});
+        context.session.gdt_CurrentDate = sampleToday();
+        prepareData(context);
+    }
+    ticks.stop();
     (void)openSchedule(context, schedulesNamed(context.db, "Main").front().id);
 }
 

@@ -48,26 +48,21 @@ class PatientStart
 {
 public:
     explicit PatientStart(MainWindow &window)
-        : m_db(window.context().db)
-    {
-        m_db.setLockWait(
-            startLockWait,
-            [this, &window] {
-                if (m_busy)
-                    return;
-                m_busy.emplace();
-                m_splash = std::make_unique<Splash>(window);
-                m_splash->showWhileWaiting();
-            },
-            stillWritingText);
-    }
-    ~PatientStart() { m_db.setLockWait(usualLockWait); }
+        : m_wait(window.context().db, [this, &window] {
+            if (m_splash)
+                return;
+            m_splash = std::make_unique<Splash>(window);
+            m_splash->showWhileWaiting();
+            // Once the splash is there, so that it takes the pointer as well.
+            m_busy.emplace();
+        })
+    {}
     Q_DISABLE_COPY_MOVE(PatientStart)
 
 private:
-    Database &m_db;
-    std::optional<ScopedCursor> m_busy;
     std::unique_ptr<Splash> m_splash;
+    std::optional<ScopedCursor> m_busy;
+    StartWait m_wait; ///< Ends first, before the splash goes.
 };
 
 void showLastSchedule(MainWindow &window)
