@@ -132,22 +132,26 @@ CREATE INDEX employeeleave_sday ON employeeleave (sday);
 CREATE TABLE leavetypes (
     type TEXT COLLATE NOCASE);
 
--- color has red in its low byte.
+-- color has red in its low byte. Windows hold positions, shifts and sections by rowid: VACUUM keeps the
+-- rowids of a table only while it has an index.
 CREATE TABLE position (
     title TEXT COLLATE NOCASE,
     description TEXT COLLATE NOCASE,
     baserate NUMERIC,
     color INTEGER);
+CREATE INDEX position_title ON position (title);
 
 CREATE TABLE shift (
     name TEXT COLLATE NOCASE,
     strttime TEXT,
     endtime TEXT,
     description TEXT COLLATE NOCASE);
+CREATE INDEX shift_name ON shift (name);
 
 CREATE TABLE section (
     name TEXT COLLATE NOCASE,
     description TEXT COLLATE NOCASE);
+CREATE INDEX section_name ON section (name);
 
 CREATE TABLE staffing (
     sday INTEGER,

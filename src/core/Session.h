@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace ombrivel {
@@ -54,6 +55,12 @@ struct Session
     bool gb_ScheduleChanged = false;
     std::optional<UndoSnapshot> undo; ///< The Undo item is shown exactly while there is one.
     bool gb_DailyLoadedOnce = false;
+
+    /// The positions, shifts and sections (by the number of their `ItemKind`) and the employees (as
+    /// `deletedEmployee`) that this run has deleted, by key, so that a message about one that a window still
+    /// names does not say that another computer may have deleted it.
+    std::set<std::pair<int, qint64>> deletedHere;
+    static constexpr int deletedEmployee = -1;
 
     qint64 gi_CurrentPersonId = 0;
     bool gb_EmployeesChanged = false;

@@ -44,6 +44,20 @@ bool add(
     }
 }
 
+/// Creates the index unless the file has one of that name.
+void index(SqlConnection &file, const char *name, const char *table, const char *field)
+{
+    try {
+        bool found = false;
+        file.query("SELECT 1 FROM main.sqlite_master WHERE type = 'index' AND name = ?", {QString(name)},
+                   [&](const SqlRow &) { found = true; });
+        if (!found)
+            file.execute(QString("CREATE INDEX main.%1 ON %2 (%3)").arg(name, table, field));
+    } catch (const SqlError &) {
+        // A file that cannot be written now gets it at a later start.
+    }
+}
+
 void numberDefaultDays(SqlConnection &file, const QString &weekStartDay)
 {
     const QDate first = weekOf(QDate(2006, 1, 1), weekStartDay).first;
@@ -70,6 +84,10 @@ void UpgradeSchema(Context &context)
     add(file, {"daynote", "dailysales", "NUMERIC"});
     add(file, {"desiredshift", "Position", "TEXT COLLATE NOCASE"});
     add(file, {"desiredshifttemp", "Position", "TEXT COLLATE NOCASE"});
+    // Without them VACUUM gives the rows new keys, under the windows that hold the old ones.
+    index(file, "position_title", "position", "title");
+    index(file, "shift_name", "shift", "name");
+    index(file, "section_name", "section", "name");
     if (add(file, {"scheddefault", "daynum", "INTEGER"},
             [&] { numberDefaultDays(file, context.options.gs_WeekStartDay); }))
         context.options.gi_defaultschedlength = daysPerWeek;

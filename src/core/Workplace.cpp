@@ -1,6 +1,7 @@
 #include "core/Workplace.h"
 
 #include "core/Database.h"
+#include "core/KnownItem.h"
 #include "platform/TextOrder.h"
 
 namespace ombrivel {
@@ -36,17 +37,17 @@ std::vector<Section> readSections(Database &db)
 
 QStringList positionTitles(Database &db)
 {
-    return db.readTexts("SELECT title FROM position ORDER BY title, rowid");
+    return ItemChoices(db, ItemKind::Position).names();
 }
 
 QStringList shiftNames(Database &db)
 {
-    return db.readTexts("SELECT name FROM shift ORDER BY strttime, endtime, name, rowid");
+    return ItemChoices(db, ItemKind::Shift).names();
 }
 
 QStringList sectionNames(Database &db)
 {
-    return db.readTexts("SELECT name FROM section ORDER BY name, rowid");
+    return ItemChoices(db, ItemKind::Section).names();
 }
 
 QStringList leaveTypes(Database &db)

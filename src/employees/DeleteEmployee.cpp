@@ -1,6 +1,7 @@
 #include "employees/DeleteEmployee.h"
 
 #include "core/Context.h"
+#include "core/KnownItem.h"
 #include "core/Person.h"
 
 namespace ombrivel {
@@ -20,6 +21,7 @@ bool deleteEmployee(Context &context, qint64 personid)
     for (const QString table : {"person", "availability", "desiredshift", "employeeleave", "qualifications"})
         context.db.DeleteRecs("DELETE FROM " + table + " WHERE personid = ?", {personid});
     transaction.commit();
+    noteEmployeeDeletedHere(context.session, personid);
     return true;
 }
 

@@ -87,7 +87,8 @@ SaveResult checkAndWrite(Context &context, const EmployeeEdit &edit)
         return {.toCorrect = fault->field};
     }
     if (edit.changes.any() && !write(context, edit)) {
-        reportMissingEmployee(context);
+        reportMissingEmployee(
+            context, {edit.record.personid, listedEmployeeName(edit.ls_LoadedLName, edit.ls_LoadedFName)});
         return {};
     }
     return {.saved = true};
@@ -109,22 +110,21 @@ SaveResult saveEmployee(Context &context, const EmployeeEdit &edit)
     }
 }
 
-bool storePicturePath(Context &context, qint64 personid, const QString &path)
+bool storePicturePath(Context &context, const KnownEmployee &employee, const QString &path)
 {
     if (!requireChangeEmployees(context))
         return false;
-    if (context.db.UdateRecs("UPDATE person SET picfile = ? WHERE personid = ?", {path, personid}) == 0) {
-        reportMissingEmployee(context);
+    if (context.db.UdateRecs("UPDATE person SET picfile = ? WHERE personid = ?", {path, employee.personid})
+        == 0) {
+        reportMissingEmployee(context, employee);
         return false;
     }
     return true;
 }
 
-void reportMissingEmployee(const Context &context)
+void reportMissingEmployee(const Context &context, const KnownEmployee &employee)
 {
-    context.prompter.critical(
-        "The system id for the employee was not found in the person table. The database "
-        "could be corrupt. You should restore the database from a backup.");
+    context.prompter.warn(goneText(context.session, employee));
 }
 
 } // namespace ombrivel

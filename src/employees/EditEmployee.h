@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownItem.h"
 #include "employees/EmployeeRecord.h"
 #include "employees/WeekAvailability.h"
 
@@ -34,9 +35,9 @@ struct EmployeeEdit
 SaveResult saveEmployee(Context &context, const EmployeeEdit &edit);
 
 /// Stores the path of the employee's picture, "" for none. False, after a message, when that was refused.
-bool storePicturePath(Context &context, qint64 personid, const QString &path);
+bool storePicturePath(Context &context, const KnownEmployee &employee, const QString &path);
 
-/// Says that the employee whom the editor was to load or save is not in the data file.
-void reportMissingEmployee(const Context &context);
+/// Says that the employee whom the editor was to load or save, under the name that it showed, has gone.
+void reportMissingEmployee(const Context &context, const KnownEmployee &employee);
 
 } // namespace ombrivel

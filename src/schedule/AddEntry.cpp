@@ -20,15 +20,13 @@ bool passesRules(const EntryChecks &checks)
            && checks.confirmAvailability(Icon::Exclamation) && checks.confirmLeave(Icon::Exclamation);
 }
 
-std::optional<Person> employeeToSchedule(Context &context, qint64 personid)
+std::optional<Person> employeeToSchedule(Context &context, const KnownEmployee &employee)
 {
-    if (personid == unassignedId)
+    if (employee.personid == unassignedId)
         return Person{.personid = unassignedId, .lname = gs_Unassigned};
-    std::optional<Person> person = readPerson(context.db, personid);
-    if (!person) {
-        context.prompter.warn("No record was found for employee ID number " + QString::number(personid)
-                              + ", Unable to update the Schedule. Database is corrupt.");
-    }
+    std::optional<Person> person = readPerson(context.db, employee.personid);
+    if (!person)
+        context.prompter.warn(goneText(context.session, employee));
     return person;
 }
 
@@ -42,18 +40,25 @@ Entry entryFor(const Context &context, const Person &person, const QuickEntry &v
             .sday = day,
             .strttime = span.start,
             .endtime = span.end,
-            .position = context.options.gb_DailyUseQuickBarPosition ? values.position : person.primpos,
-            .shift = values.shift,
-            .section = values.section,
+            .position = context.options.gb_DailyUseQuickBarPosition ? values.position.name : person.primpos,
+            .shift = values.shift.name,
+            .section = values.section.name,
             .sname = context.session.openScheduleName()};
 }
 
-/// Stores the entry under the name that its schedule has now, unless another computer has booked the
-/// employee for the time meanwhile: then 0, after the same message as before. A failed write has shown its
-/// one message.
-qint64 store(Context &context, Entry &entry, const std::optional<EntryChecks> &checks)
+/// Stores the entry under the names that its schedule, its employee and the bar's items have now, unless one
+/// of them has gone or another computer has booked the employee for the time meanwhile: then 0, after the
+/// message. A failed write has shown its one message.
+qint64 store(Context &context, Entry &entry, const KnownEmployee &employee, QuickEntry values,
+             const std::optional<EntryChecks> &checks)
 {
     ScheduleWrite write(context);
+    ItemFollower follower(write);
+    const std::optional<Person> person = follower.follow(employee);
+    if (!person || !follower.follow(values.shift) || !follower.follow(values.position)
+        || !follower.follow(values.section))
+        return 0;
+    entry = entryFor(context, *person, values);
     entry.sname = write.sname();
     if (checks && checks->collidesNow())
         return 0;
@@ -75,12 +80,12 @@ bool mayAddEntries(Context &context)
     return context.require(Right::Schedule);
 }
 
-std::optional<Entry> addToSchedule(Context &context, qint64 personid, const QuickEntry &values)
+std::optional<Entry> addToSchedule(Context &context, const KnownEmployee &employee, const QuickEntry &values)
 {
     if (!mayAddEntries(context))
         return std::nullopt;
     try {
-        const std::optional<Person> person = employeeToSchedule(context, personid);
+        const std::optional<Person> person = employeeToSchedule(context, employee);
         if (!person)
             return std::nullopt;
         Entry entry = entryFor(context, *person, values);
@@ -92,7 +97,7 @@ std::optional<Entry> addToSchedule(Context &context, qint64 personid, const Quic
             if (!passesRules(*checks))
                 return std::nullopt;
         }
-        entry.schedid = store(context, entry, checks);
+        entry.schedid = store(context, entry, employee, values, checks);
         return entry.schedid != 0 ? std::optional(entry) : std::nullopt;
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Unable to add to add schedule record [addfromlv]. " + failure.description());

@@ -2,6 +2,7 @@
 
 #include "core/Calendar.h"
 #include "core/Context.h"
+#include "core/KnownItem.h"
 #include "core/OpenSchedule.h"
 #include "core/Person.h"
 #include "schedule/DeleteEntries.h"
@@ -66,6 +67,16 @@ std::vector<Entry> readClipboard(Context &context)
                                        entryFrom);
 }
 
+/// An entry to paste, with what it names as the review found it, so that the write takes their names of then.
+struct PastedEntry
+{
+    Entry entry;
+    std::optional<KnownEmployee> employee; ///< None for one who was deleted before: the entry keeps his name.
+    KnownItem shift;
+    KnownItem position;
+    KnownItem section;
+};
+
 /// Puts the rules' objections to the user, entry by entry, before anything is written.
 class PasteReview
 {
@@ -74,22 +85,25 @@ public:
         : m_prompter(context.prompter)
         , m_copied(readClipboard(context))
         , m_rules(context, DateRange::oneDay(context.session.gdt_CurrentDate))
+        , m_shifts(context.db, ItemKind::Shift)
+        , m_positions(context.db, ItemKind::Position)
+        , m_sections(context.db, ItemKind::Section)
     {
         for (const Person &person : readPersons(context.db, Staff::All))
             m_onFile.insert(person.personid);
     }
 
-    std::vector<Entry> acceptedEntries()
+    std::vector<PastedEntry> acceptedEntries()
     {
         if (!requireStorable(m_prompter, m_copied))
             return {};
-        std::vector<Entry> accepted;
+        std::vector<PastedEntry> accepted;
         for (const Entry &entry : m_copied) {
             const Verdict verdict = judge(entry);
             if (verdict == Verdict::Stop)
                 break;
             if (verdict == Verdict::Paste) {
-                accepted.push_back(entry);
+                accepted.push_back(held(entry));
                 m_rules.bookings.add(entry);
             }
         }
@@ -103,7 +117,7 @@ private:
     {
         if (entry.isUnassigned())
             return Verdict::Paste;
-        const QString name = entry.fname.isEmpty() ? entry.lname : entry.lname + ", " + entry.fname;
+        const QString name = listedEmployeeName(entry.lname, entry.fname);
         if (m_rules.bookings.CheckPasteConflict(entry.personid, entry.sday, entry.span()))
             return goesOnAfterOverlap(name) ? Verdict::LeaveOut : Verdict::Stop;
         return !m_onFile.contains(entry.personid) || overridesAbsences(entry, name) ? Verdict::Paste
@@ -130,11 +144,48 @@ private:
 
     bool confirm(const QString &question) const { return m_prompter.confirm(question, Icon::Information); }
 
+    PastedEntry held(const Entry &entry) const
+    {
+        std::optional<KnownEmployee> employee;
+        if (entry.isUnassigned() || m_onFile.contains(entry.personid))
+            employee = KnownEmployee{entry.personid, listedEmployeeName(entry.lname, entry.fname)};
+        return {entry, employee, m_shifts.named(entry.shift), m_positions.named(entry.position),
+                m_sections.named(entry.section)};
+    }
+
     Prompter &m_prompter;
     std::vector<Entry> m_copied;
     Rules m_rules;
     QSet<qint64> m_onFile;
+    ItemChoices m_shifts;
+    ItemChoices m_positions;
+    ItemChoices m_sections;
 };
+
+/// The entries under the names that their employees and items have now; nothing, after the message, when one
+/// of them has gone.
+std::optional<std::vector<Entry>> entriesNow(const ScheduleWrite &write, std::vector<PastedEntry> pasted)
+{
+    ItemFollower follower(write);
+    std::vector<Entry> entries;
+    for (PastedEntry &held : pasted) {
+        Entry &entry = held.entry;
+        if (held.employee) {
+            const std::optional<Person> person = follower.follow(*held.employee);
+            if (!person)
+                return std::nullopt;
+            entry.lname = person->lname;
+            entry.fname = person->fname;
+        }
+        if (!follower.follow(held.shift) || !follower.follow(held.position) || !follower.follow(held.section))
+            return std::nullopt;
+        entry.shift = held.shift.name;
+        entry.position = held.position.name;
+        entry.section = held.section.name;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
 
 /// Whether another computer has booked one of the employees for the time since the review, asked of the day
 /// as it is now; the message that the review would have given waits for the end of the transaction.
@@ -144,7 +195,7 @@ bool bookedMeanwhile(Context &context, std::vector<Entry> &entries, const QStrin
     for (Entry &entry : entries) {
         entry.sname = sname;
         if (!entry.isUnassigned() && now.CheckPasteConflict(entry.personid, entry.sday, entry.span())) {
-            const QString name = entry.fname.isEmpty() ? entry.lname : entry.lname + ", " + entry.fname;
+            const QString name = listedEmployeeName(entry.lname, entry.fname);
             Prompter &prompter = context.prompter;
             context.db.afterTransaction(
                 [&prompter, name] { prompter.inform(name + " is already scheduled for that time."); });
@@ -155,13 +206,14 @@ bool bookedMeanwhile(Context &context, std::vector<Entry> &entries, const QStrin
     return false;
 }
 
-bool storePasted(Context &context, std::vector<Entry> entries)
+bool storePasted(Context &context, std::vector<PastedEntry> pasted)
 {
     ScheduleWrite write(context);
-    if (bookedMeanwhile(context, entries, write.sname()))
+    std::optional<std::vector<Entry>> entries = entriesNow(write, std::move(pasted));
+    if (!entries || bookedMeanwhile(context, *entries, write.sname()))
         return false;
     saveUndoOfCurrentDay(write, "Undo Paste");
-    for (const Entry &entry : entries)
+    for (const Entry &entry : *entries)
         insertEntry(write, entry);
     write.commit();
     context.session.gb_ScheduleChanged = true;
@@ -216,7 +268,7 @@ bool pasteEntries(Context &context)
     if (!context.require(Right::Schedule))
         return false;
     try {
-        if (std::vector<Entry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())
+        if (std::vector<PastedEntry> accepted = PasteReview(context).acceptedEntries(); !accepted.empty())
             return storePasted(context, std::move(accepted));
     } catch (const ReadFailure &failure) {
         context.prompter.warn("Error occurred pasting schedule entries. " + failure.description());

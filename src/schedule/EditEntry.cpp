@@ -43,6 +43,53 @@ std::optional<Person> employeeFor(Database &db, const Entry &loaded, qint64 pers
     return employee;
 }
 
+/// The columns to write, each with its value.
+struct Changes
+{
+    QStringList columns;
+    SqlValues values;
+
+    void add(const QString &column, SqlValue value)
+    {
+        columns += column + " = ?";
+        values.push_back(std::move(value));
+    }
+};
+
+/// What the user changed, under the names that the items have now; nothing, after the message, when the
+/// chosen employee or an item has gone. The entry's own employee keeps it after a delete, under the names it
+/// has.
+std::optional<Changes> changesNow(const ScheduleWrite &write, const Entry &loaded, const EntryEdit &edit,
+                                  TimeSpan span)
+{
+    ItemFollower follower(write);
+    Changes changes;
+    const qint64 personid = edit.employee.personid;
+    const std::optional<Person> employee = personid == loaded.personid
+                                               ? employeeFor(write.db(), loaded, personid)
+                                               : follower.follow(edit.employee);
+    if (!employee)
+        return std::nullopt;
+    changes.add("personid", employee->personid);
+    changes.add("lname", SqlQuote(employee->lname));
+    changes.add("fname", SqlQuote(employee->fname));
+    for (auto [column, chosen] :
+         {std::pair{"shift", edit.shift}, {"position", edit.position}, {"section", edit.section}}) {
+        if (!chosen)
+            continue;
+        if (!follower.follow(*chosen))
+            return std::nullopt;
+        changes.add(column, SqlQuote(chosen->name));
+    }
+    if (edit.newTimes) {
+        changes.add("strttime", span.start);
+        changes.add("endtime", span.end);
+    }
+    if (edit.comment)
+        changes.add("comment", SqlQuote(*edit.comment));
+    return changes;
+}
+
 /// Whether the rules bind the change: not for an open slot, nor for the same employee at the same times.
 bool isChecked(const Entry &loaded, const Person &employee, bool timesChanged)
 {
@@ -73,15 +120,16 @@ EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, 
                   TimeSpan span, const std::optional<EntryChecks> &checks)
 {
     ScheduleWrite write(context);
+    std::optional<Changes> changes = changesNow(write, loaded, edit, span);
+    if (!changes)
+        return EditOutcome::Stopped;
     if (checks && bookedMeanwhile(loaded, employee, *checks))
         return EditOutcome::Stopped;
     SaveUndo(write, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy);
-    const qint64 found = write.update(
-        "UPDATE sched SET personid = ?, lname = ?, fname = ?, shift = ?, position = ?, section = ?, "
-        "strttime = ?, endtime = ?, comment = ? WHERE schedid = ? AND sname = :sname",
-        {employee.personid, SqlQuote(employee.lname), SqlQuote(employee.fname), SqlQuote(edit.shift),
-         SqlQuote(edit.position), SqlQuote(edit.section), span.start, span.end, SqlQuote(edit.comment),
-         loaded.schedid});
+    changes->values.push_back(loaded.schedid);
+    const qint64 found = write.update("UPDATE sched SET " + changes->columns.join(", ")
+                                          + " WHERE schedid = ? AND sname = :sname",
+                                      changes->values);
     if (found == 0)
         return EditOutcome::Gone;
     write.commit();
@@ -91,9 +139,9 @@ EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, 
 
 EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit &edit, TimeSpan span)
 {
-    const std::optional<Person> employee = employeeFor(context.db, loaded, edit.personid);
+    const std::optional<Person> employee = employeeFor(context.db, loaded, edit.employee.personid);
     if (!employee) {
-        context.prompter.show({"No ID was found for the chosen employee. Unable to update the Schedule."});
+        context.prompter.warn(goneText(context.session, edit.employee));
         return EditOutcome::Stopped;
     }
     // An entry that an undo has put back under a new key would otherwise be found in its own way.

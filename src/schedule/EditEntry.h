@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Entry.h"
+#include "core/KnownItem.h"
 
 #include <optional>
 
@@ -8,15 +8,16 @@ namespace ombrivel {
 
 struct Context;
 
-/// What the user has made of an entry.
+/// What the user has made of an entry. Each of the optional parts is empty while the user has left it as it
+/// was loaded: it is not written back, so that what another computer has changed there meanwhile stands.
 struct EntryEdit
 {
-    qint64 personid = unassignedId;
-    std::optional<TimeSpan> newTimes; ///< Empty while the times have not been touched.
-    QString shift;
-    QString position;
-    QString section;
-    QString comment;
+    KnownEmployee employee; ///< Chosen, or the entry's own.
+    std::optional<TimeSpan> newTimes;
+    std::optional<KnownItem> shift; ///< Picked from a list, by key, or typed.
+    std::optional<KnownItem> position;
+    std::optional<KnownItem> section;
+    std::optional<QString> comment;
 };
 
 enum class EditOutcome {
@@ -28,7 +29,9 @@ enum class EditOutcome {
 /// The entry with that key, as long as it belongs to the open schedule.
 std::optional<Entry> readEntryToEdit(Context &context, qint64 schedid);
 
-/// Runs the rules that apply to this kind of change, then rewrites the entry and offers to undo that.
+/// Runs the rules that apply to this kind of change, then writes what the user has changed, under the names
+/// that the chosen employee and items have now, and offers to undo that. When one of them has gone, nothing
+/// is written and the user is told which.
 EditOutcome saveEditedEntry(Context &context, const Entry &loaded, const EntryEdit &edit);
 
 } // namespace ombrivel

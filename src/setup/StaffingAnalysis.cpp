@@ -52,14 +52,14 @@ std::vector<PairAnalysis> loadanalysis(Context &context, QDate day, const PairFi
     const StaffingDay staffingDay{context.session.openSchedule().value_or(KnownSchedule{}),
                                   weekdayNumber(day)};
     for (const Level &level : readStoredLevels(context.db, staffingDay))
-        needed.insert({level.shift, level.position}, level.numreq.value_or(0));
+        needed.insert({level.shift.name, level.position.name}, level.numreq.value_or(0));
     const NumberByPair scheduled = countScheduled(context.db, sname, day);
 
     std::vector<PairAnalysis> analysis;
-    for (const QString &shift : pairs.shifts) {
-        for (const QString &position : pairs.positions) {
-            analysis.push_back({shift, position, needed.value({shift, position}),
-                                scheduled.value({textKey(shift), textKey(position)})});
+    for (const KnownItem &shift : pairs.shifts) {
+        for (const KnownItem &position : pairs.positions) {
+            analysis.push_back({shift.name, position.name, needed.value({shift.name, position.name}),
+                                scheduled.value({textKey(shift.name), textKey(position.name)})});
         }
     }
     return analysis;

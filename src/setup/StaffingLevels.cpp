@@ -13,15 +13,21 @@ namespace ombrivel {
 
 namespace {
 
-bool passes(const QString &name, const std::optional<QString> &wanted)
+/// An item chosen by key is that item under any name; one without a key, or a row of a name that no item
+/// has, goes by its name.
+bool passes(const KnownItem &item, const std::optional<KnownItem> &wanted)
 {
-    return !wanted || sameText(name, wanted->trimmed());
+    if (!wanted)
+        return true;
+    if (wanted->isListed() && item.isListed())
+        return item.key == wanted->key;
+    return sameText(item.name, wanted->name.trimmed());
 }
 
-QStringList narrowed(QStringList names, const std::optional<QString> &wanted)
+std::vector<KnownItem> narrowed(std::vector<KnownItem> items, const std::optional<KnownItem> &wanted)
 {
-    names.removeIf([&](const QString &name) { return !passes(name, wanted); });
-    return names;
+    std::erase_if(items, [&](const KnownItem &item) { return !passes(item, wanted); });
+    return items;
 }
 
 void gatherDay(const ScheduleWrite &write, QDate day)
@@ -33,16 +39,6 @@ void gatherDay(const ScheduleWrite &write, QDate day)
         "GROUP BY shift, position) AS counted "
         "JOIN shift ON shift.name = counted.shift JOIN position ON position.title = counted.position",
         {weekdayNumber(day), day});
-}
-
-/// Whether the level's shift and position are still there under the names that the window showed: either may
-/// have been renamed or deleted since, here or on another computer.
-bool pairExists(Database &db, const Level &level)
-{
-    return db.readNumber("SELECT EXISTS (SELECT 1 FROM shift WHERE name = ?) "
-                         "AND EXISTS (SELECT 1 FROM position WHERE title = ?)",
-                         {SqlQuote(level.shift), SqlQuote(level.position)})
-           != 0;
 }
 
 /// On the day's schedule, or on the levels kept while none is open.
@@ -57,23 +53,27 @@ ScheduleWrite writeOn(Context &context, const StaffingDay &day)
 
 QString Pairs::lack(const QString &noShifts, const QString &noPositions) const
 {
-    if (shifts.isEmpty())
+    if (shifts.empty())
         return noShifts;
-    return positions.isEmpty() ? noPositions : QString();
+    return positions.empty() ? noPositions : QString();
 }
 
 Pairs readPairs(Database &db, const PairFilter &filter)
 {
-    return {narrowed(shiftNames(db), filter.shift), narrowed(positionTitles(db), filter.position)};
+    return {narrowed(ItemChoices(db, ItemKind::Shift).items(), filter.shift),
+            narrowed(ItemChoices(db, ItemKind::Position).items(), filter.position)};
 }
 
 std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const PairFilter &filter)
 {
     std::vector<Level> levels = db.OpenRecordsetSql(
-        "SELECT shift, position, numreq FROM staffing WHERE sname = ? AND sday = ? "
-        "ORDER BY shift, position, rowid",
+        "SELECT (SELECT rowid FROM shift WHERE name = staffing.shift ORDER BY rowid LIMIT 1), shift, "
+        "(SELECT rowid FROM position WHERE title = staffing.position ORDER BY rowid LIMIT 1), position, "
+        "numreq FROM staffing WHERE sname = ? AND sday = ? ORDER BY shift, position, rowid",
         {day.schedule.name, day.sday}, [](const SqlRow &row) {
-            return Level{row.NullToEmpty(0), row.NullToEmpty(1), row.optional(2, &SqlRow::integer)};
+            return Level{{ItemKind::Shift, row.isNull(0) ? 0 : row.id(0), row.NullToEmpty(1)},
+                         {ItemKind::Position, row.isNull(2) ? 0 : row.id(2), row.NullToEmpty(3)},
+                         row.optional(4, &SqlRow::integer)};
         });
     std::erase_if(levels, [&](const Level &level) {
         return !passes(level.shift, filter.shift) || !passes(level.position, filter.position);
@@ -84,14 +84,19 @@ std::vector<Level> readStoredLevels(Database &db, const StaffingDay &day, const 
 std::vector<Level> readLevels(Database &db, const StaffingDay &day, const PairFilter &filter)
 {
     const Pairs pairs = readPairs(db, filter);
+    // The pairs have their keys already.
     QHash<std::pair<QString, QString>, int> stored;
-    for (const Level &level : readStoredLevels(db, day))
-        stored.insert({textKey(level.shift), textKey(level.position)}, level.numreq.value_or(0));
+    db.forEachRow("SELECT shift, position, numreq FROM staffing WHERE sname = ? AND sday = ? "
+                  "ORDER BY shift, position, rowid",
+                  {day.schedule.name, day.sday}, [&](const SqlRow &row) {
+                      stored.insert({textKey(row.NullToEmpty(0)), textKey(row.NullToEmpty(1))},
+                                    row.isNull(2) ? 0 : row.integer(2));
+                  });
 
     std::vector<Level> levels;
-    for (const QString &shift : pairs.shifts) {
-        for (const QString &position : pairs.positions)
-            levels.push_back({shift, position, stored.value({textKey(shift), textKey(position)})});
+    for (const KnownItem &shift : pairs.shifts) {
+        for (const KnownItem &position : pairs.positions)
+            levels.push_back({shift, position, stored.value({textKey(shift.name), textKey(position.name)})});
     }
     return levels;
 }
@@ -102,12 +107,21 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
         return false;
     ScheduleWrite write = writeOn(context, day);
     Database &db = write.db();
-    if (!pairExists(db, level)) {
+    // Either may have been renamed or deleted since the window read it, in this program or on another
+    // computer. A row of a name that no item had when the window read it names nothing to store under.
+    const auto nameNow = [&db](const KnownItem &item) {
+        return item.isListed() ? currentName(db, item) : std::nullopt;
+    };
+    const std::optional<QString> shift = nameNow(level.shift);
+    const std::optional<QString> position = nameNow(level.position);
+    if (!shift || !position) {
         context.db.afterTransaction(
-            [&context, text = levelNotKeptText(level)] { context.prompter.warn(text); });
+            [&context, text = levelNotKeptText(context.session, level, !shift, !position)] {
+                context.prompter.warn(text);
+            });
         return false;
     }
-    const SqlValues values = {level.numreq, day.sday, SqlQuote(level.shift), SqlQuote(level.position)};
+    const SqlValues values = {level.numreq, day.sday, *shift, *position};
     const qint64 found = write.update(
         "UPDATE staffing SET numreq = ? WHERE sname = :sname AND sday = ? AND shift = ? AND position = ?",
         values);
@@ -119,12 +133,15 @@ bool savestaffingrow(Context &context, const StaffingDay &day, const Level &leve
     return true;
 }
 
-QString levelNotKeptText(const Level &level)
+QString levelNotKeptText(const Session &session, const Level &level, bool shiftGone, bool positionGone)
 {
-    return "The number of employees needed for the shift '" + level.shift + "' in the position '"
-           + level.position
-           + "' was not kept: that shift or position no longer exists. It may have been renamed or deleted "
-             "on another computer.";
+    QString text = "The number of employees needed for the shift '" + level.shift.name + "' in the position '"
+                   + level.position.name + "' was not kept.";
+    if (shiftGone)
+        text += ' ' + goneText(session, level.shift);
+    if (positionGone)
+        text += ' ' + goneText(session, level.position);
+    return text;
 }
 
 void addmissingstaffing(Context &context, const StaffingDay &day)

@@ -1,6 +1,7 @@
 #include "setup/WorkplaceItems.h"
 
 #include "core/Context.h"
+#include "core/OptionTable.h"
 #include "platform/TextOrder.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ const KindRules &rulesOf(ItemKind kind)
         {Right::Positions,
          {"position", "title"},
          {{"sched", "position"},
+          {"schedpaste", "position"},
           {"scheddefault", "position"},
           {"qualifications", "position", DeleteRows},
           {"staffing", "position", DeleteRows},
@@ -78,6 +80,7 @@ const KindRules &rulesOf(ItemKind kind)
         {Right::Shifts,
          {"shift", "name"},
          {{"sched", "shift"},
+          {"schedpaste", "shift"},
           {"scheddefault", "shift"},
           {"staffing", "shift", DeleteRows},
           {"desiredshift", "shift", DeleteRows}},
@@ -86,7 +89,7 @@ const KindRules &rulesOf(ItemKind kind)
          "Are you sure you want to delete the shift %1 ?"},
         {Right::Sections,
          {"section", "name"},
-         {{"sched", "section"}, {"scheddefault", "section"}},
+         {{"sched", "section"}, {"schedpaste", "section"}, {"scheddefault", "section"}},
          {"No section name was entered", "The section '%1' already exists."},
          {"No section name was entered", "Section %1 already exists."},
          "Are you sure you want to delete the section '%1 ' ?"},
@@ -137,10 +140,38 @@ QString complaintAbout(Database &db, const KindRules &rules, const QString &type
     return db.readNumber(count, {name}) > 0 ? complaints.taken.arg(oldName ? name : typedName) : QString();
 }
 
+/// Whatever may still hold a deleted item's key (`KnownItem`) must not take a new item for it, but the table
+/// would give the key of a deleted newest item again. So the highest key that the kind has had is kept.
+QString highestKeyOption(const NameColumn &own)
+{
+    return "highest" + own.table + "key";
+}
+
+qint64 highestKey(Database &db, const NameColumn &own)
+{
+    return std::max(GetOption(db, highestKeyOption(own)).toLongLong(),
+                    db.readNumber("SELECT max(rowid) FROM " + own.table));
+}
+
+/// Before a delete.
+void keepHighestKey(Database &db, const NameColumn &own)
+{
+    SetOption(db, highestKeyOption(own), QString::number(highestKey(db, own)));
+}
+
+/// A key that no item of the kind has had.
+qint64 unusedKey(Database &db, const NameColumn &own)
+{
+    const qint64 key = highestKey(db, own) + 1;
+    SetOption(db, highestKeyOption(own), QString::number(key));
+    return key;
+}
+
 void insertItem(Database &db, const NameColumn &own, const QString &name, Details details)
 {
+    details.values.insert(details.values.begin(), unusedKey(db, own));
     details.values.emplace_back(name);
-    db.InsertRecs(QString("INSERT INTO %1 (%2, %3) VALUES (%4?)")
+    db.InsertRecs(QString("INSERT INTO %1 (rowid, %2, %3) VALUES (?, %4?)")
                       .arg(own.table, details.fields.join(", "), own.field,
                            QString("?, ").repeated(details.fields.size())),
                   details.values);
@@ -263,12 +294,18 @@ bool deleteItem(Context &context, ItemKind kind, const QString &name)
         return false;
 
     Transaction transaction(context.db);
+    const std::vector<qint64> keys = context.db.OpenRecordsetSql(
+        QString("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid").arg(rules.own.table, rules.own.field),
+        {SqlQuote(name)}, [](const SqlRow &row) { return row.id(0); });
+    keepHighestKey(context.db, rules.own);
     deleteRowsNaming(context.db, rules.own, name);
     for (const NameColumn &copy : rules.copies) {
         if (copy.onDelete == NameColumn::DeleteRows)
             deleteRowsNaming(context.db, copy, name);
     }
     transaction.commit();
+    for (const qint64 key : keys)
+        noteDeletedHere(context.session, kind, key);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownItem.h"
 #include "core/Rights.h"
 #include "core/Workplace.h"
 
@@ -8,9 +9,6 @@
 namespace ombrivel {
 
 struct Context;
-
-/// The three things that entries name by copy, in the order of the settings window's tabs.
-enum class ItemKind { Position, Shift, Section };
 
 Right rightToChange(ItemKind kind);
 
@@ -35,13 +33,13 @@ std::optional<Section> sectionToEdit(Context &context, const QString &name);
 [[nodiscard]] bool acceptsNewName(Context &context, ItemKind kind, const QString &typedName);
 
 // These take the texts as they were typed. A new name reaches all the tables that follow it, in every
-// schedule and in the undo snapshot, or none of them. The clipboard keeps the old one.
+// schedule, in the undo snapshot and on the clipboard, or none of them.
 SaveOutcome savePosition(Context &context, const Position &position, const OldName &oldTitle = {});
 SaveOutcome saveShift(Context &context, const Shift &shift, const OldName &oldName = {});
 SaveOutcome saveSection(Context &context, const Section &section, const OldName &oldName = {});
 
-/// Asks, then deletes the item with its staffing levels, desired shifts and qualifications. Entries and
-/// primary positions keep the name. True when it was deleted.
+/// Asks, then deletes the item with its staffing levels, desired shifts and qualifications. Entries, the
+/// clipboard's entries and primary positions keep the name. True when it was deleted.
 bool deleteItem(Context &context, ItemKind kind, const QString &name);
 
 } // namespace ombrivel

@@ -160,7 +160,8 @@ protected:
             menuItem(StaffLevels, "mnusetstaffinglevels"),
             {StaffLevels, "saving",
              [this] {
-                 savestaffingrow(context, {*session.openSchedule(), 1}, {"Day", "Cook", 2});
+                 savestaffingrow(context, {*session.openSchedule(), 1},
+                                 {typed(ItemKind::Shift, "Day"), typed(ItemKind::Position, "Cook"), 2});
              }},
             {StaffLevels, "gathering", [this] { gatherLevels(context); }},
             {StaffLevels, "adding the missing levels",

@@ -193,7 +193,7 @@ TEST_F(DatabaseTest, AHeldLockEndsInAMessageAndTheRunGoesOn)
 TEST_F(DatabaseTest, ALostConnectionIsOpenedAgainForTwoMoreTries)
 {
     addSection("Patio");
-    const qint64 page = rootPage("section");
+    const qint64 page = rootPage("section_name"); // The read of the names goes by it.
     FailingDisk disk;
     db.CloseDB();
 
@@ -211,7 +211,8 @@ TEST_F(DatabaseTest, ALostConnectionIsOpenedAgainForTwoMoreTries)
 
 TEST_F(DatabaseTest, ALostConnectionThatCannotBeOpenedAgainEndsTheRead)
 {
-    const qint64 page = rootPage("section");
+    const qint64 page = rootPage("section_name");
+    ;
     FailingDisk disk;
     db.CloseDB();
     ASSERT_TRUE(db.OpenDB());

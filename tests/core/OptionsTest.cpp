@@ -1,3 +1,4 @@
+#include "core/KnownItem.h"
 #include "core/OptionStore.h"
 #include "core/OptionTable.h"
 #include "core/Placement.h"
@@ -140,6 +141,38 @@ TEST_F(UpgradeTest, MissingFieldsAreAddedAndTheDefaultDaysNumberedOnce)
 
     EXPECT_THAT(rows("SELECT * FROM scheddefault"), ElementsAre("Tuesday|7", "Wednesday|1", "Sunday|5"));
     EXPECT_THAT(rows("SELECT sname, dailysales, position FROM daynote, desiredshift"), IsEmpty());
+}
+
+// Windows on every computer hold positions, shifts and sections by key, while a password change VACUUMs the
+// file; a file from before the indexes gets them on its next start.
+TEST_F(UpgradeTest, PositionsShiftsAndSectionsKeepTheirKeysThroughAVacuum)
+{
+    for (const QString name : {"Gone", "Kept", "Last"}) {
+        addPosition(name);
+        addShift(name, "09:00", "17:00");
+        addSection(name);
+    }
+    for (const char *table : {"position", "shift", "section"})
+        db.DeleteRecs(QString("DELETE FROM %1 WHERE rowid = 1").arg(table));
+    const auto keys = [&] {
+        std::vector<KnownItem> all;
+        for (const ItemKind kind : {ItemKind::Position, ItemKind::Shift, ItemKind::Section})
+            std::ranges::copy(ItemChoices(db, kind).items(), std::back_inserter(all));
+        return all;
+    };
+    const std::vector<KnownItem> before = keys();
+    ASSERT_EQ(before.size(), 6);
+    EXPECT_EQ(before.front().key, 2);
+
+    db.connection().executeScript("VACUUM");
+    EXPECT_EQ(keys(), before) << "in a new file";
+
+    db.connection().executeScript(
+        "DROP INDEX position_title; DROP INDEX shift_name; DROP INDEX section_name;");
+    UpgradeSchema(context);
+    UpgradeSchema(context);
+    db.connection().executeScript("VACUUM");
+    EXPECT_EQ(keys(), before) << "in an upgraded file";
 }
 
 } // namespace

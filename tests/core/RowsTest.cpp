@@ -1,3 +1,4 @@
+#include "core/KnownItem.h"
 #include "core/Workplace.h"
 #include "support/DataTest.h"
 
@@ -60,6 +61,40 @@ TEST_F(RowsTest, APositionWithoutAColourIsGrey)
     const PositionColors colors(readPositions(db));
     EXPECT_EQ(colors.GetPositionColor("COOK"), StoredColor::fromRgb(255, 0, 0));
     EXPECT_EQ(colors.GetPositionColor("Host"), StoredColor::fromRgb(150, 150, 150));
+}
+
+// A shift held by key, as the quick bar holds it, after what may happen to it meanwhile.
+TEST_F(RowsTest, AHeldItemFollowsARenameAndARenumberingAndIsGoneAfterADelete)
+{
+    for (const char *name : {"Breakfast", "Lunch", "Dinner", "Night"})
+        addShift(name, "09:00", "17:00");
+    const ItemChoices shifts(db, ItemKind::Shift);
+    const KnownItem dinner = shifts.named("dinner");
+    EXPECT_EQ(dinner, (KnownItem{ItemKind::Shift, 3, "dinner"}));
+    EXPECT_EQ(shifts.named("Brunch"), (KnownItem{ItemKind::Shift, 0, "Brunch"}));
+
+    const struct
+    {
+        const char *what;
+        const char *sql;
+        std::optional<QString> name;
+    } cases[] = {
+        {"a change of letter case", "UPDATE shift SET name = 'DINNER' WHERE name = 'Dinner'", "dinner"},
+        {"a rename", "UPDATE shift SET name = 'Supper' WHERE name = 'DINNER'", "Supper"},
+        // As the repair copies a damaged file's rows.
+        {"a copy that numbers the rows anew",
+         "DELETE FROM shift WHERE name = 'Lunch'; UPDATE shift SET name = 'Dinner' WHERE name = 'Supper'; "
+         "CREATE TEMP TABLE copied AS SELECT * FROM shift; DELETE FROM shift; "
+         "INSERT INTO shift SELECT * FROM copied; DROP TABLE copied",
+         "dinner"},
+    };
+    for (const auto &[what, sql, name] : cases) {
+        db.connection().executeScript(sql);
+        EXPECT_EQ(currentName(db, dinner), name) << what;
+    }
+    db.DeleteRecs("DELETE FROM shift WHERE name = 'Breakfast'");
+    EXPECT_EQ(currentName(db, shifts.named("Breakfast")), std::nullopt) << "a delete";
+    EXPECT_EQ(currentName(db, shifts.named("Brunch")), "Brunch") << "a typed name stands";
 }
 
 } // namespace

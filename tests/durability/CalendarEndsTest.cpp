@@ -120,7 +120,7 @@ const EndCase endCases[] = {
      lastDay,
      nothing,
      [](CalendarEndsTest &test) {
-         EXPECT_FALSE(addToSchedule(test.context, test.ann, {at("22:00"), at("06:00")}));
+         EXPECT_FALSE(addToSchedule(test.context, {test.ann}, {at("22:00"), at("06:00")}));
      },
      {},
      {},
@@ -130,7 +130,7 @@ const EndCase endCases[] = {
      lastDay,
      nothing,
      [](CalendarEndsTest &test) {
-         EXPECT_TRUE(addToSchedule(test.context, test.ann, {at("09:00"), at("17:00")}));
+         EXPECT_TRUE(addToSchedule(test.context, {test.ann}, {at("09:00"), at("17:00")}));
      },
      {},
      {},
@@ -141,7 +141,7 @@ const EndCase endCases[] = {
      lastDay,
      dayOnTheLastDay,
      [](CalendarEndsTest &test) {
-         EXPECT_FALSE(addToSchedule(test.context, test.ann, {at("12:00"), at("14:00")}));
+         EXPECT_FALSE(addToSchedule(test.context, {test.ann}, {at("12:00"), at("14:00")}));
      },
      {},
      {},
@@ -151,7 +151,7 @@ const EndCase endCases[] = {
      lastDay,
      dayOnTheLastDay,
      [](CalendarEndsTest &test) {
-         const EntryEdit edit{.personid = test.ann,
+         const EntryEdit edit{.employee = {test.ann},
                               .newTimes = TimeSpan::onDay(lastDay, at("22:00"), at("06:00"))};
          EXPECT_EQ(saveEditedEntry(test.context, theEntry(test), edit), EditOutcome::Stopped);
      },

@@ -13,6 +13,7 @@
 //   told TEXT      a message
 //   held           see "hold" below; the command goes on after a line of input
 //   stored KEY     an entry that the command reported stored
+//   typed NAME     a name that an edit gives an entry although no list holds it, as if typed
 //   removed KEY    an entry that it reported removed
 //   open NAME      the schedule that is open afterwards; "open" alone for none
 //   end OUTCOME    "done"; "refused" when the operation answered that it did nothing; "failed" when it threw;
@@ -26,20 +27,26 @@
 // nowhere else. The commands:
 //
 //   open NAME | day YYYY-MM-DD
-//   add HH:MM | book HH:MM PERSONID | edit INDEX | clip COUNT | paste | cut COUNT | delete COUNT | delete-day
-//   copy-day FROM TO YYYY-MM-DD | copy-week FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD
-//   sales AMOUNT | save-default | get-default | fill | rebuild | staffing COUNT | gather | undo
-//   rename-position OLD NEW | rename-shift OLD NEW | hire LAST-NAME | fire LAST-NAME
-//   create NAME | rename OLD NEW | save-as NAME | drop NAME
+//   add HH:MM | book HH:MM PERSONID | edit INDEX [FIELD=NAME ...] | clip COUNT | paste | cut COUNT | delete
+//   COUNT delete-day | bar SHIFT POSITION SECTION | use-bar-position copy-day FROM TO YYYY-MM-DD | copy-week
+//   FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD sales AMOUNT | save-default | get-default | fill |
+//   rebuild | staffing COUNT | gather | undo rename-position OLD NEW | rename-shift OLD NEW | rename-section
+//   OLD NEW | rename-employee LAST-NAME NEW delete-position NAME | delete-shift NAME | delete-section NAME |
+//   hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW | save-as NAME | drop NAME
 //
 // INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
 // FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
-// current one.
+// current one. The quick bar's shift, position and section are chosen from its lists by "bar", "-" for none;
+// it starts with none, "Cook" and "Kitchen", and is filled again after this computer's own change to a list,
+// as the program's is. An edit changes the note, and the shift, position, section or employee (by last name)
+// that its FIELD=NAME words pick from the dialog's lists.
 
 #include "core/Entry.h"
+#include "core/KnownItem.h"
 #include "core/OpenSchedule.h"
 #include "durability/SampleShop.h"
 #include "employees/DeleteEmployee.h"
+#include "employees/EditEmployee.h"
 #include "employees/EmployeeLists.h"
 #include "employees/NewEmployee.h"
 #include "mainwindow/DataLocation.h"
@@ -62,6 +69,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -178,6 +186,12 @@ public:
 
     Outcome run(const QStringList &words);
 
+    void start()
+    {
+        fillBar({}, "Cook", "Kitchen");
+        refresh();
+    }
+
     /// Reads the current day again, as the daily window does after each command. What another computer
     /// changes later stays unseen until the next.
     void refresh()
@@ -225,7 +239,7 @@ private:
         m_hold.reach();
         edge();
         const std::optional<Entry> entry =
-            addToSchedule(m_context, unassignedId, {start, start.addSecs(30 * 60), "", "Cook", "Kitchen"});
+            addToSchedule(m_context, {unassignedId, gs_Unassigned}, barWith(start, start.addSecs(30 * 60)));
         if (entry)
             print("stored", QString::number(entry->schedid));
         return outcome(entry.has_value());
@@ -235,15 +249,44 @@ private:
     Outcome book(const QString &time, qint64 personid)
     {
         const QTime start = QTime::fromString(time, "HH:mm");
+        // As the daily window's list shows him.
+        const std::optional<Person> listed = readPerson(m_context.db, personid);
+        const KnownEmployee employee = listed ? knownEmployee(*listed) : KnownEmployee{personid, {}};
         edge();
         const std::optional<Entry> entry =
-            addToSchedule(m_context, personid, {start, start.addSecs(60 * 60), "", "Cook", "Kitchen"});
+            addToSchedule(m_context, employee, barWith(start, start.addSecs(60 * 60)));
         if (entry)
             print("stored", QString::number(entry->schedid));
         return outcome(entry.has_value());
     }
 
-    Outcome edit(int index)
+    QuickEntry barWith(QTime start, QTime end) const
+    {
+        QuickEntry values = m_bar;
+        values.start = start;
+        values.end = end;
+        return values;
+    }
+
+    /// What the bar shows once its lists have been read again: the same names, or the first of a list whose
+    /// name has gone.
+    void fillBar(const QString &shift, const QString &position, const QString &section)
+    {
+        const auto chosen = [&](ItemKind kind, const QString &name) {
+            const ItemChoices choices(m_context.db, kind);
+            const KnownItem item = choices.named(name);
+            if (item.isListed() || name.isEmpty() || choices.names().isEmpty())
+                return item.isListed() ? item : KnownItem{kind, 0, {}};
+            return choices.named(choices.names().front());
+        };
+        m_bar.shift = chosen(ItemKind::Shift, shift);
+        m_bar.position = chosen(ItemKind::Position, position);
+        m_bar.section = chosen(ItemKind::Section, section);
+    }
+
+    void refillBar() { fillBar(m_bar.shift.name, m_bar.position.name, m_bar.section.name); }
+
+    Outcome edit(int index, const QStringList &picks)
     {
         const std::vector<Entry> entries = dayEntries(index + 1);
         if (qsizetype(entries.size()) <= index)
@@ -252,13 +295,30 @@ private:
         const std::optional<Entry> loaded = readEntryToEdit(m_context, entries[size_t(index)].schedid);
         if (!loaded)
             return Outcome::Idle;
+        // As the dialog's lists offer them when it opens.
+        EntryEdit change{.employee = {loaded->personid, listedEmployeeName(loaded->lname, loaded->fname)},
+                         .comment = "Edited " + loaded->comment};
+        for (const QString &pick : picks) {
+            const QString field = pick.section('=', 0, 0);
+            const QString name = pick.section('=', 1);
+            if (field == "employee") {
+                const qint64 personid = m_context.db.readNumber(
+                    "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {name});
+                change.employee = knownEmployee(readPerson(m_context.db, personid).value());
+            } else {
+                const ItemKind kind = field == "shift"      ? ItemKind::Shift
+                                      : field == "position" ? ItemKind::Position
+                                                            : ItemKind::Section;
+                const KnownItem item = ItemChoices(m_context.db, kind).named(name);
+                if (!item.isListed())
+                    print("typed", name);
+                (kind == ItemKind::Shift      ? change.shift
+                 : kind == ItemKind::Position ? change.position
+                                              : change.section) = item;
+            }
+        }
         m_hold.reach();
         edge(); // The dialog's OK.
-        EntryEdit change{.personid = loaded->personid,
-                         .shift = loaded->shift,
-                         .position = loaded->position,
-                         .section = loaded->section,
-                         .comment = "Edited " + loaded->comment};
         const bool saved = saveEditedEntry(m_context, *loaded, change) == EditOutcome::Saved;
         if (saved)
             print("stored", QString::number(loaded->schedid));
@@ -306,12 +366,21 @@ private:
         return Outcome::Done;
     }
 
+    /// A number typed into the row of "Dinner" and "Cook", as the staffing window read it.
     Outcome staffing(int count)
     {
         const StaffingDay day{m_context.session.openSchedule().value_or(KnownSchedule{}),
                               today().dayOfWeek() % 7 + 1};
+        const std::vector<Level> rows = readLevels(m_context.db, day);
+        const auto row = std::ranges::find_if(rows, [](const Level &level) {
+            return level.shift.name == "Dinner" && level.position.name == "Cook";
+        });
+        if (row == rows.end())
+            return Outcome::Idle;
         m_hold.reach();
-        return outcome(savestaffingrow(m_context, day, {"Dinner", "Cook", count}));
+        Level level = *row;
+        level.numreq = count;
+        return outcome(savestaffingrow(m_context, day, level));
     }
 
     Outcome renameItem(ItemKind kind, const QString &oldName, const QString &newName)
@@ -323,14 +392,43 @@ private:
                 return Outcome::Refused;
             position->title = newName;
             saved = savePosition(m_context, *position, oldName);
-        } else {
+        } else if (kind == ItemKind::Shift) {
             std::optional<Shift> shift = shiftToEdit(m_context, oldName);
             if (!shift)
                 return Outcome::Refused;
             shift->name = newName;
             saved = saveShift(m_context, *shift, oldName);
+        } else {
+            std::optional<Section> section = sectionToEdit(m_context, oldName);
+            if (!section)
+                return Outcome::Refused;
+            section->name = newName;
+            saved = saveSection(m_context, *section, oldName);
         }
+        refillBar();
         return outcome(saved == SaveOutcome::Saved);
+    }
+
+    Outcome deleteItem(ItemKind kind, const QString &name)
+    {
+        const bool deleted = ombrivel::deleteItem(m_context, kind, name);
+        refillBar();
+        return outcome(deleted);
+    }
+
+    Outcome renameEmployee(const QString &lastName, const QString &newLastName)
+    {
+        const qint64 personid = m_context.db.readNumber(
+            "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {lastName});
+        const std::optional<EmployeeRecord> record = readEmployeeRecord(m_context.db, personid);
+        if (!record)
+            return Outcome::Idle;
+        EmployeeEdit edit{.record = *record,
+                          .changes = {.lb_NameChanged = true},
+                          .ls_LoadedLName = record->lname,
+                          .ls_LoadedFName = record->fname};
+        edit.record.lname = newLastName;
+        return outcome(saveEmployee(m_context, edit).saved);
     }
 
     Outcome hire(const QString &lastName)
@@ -353,6 +451,7 @@ private:
     Context &m_context;
     Hold &m_hold;
     std::vector<Entry> m_shown;
+    QuickEntry m_bar;
 };
 
 Outcome Computer::run(const QStringList &words)
@@ -373,7 +472,18 @@ Outcome Computer::run(const QStringList &words)
     if (command == "book")
         return book(first, words.value(2).toLongLong());
     if (command == "edit")
-        return edit(number);
+        return edit(number, words.mid(2));
+    if (command == "bar") {
+        const auto name = [&](int index) {
+            return words.value(index) == "-" ? QString() : words.value(index);
+        };
+        fillBar(name(1), name(2), name(3));
+        return Outcome::Done;
+    }
+    if (command == "use-bar-position") {
+        m_context.options.gb_DailyUseQuickBarPosition = true;
+        return Outcome::Done;
+    }
     if (command == "clip") {
         const std::vector<Entry> entries = dayEntries(number);
         return entries.empty() ? Outcome::Idle : outcome(copyEntries(m_context, entries));
@@ -436,6 +546,16 @@ Outcome Computer::run(const QStringList &words)
         return renameItem(ItemKind::Position, first, words.value(2));
     if (command == "rename-shift")
         return renameItem(ItemKind::Shift, first, words.value(2));
+    if (command == "rename-section")
+        return renameItem(ItemKind::Section, first, words.value(2));
+    if (command == "rename-employee")
+        return renameEmployee(first, words.value(2));
+    if (command == "delete-position")
+        return deleteItem(ItemKind::Position, first);
+    if (command == "delete-shift")
+        return deleteItem(ItemKind::Shift, first);
+    if (command == "delete-section")
+        return deleteItem(ItemKind::Section, first);
     if (command == "hire")
         return hire(first);
     if (command == "fire")
@@ -492,7 +612,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "failed to start: %s\n", failure.what());
         return 1;
     }
-    computer.refresh();
+    computer.start();
     print("ready");
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -3,7 +3,8 @@
 // is known, and after each the file is checked: no row of a schedule under a name that no schedule has, no
 // two schedules of one name, no entry that a program was told is stored gone but by a command that removes
 // entries, every entry that a program was told is stored in the schedule that it has open, a message for
-// every refusal, and the one message when a program's schedule has been deleted.
+// every refusal, the one message when a program's schedule has been deleted, and no entry that names a shift,
+// position or section that no longer exists, but under a name that the user typed.
 //
 // The run in CI is short. A longer one, or another seed:
 //
@@ -106,8 +107,15 @@ protected:
             return QString("add %1:%2")
                 .arg(number(0, 23), 2, 10, QChar('0'))
                 .arg(number(0, 1) * 30, 2, 10, QChar('0'));
-        if (roll < 31)
-            return "edit " + QString::number(number(0, 4));
+        if (roll < 31) {
+            // Picks from the dialog's lists, or types a name that none holds.
+            QString edit = "edit " + QString::number(number(0, 4));
+            if (chance(0.3))
+                edit += " shift=" + pick(shiftNames + QStringList{"Brunch"});
+            if (chance(0.3))
+                edit += " position=" + pick(positionNames + QStringList{"Trainee"});
+            return edit;
+        }
         if (roll < 34)
             return "clip " + QString::number(number(1, 3));
         if (roll < 37)
@@ -194,7 +202,7 @@ protected:
         return 0;
     }
 
-    QStringList soundnessFaults()
+    QStringList soundnessFaults(const QStringList &typed = {})
     {
         QStringList faults;
         if (const QString integrity = integrityOf(context.db); integrity != "ok")
@@ -208,6 +216,17 @@ protected:
                 {undoScheduleName});
         faults += context.db.readTexts("SELECT 'two schedules named ' || schedname FROM schedname "
                                        "GROUP BY schedname COLLATE NOCASE HAVING count(*) > 1");
+        // Each name that an entry holds is one that a list offers, unless a user typed it.
+        SqlValues typedNames(typed.begin(), typed.end());
+        const QString typedList = QStringList(typed.size(), "?").join(", ");
+        for (const auto &[field, table, name] : {std::tuple{"shift", "shift", "name"},
+                                                 {"position", "position", "title"},
+                                                 {"section", "section", "name"}})
+            faults += context.db.readTexts(
+                QString("SELECT DISTINCT 'an entry of the %1 ' || %1 || ' that no longer exists' FROM sched "
+                        "WHERE ifnull(%1, '') <> '' AND %1 NOT IN (SELECT %3 FROM %2) AND %1 NOT IN (%4)")
+                    .arg(field, table, name, typedList),
+                typedNames);
         return faults;
     }
 
@@ -240,6 +259,7 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
     int refusals = 0;
     int goneMessages = 0;
     int toldStored = 0;
+    QStringList typed; ///< Names that an edit gave an entry although no list held them.
 
     for (int busy = computers; busy > 0;) {
         const int index = number(0, computers - 1);
@@ -273,6 +293,7 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
         }
         const QString step = QString("step %1, computer %2: %3").arg(log.size()).arg(index).arg(command);
         log += step + (reply.held ? " (held)" : " -> " + reply.outcome + " " + reply.told().join(" / "));
+        typed += reply.linesOf("typed");
         if (reply.held) {
             desk.held = command;
             continue;
@@ -301,7 +322,7 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
                 << step.toStdString() << " removed entry " << entry.key() << " of " << entry->toStdString();
             promised.erase(entry.key());
         }
-        for (const QString &fault : soundnessFaults())
+        for (const QString &fault : soundnessFaults(typed))
             ADD_FAILURE() << step.toStdString() << ": " << fault.toStdString();
         if ((reply.outcome == "refused" || reply.outcome == "failed") && !silentlyRefused.contains(word)) {
             ++refusals;
@@ -342,7 +363,7 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
     for (const auto &[key, step] : promised)
         EXPECT_TRUE(stored.contains(key))
             << "entry " << key << " was reported stored at " << step.toStdString();
-    EXPECT_THAT(soundnessFaults(), testing::IsEmpty());
+    EXPECT_THAT(soundnessFaults(typed), testing::IsEmpty());
     if (testing::Test::HasFailure())
         std::cerr << log.mid(std::max<qsizetype>(0, log.size() - 40)).join('\n').toStdString() << '\n';
     RecordProperty("commands", int(log.size()));

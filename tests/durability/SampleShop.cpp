@@ -224,8 +224,11 @@ void addOpenSlots(Context &context, int lane, int count, const std::function<voi
         context.session.gdt_CurrentDate = week.first.addDays(index % 7);
         const QTime start(lane % 24, (index / 7) % 60);
         try {
-            if (const std::optional<Entry> entry = addToSchedule(
-                    context, unassignedId, {start, start.addSecs(30 * 60), "", "Cook", "Kitchen"}))
+            if (const std::optional<Entry> entry =
+                    addToSchedule(context, {unassignedId, gs_Unassigned},
+                                  {.start = start,
+                                   .end = start.addSecs(30 * 60),
+                                   .section = {ItemKind::Section, 0, "Kitchen"}}))
                 added(entry->schedid);
         } catch (const ReportedFailure &) {
             // The user has been told, as the command's edge would; the next add is tried all the same.

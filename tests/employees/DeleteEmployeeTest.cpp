@@ -1,5 +1,6 @@
 #include "employees/DeleteEmployee.h"
 
+#include "schedule/AddEntry.h"
 #include "support/DataTest.h"
 
 namespace ombrivel {
@@ -36,6 +37,22 @@ TEST_F(DeleteEmployeeTest, RemovesTheEmployeesOwnRowsAndKeepsTheEntries)
     prompter.expect(question, Answer::Yes);
     EXPECT_TRUE(deleteEmployee(context, ann));
     EXPECT_EQ(allRows(), expected);
+}
+
+TEST_F(DeleteEmployeeTest, AnEmployeeDeletedHereIsNotSaidToHaveBeenDeletedElsewhere)
+{
+    const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann"});
+    const qint64 bob = addPerson({.lname = "Ray", .fname = "Bob"});
+    prompter.expect(question, Answer::Yes);
+    EXPECT_TRUE(deleteEmployee(context, ann));
+    db.DeleteRecs("DELETE FROM person WHERE personid = ?", {bob}); // As another computer would.
+
+    prompter.expect("The employee 'Lee, Ann' no longer exists.");
+    EXPECT_FALSE(addToSchedule(context, {ann, "Lee, Ann"}, {at("09:00"), at("17:00")}));
+    prompter.expect(
+        "The employee 'Ray, Bob' no longer exists; it may have been deleted on another computer.");
+    EXPECT_FALSE(addToSchedule(context, {bob, "Ray, Bob"}, {at("09:00"), at("17:00")}));
+    EXPECT_THAT(rows("SELECT * FROM sched"), IsEmpty());
 }
 
 TEST_F(DeleteEmployeeTest, DeletesNothingWhenDeclinedRefusedOrFailing)

@@ -89,7 +89,8 @@ TEST_F(EditEmployeeTest, AnEmployeeWhomAColleagueDeletedIsNotReportedAsSaved)
     const EmployeeEdit edit = renamed("Ann", "Lee");
     db.DeleteRecs("DELETE FROM person");
 
-    prompter.expectStart("The system id for the employee was not found in the person table.");
+    prompter.expect(
+        "The employee 'Lee, Ann' no longer exists; it may have been deleted on another computer.");
     EXPECT_FALSE(saveEmployee(context, edit).saved);
     EXPECT_THAT(rows("SELECT * FROM availability"), IsEmpty());
 }

@@ -172,7 +172,8 @@ TEST_F(EmployeeEditorTest, AnEmployeeWhoCannotBeLoadedLeavesNothingToSave)
 {
     edit(ann, [&](QDialog *editor) {
         db.DeleteRecs("DELETE FROM person WHERE personid = ?", {bob});
-        prompter.expectStart("The system id for the employee was not found");
+        prompter.expect(
+            "The employee 'Ray, Bob' no longer exists; it may have been deleted on another computer.");
         moveTo(editor, 1);
         EXPECT_EQ(textOf(editor, "LName"), "");
         for (const char *control : {"Command1", "addleavebutton", "Command6"})

@@ -1,4 +1,5 @@
 #include "PayrollWindowTest.h"
+#include "durability/ComputerProcess.h"
 #include "printing/ui/ReportWindow.h"
 #include "support/Documents.h"
 #include "widgets/ListView.h"
@@ -92,6 +93,22 @@ TEST_F(EstimatorTest, NarrowsToOneShiftOrOneEmployee)
     choose(estimator, "personcombo", "Gone, Di");
     EXPECT_THAT(refreshed(estimator), IsEmpty());
     EXPECT_EQ(textOf(estimator, "total"), "$0.00");
+}
+
+// A colleague on another computer renames the chosen shift, then deletes it: the estimate goes on with its
+// entries, which take the new name and keep it.
+TEST_F(EstimatorTest, FollowsItsShiftToANewNameAndKeepsItAfterADelete)
+{
+    ChildWindow *estimator = openOnWeek();
+    choose(estimator, "shiftCombo", "Night");
+    for (const QString step : {"rename-shift Night Late", "delete-shift Late"}) {
+        {
+            ComputerProcess colleague(account.dataFolder());
+            ASSERT_EQ(colleague.run(step).outcome, "done");
+        }
+        EXPECT_EQ(refreshed(estimator).last(), "Total|45.00|5|$900.00") << step.toStdString();
+        EXPECT_EQ(textOf(estimator, "shiftCombo"), "Night");
+    }
 }
 
 TEST_F(EstimatorTest, SortsByValueAboveTheTotal)

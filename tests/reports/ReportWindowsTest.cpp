@@ -1,3 +1,4 @@
+#include "durability/ComputerProcess.h"
 #include "printing/ui/ReportWindow.h"
 #include "support/Documents.h"
 #include "support/WindowTest.h"
@@ -99,6 +100,43 @@ TEST_F(ReportWindowsTest, TheControlsRebuildTheReport)
     ChildWindow *month = open("mnureportmonth");
     pickDate(month, "monthdate", QDate(2026, 5, 1));
     EXPECT_TRUE(shownRows(month).at(2).contains("|12\nFox, Bob"));
+}
+
+// A colleague on another computer renames the shift that the reports are narrowed to, then deletes it. The
+// lists show the name they read; a refresh follows the shift to its new name, and after the delete keeps the
+// name that its entries kept, as one computer alone does.
+TEST_F(ReportWindowsTest, AShiftChosenInAReportIsFollowedToItsNewNameAndKeptAfterItsDelete)
+{
+    addShift("Day", "09:00", "17:00");
+    addShift("Late", "16:00", "23:00");
+    addEntry(ann, march(9), "16:00", "23:00", {.shift = "Late"});
+    addEntry(bob, march(10), "09:00", "17:00", {.shift = "Day"});
+    ASSERT_TRUE(start());
+    const char *const commands[] = {"mnuweeklybyemployee", "mnuweeklybyshift", "mnuweeklybyposition",
+                                    "mnureportmonth"};
+    for (const char *command : commands)
+        choose(open(command), "shiftCombo", "Late");
+
+    const auto colleague = [&](const QString &step) {
+        ComputerProcess other(account.dataFolder());
+        ASSERT_EQ(other.run(step).outcome, "done") << step.toStdString();
+    };
+    const auto refreshed = [&](const char *command) {
+        ChildWindow *report = open(command);
+        trigger("mnurefresh");
+        EXPECT_EQ(textOf(report, "shiftCombo"), "Late");
+        return shownRows(report);
+    };
+    const auto expectEveryReport = [&](const QString &shift) {
+        EXPECT_THAT(refreshed("mnuweeklybyemployee"), ElementsAre("Lee, Ann||4:00pm-11:00pm|||||"));
+        EXPECT_THAT(refreshed("mnuweeklybyshift"), ElementsAre(shift + "||Lee, Ann\n4:00pm-11:00pm|||||"));
+        EXPECT_THAT(refreshed("mnuweeklybyposition"), ElementsAre("||Lee, Ann\n4:00pm-11:00pm|||||"));
+        EXPECT_EQ(refreshed("mnureportmonth").join('\n').count("Lee, Ann"), 1);
+    };
+    colleague("rename-shift Late Evening");
+    expectEveryReport("Evening");
+    colleague("delete-shift Evening");
+    expectEveryReport("Evening");
 }
 
 TEST_F(ReportWindowsTest, TheDailyWindowPreviewsItsDayAndTheDatesWidenThat)

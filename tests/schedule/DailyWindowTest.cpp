@@ -195,6 +195,29 @@ TEST_F(DailyWindowTest, DraggingAnEmployeeOntoTheGridAddsAnEntry)
     EXPECT_THAT(namesIn(grid()), ElementsAre("Lee, Ann", "Zed"));
 }
 
+// The bar keeps what it shows: a drop after a colleague's rename takes the new name, and one after a delete
+// stores nothing.
+TEST_F(DailyWindowTest, ADropTakesTheBarsItemsAsAColleagueHasLeftThem)
+{
+    ASSERT_TRUE(start());
+    choose(window(), "shiftCombo", "Night");
+    choose(window(), "SectionCombo", "Bar");
+    Colleague colleague(context);
+    colleague.context.db.UdateRecs("UPDATE shift SET name = 'Late' WHERE name = 'Night'");
+    colleague.context.db.DeleteRecs("DELETE FROM person WHERE personid = ?", {bob});
+
+    drag(AnnRow, grid());
+    EXPECT_EQ(rowsOf(daily(), "Grid1").value(0), "Lee, Ann|Cook|10:00pm|6:00am|Late|Bar|");
+    prompter.expect(
+        "The employee 'Orr, Bob' no longer exists; it may have been deleted on another computer.");
+    drag(BobRow, grid());
+    colleague.context.db.DeleteRecs("DELETE FROM section WHERE name = 'Bar'");
+    clickRow(list(), UnassignedRow);
+    prompter.expect("The section 'Bar' no longer exists; it may have been deleted on another computer.");
+    click(daily(), "addfromlv");
+    EXPECT_THAT(rows("SELECT lname, shift, section FROM sched"), ElementsAre("Lee|Late|Bar"));
+}
+
 TEST_F(DailyWindowTest, AddTakesTheHighlightedEmployeeWhateverWasOpenedElsewhere)
 {
     ASSERT_TRUE(start());

@@ -12,9 +12,12 @@ namespace {
 class DayEditingTest : public DataTest
 {
 protected:
-    bool add(qint64 personid, const char *start, const char *end)
+    bool add(qint64 personid, const char *start, const char *end, const QString &listed = "Lee, Ann")
     {
-        return addToSchedule(context, personid, {at(start), at(end), "Night", "Host", "Bar"}).has_value();
+        return addToSchedule(context, {personid, listed},
+                             {at(start), at(end), typed(ItemKind::Shift, "Night"),
+                              typed(ItemKind::Position, "Host"), typed(ItemKind::Section, "Bar")})
+            .has_value();
     }
 
     std::vector<Entry> entriesOn(int day)
@@ -124,9 +127,9 @@ TEST_F(DayEditingTest, AddingAsksInOrderAndAnyNoWritesNothing)
             prompter.expectStart(questions[index], index == refused ? Answer::No : Answer::Yes);
         EXPECT_FALSE(add(ann, "08:00", "21:00"));
     }
-    prompter.expect("No record was found for employee ID number 4711, Unable to update the Schedule. "
-                    "Database is corrupt.");
-    EXPECT_FALSE(add(4711, "08:00", "09:00"));
+    prompter.expect(
+        "The employee 'Weller, Kim' no longer exists; it may have been deleted on another computer.");
+    EXPECT_FALSE(add(4711, "08:00", "09:00", "Weller, Kim"));
     EXPECT_EQ(allRows(), before);
 
     for (const QString &question : questions)

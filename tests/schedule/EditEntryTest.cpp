@@ -11,10 +11,13 @@ using enum EditOutcome;
 class EditEntryTest : public DataTest
 {
 protected:
-    EditOutcome giveTo(qint64 personid) { return saveEditedEntry(context, entry, {.personid = personid}); }
+    EditOutcome giveTo(qint64 personid, const QString &listed = {})
+    {
+        return saveEditedEntry(context, entry, {.employee = {personid, listed}});
+    }
     EditOutcome retime(qint64 personid, const char *start, const char *end)
     {
-        return saveEditedEntry(context, entry, {personid, TimeSpan::onDay(march(9), at(start), at(end))});
+        return saveEditedEntry(context, entry, {{personid}, TimeSpan::onDay(march(9), at(start), at(end))});
     }
     QString stored()
     {
@@ -33,7 +36,14 @@ TEST_F(EditEntryTest, DetailsAloneMeetNoRuleRefreshTheNameAndCanBeUndone)
     addLeave(ann, march(9));
     db.UdateRecs("UPDATE person SET lname = 'Ames' WHERE personid = ?", {ann});
 
-    EXPECT_EQ(saveEditedEntry(context, entry, {ann, {}, "Day", "Cook", "Bar", " Bob's keys "}), Saved);
+    EXPECT_EQ(saveEditedEntry(context, entry,
+                              {{ann},
+                               {},
+                               typed(ItemKind::Shift, "Day"),
+                               typed(ItemKind::Position, "Cook"),
+                               typed(ItemKind::Section, "Bar"),
+                               " Bob's keys "}),
+              Saved);
     const QString details = "SELECT lname, shift, position, section, comment FROM sched WHERE sname = 'Main'";
     EXPECT_THAT(rows(details), ElementsAre("Ames|Day|Cook|Bar|Bob's keys"));
     EXPECT_TRUE(session.gb_ScheduleChanged);
@@ -131,8 +141,9 @@ TEST_F(EditEntryTest, OddTimesAreQuestionedEvenForAnOpenSlot)
 TEST_F(EditEntryTest, ADeletedEmployeeCanBeKeptButNotChosen)
 {
     db.DeleteRecs("DELETE FROM person");
-    prompter.expectStart("No ID was found for ");
-    EXPECT_EQ(giveTo(bob), Stopped);
+    prompter.expect(
+        "The employee 'O'Hara, Bob' no longer exists; it may have been deleted on another computer.");
+    EXPECT_EQ(giveTo(bob, "O'Hara, Bob"), Stopped);
     EXPECT_EQ(giveTo(ann), Saved);
     EXPECT_EQ(stored(), "1|Lee|Ann|2026-03-09 09:00:00|2026-03-09 17:00:00");
 }

@@ -111,6 +111,33 @@ TEST_F(EntryDialogTest, OkKeepsAnEmployeeAndNamesThatTheListsNoLongerHold)
     EXPECT_THAT(stored("personid, lname, position, shift, section"), ElementsAre("3|Poe|Porter|Old|Yard"));
 }
 
+// A colleague renames the entry's shift, deletes its section and a position while the dialog shows them.
+TEST_F(EntryDialogTest, OkLeavesWhatTheUserLeftAndRefusesAPickedItemThatHasGone)
+{
+    addSection("Yard");
+    const qint64 entry =
+        addEntry(ann, march(9), "09:00", "17:00", {.position = "Cook", .shift = "Night", .section = "Yard"});
+    ASSERT_TRUE(start());
+
+    EXPECT_TRUE(edit(entry, [this](QDialog *dialog) {
+        Colleague colleague(context);
+        colleague.context.db.UdateRecs("UPDATE shift SET name = 'Late' WHERE name = 'Night'");
+        FixtureRows(colleague.context.db).UdateRecs("UPDATE sched SET shift = 'Late' WHERE shift = 'Night'");
+        colleague.context.db.DeleteRecs("DELETE FROM position WHERE title = ?", {QString("Chef's help")});
+        colleague.context.db.DeleteRecs("DELETE FROM section WHERE name = 'Yard'");
+
+        choose(dialog, "PositionCombo", "Chef's help");
+        prompter.expect(
+            "The position 'Chef's help' no longer exists; it may have been deleted on another computer.");
+        click(dialog, "Command1");
+        EXPECT_TRUE(dialog->isVisible());
+        choose(dialog, "PositionCombo", "Cook");
+        type(dialog, "note", "Keys");
+        click(dialog, "Command1");
+    }));
+    EXPECT_THAT(stored("shift, position, section, comment"), ElementsAre("Late|Cook|Yard|Keys"));
+}
+
 TEST_F(EntryDialogTest, TheChosenEmployeeOutlastsTheFilter)
 {
     const qint64 entry = addEntry(unassignedId, march(9), "09:00", "17:00");

@@ -49,13 +49,13 @@ protected:
     const std::vector<Command> commands{
         {"add",
          [this] {
-             addToSchedule(context, unassignedId, {at("06:00"), at("08:00")});
+             addToSchedule(context, {unassignedId}, {at("06:00"), at("08:00")});
          },
          {},
          {gs_Unassigned + "|06:00", "Lee|09:00"}},
         {"add after an alert",
          [this] {
-             addToSchedule(context, bob, {at("06:00"), at("08:00")});
+             addToSchedule(context, {bob}, {at("06:00"), at("08:00")});
          },
          "Bob O'Hara is not available for that time. Override?",
          {"O'Hara|06:00", "Lee|09:00"}},
@@ -76,7 +76,7 @@ protected:
          "Delete schedule entry for Lee, Ann. Start Time - 9:00am ?",
          {}},
         {"edit",
-         [this] { saveEditedEntry(context, annsEntry, {.personid = bob}); },
+         [this] { saveEditedEntry(context, annsEntry, {.employee = {bob}}); },
          "Bob O'Hara is not available for that time. Override?",
          {"O'Hara|09:00"}},
     };
@@ -150,7 +150,7 @@ TEST_F(SharedScheduleTest, ABookingMadeElsewhereJustBeforeTheWriteRefusesItWithT
     const Case cases[] = {
         {"add",
          [this] {
-             addToSchedule(context, bob, {at("18:00"), at("20:00")});
+             addToSchedule(context, {bob}, {at("18:00"), at("20:00")});
          },
          "Bob O'Hara is not available for that time. Override?",
          "O'Hara, Bob is aleady scheduled for that time.",
@@ -158,9 +158,9 @@ TEST_F(SharedScheduleTest, ABookingMadeElsewhereJustBeforeTheWriteRefusesItWithT
         {"edit",
          [this] {
              saveEditedEntry(context, annsEntry,
-                             {.personid = ann,
+                             {.employee = {ann},
                               .newTimes = TimeSpan::onDay(march(9), at("15:00"), at("19:30")),
-                              .position = "Cook"});
+                              .position = typed(ItemKind::Position, "Cook")});
          },
          {},
          "Ann Lee is already scheduled for that time.",

@@ -33,7 +33,9 @@ protected:
     const std::vector<Command> commands{
         {"type a number",
          [this] {
-             savestaffingrow(context, monday(), {"Late", "Cook", 3});
+             Level level = readLevels(db, monday()).front();
+             level.numreq = 3;
+             savestaffingrow(context, monday(), level);
          },
          {"Shop|2|3"}},
         {"give every pair a row", [this] { addmissingstaffing(context, monday()); }, {"Shop|2|NULL"}},

@@ -1,4 +1,5 @@
 #include "core/OpenSchedule.h"
+#include "durability/ComputerProcess.h"
 #include "setup/StaffingAnalysis.h"
 #include "setup/StaffingLevels.h"
 #include "support/Documents.h"
@@ -141,14 +142,30 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     EXPECT_THAT(rowsOf(editor(), "Grid1"),
                 ElementsAre("Late|Cook|", "Late|Host|", "Morning|Cook|7", "Morning|Host|"));
 
-    // The shift is renamed: the number typed into its old row is kept nowhere.
+    // The shift is renamed: the number typed into its old row goes under the new name.
     Colleague colleague(context);
     colleague.context.db.UdateRecs("UPDATE shift SET name = 'Early' WHERE name = 'Morning'");
+    FixtureRows(colleague.context.db)
+        .UdateRecs("UPDATE staffing SET shift = 'Early' WHERE shift = 'Morning'");
     clickRow(grid(), 3);
     typeKeys("4");
-    prompter.expect(levelNotKeptText({"Morning", "Host", 4}));
     pressKey(Qt::Key_Return);
-    EXPECT_EQ(levels(), shown);
+    EXPECT_THAT(levels(), ElementsAre("Shop|1|Early|Cook|7", "Shop|1|Early|Host|4", "Shop|1|Late|Cook|NULL",
+                                      "Shop|1|Late|Host|NULL"));
+    EXPECT_THAT(rowsOf(editor(), "Grid1"),
+                ElementsAre("Late|Cook|", "Late|Host|", "Morning|Cook|7", "Morning|Host|4"));
+
+    // The position is deleted: the number is kept nowhere.
+    colleague.context.db.DeleteRecs("DELETE FROM position WHERE title = 'Host'");
+    FixtureRows(colleague.context.db).DeleteRecs("DELETE FROM staffing WHERE position = 'Host'");
+    clickRow(grid(), 1);
+    typeKeys("6");
+    prompter.expect(
+        "The number of employees needed for the shift 'Late' in the position 'Host' was not kept. The "
+        "position 'Host' no longer exists; it may have been deleted on another computer.");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(levels(), QStringList({"Shop|1|Early|Cook|7", "Shop|1|Late|Cook|NULL"}));
+    EXPECT_EQ(rowsOf(editor(), "Grid1").at(1), "Late|Host|");
 
     // The schedule is deleted and another made under its old name, with levels of its own.
     clickRow(grid(), 0);
@@ -163,6 +180,81 @@ TEST_F(StaffingTest, APendingNumberGoesOnlyWhereItsScheduleShiftAndPositionStill
     pressKey(Qt::Key_Return);
     EXPECT_THAT(levels(), ElementsAre("Shop|1|Late|Cook|2"));
     EXPECT_FALSE(session.hasOpenSchedule());
+}
+
+// The rows show the names as they were read; a number typed into one follows its shift and position by key.
+TEST_F(StaffingTest, ANumberTypedAfterARenameInTheSettingsWindowGoesUnderTheNewName)
+{
+    openEditor();
+    ChildWindow *settings = open("mnushifts");
+    clickRow(find<QAbstractItemView>(settings, "shiftgrid"), 1);
+    dialogs.expect("EditShift", [&](QDialog *dialog) {
+        type(dialog, "shiftname", "Evening");
+        click(dialog, "Command1");
+    });
+    click(settings, "shifteditbutton");
+    open("mnupositions");
+    clickRow(find<QAbstractItemView>(settings, "positiongrid"), 1);
+    dialogs.expect("positionedit", [&](QDialog *dialog) {
+        type(dialog, "title", "Greeter");
+        click(dialog, "Command1");
+    });
+    click(settings, "positioneditbutton");
+
+    open("mnusetstaffinglevels");
+    EXPECT_THAT(rowsOf(editor(), "Grid1"),
+                ElementsAre("Morning|Cook|0", "Morning|Host|0", "Late|Cook|0", "Late|Host|0"));
+    clickRow(grid(), 3);
+    typeKeys("5");
+    pressKey(Qt::Key_Return);
+    clickRow(grid(), 2);
+    typeKeys("3");
+    chooseWeekday(2);
+    EXPECT_THAT(levels(), ElementsAre("Main|1|Evening|Cook|3", "Main|1|Evening|Greeter|5"));
+
+    // A shift deleted here is told as gone, and nobody else is blamed.
+    open("mnushifts");
+    clickRow(find<QAbstractItemView>(settings, "shiftgrid"), 0);
+    prompter.expect("Are you sure you want to delete the shift Morning ?", Answer::Yes);
+    click(settings, "shiftdeletebutton");
+    open("mnusetstaffinglevels");
+    EXPECT_EQ(rowsOf(editor(), "Grid1").first(), "Morning|Cook|0");
+    typeKeys("2");
+    prompter.expect("The number of employees needed for the shift 'Morning' in the position 'Cook' was not "
+                    "kept. The shift 'Morning' no longer exists.");
+    click(editor(), "Command4");
+    EXPECT_THAT(levels(), ElementsAre("Main|1|Evening|Cook|3", "Main|1|Evening|Greeter|5"));
+}
+
+// A colleague on another computer deletes the open schedule and makes a new one of its name while a number
+// is pending; then the user refreshes.
+TEST_F(StaffingTest, ARefreshAfterTheScheduleWasDeletedElsewhereSaysSoOnceAndStoresNothing)
+{
+    addLevel(1, "Gone", "Host", 1, "");
+    addLevel(1, "Late", "Host", 2, "");
+    openEditor();
+    typeKeys("7");
+    {
+        ComputerProcess colleague(account.dataFolder());
+        ASSERT_EQ(colleague.run("drop Main").outcome, "done");
+        ASSERT_EQ(colleague.run("create Main").outcome, "done");
+    }
+    prompter.expect(mainIsGone);
+    dialogs.expect("Openfrm", [](QDialog *chooser) { chooser->reject(); });
+    trigger("mnurefresh");
+    EXPECT_FALSE(session.hasOpenSchedule());
+    EXPECT_EQ(editor()->windowTitle(), "Staffing levels - ");
+
+    // The levels kept while no schedule is open are listed as they are stored, with a shift that is gone.
+    EXPECT_THAT(rowsOf(editor(), "Grid1"), ElementsAre("Gone|Host|1", "Late|Host|2"));
+    typeKeys("3");
+    prompter.expect(
+        "The number of employees needed for the shift 'Gone' in the position 'Host' was not kept. The "
+        "shift 'Gone' no longer exists; it may have been deleted on another computer.");
+    pressKey(Qt::Key_Down);
+    typeKeys("4");
+    click(editor(), "Command4");
+    EXPECT_THAT(levels(), ElementsAre("|1|Gone|Host|1", "|1|Late|Host|4"));
 }
 
 TEST_F(StaffingTest, AnotherScheduleGetsItsOwnRowsAndLosesItsOrphans)
@@ -277,6 +369,30 @@ TEST_F(StaffingTest, TheAnalysisSetsLevelsBesideAssignedEntries)
     prompter.expect("Analyze Staffing Levels examines the number of employees needed for each position and "
                     "shift. There are no shifts.");
     pickDate(analysis, "analyzeday", march(11));
+    EXPECT_THAT(rowsOf(analysis, "Bblistview1"), IsEmpty());
+}
+
+// A colleague on another computer renames the shift that the analysis is narrowed to, then deletes it.
+TEST_F(StaffingTest, TheAnalysisFollowsItsShiftToANewNameAndFindsNoneOnceItIsDeleted)
+{
+    addLevel(2, "Late", "Cook", 4);
+    start();
+    ChildWindow *analysis = open("mnucheckstaffinglevels");
+    choose(analysis, "shiftCombo", "Late");
+    const auto colleague = [&](const QString &step) {
+        ComputerProcess other(account.dataFolder());
+        ASSERT_EQ(other.run(step).outcome, "done") << step.toStdString();
+    };
+
+    colleague("rename-shift Late Evening");
+    click(analysis, "analyzebutton");
+    EXPECT_EQ(textOf(analysis, "shiftCombo"), "Late");
+    EXPECT_THAT(rowsOf(analysis, "Bblistview1"), ElementsAre("Evening|Cook|4|0", "Evening|Host|0|0"));
+
+    colleague("delete-shift Evening");
+    prompter.expect("Analyze Staffing Levels examines the number of employees needed for each position and "
+                    "shift. There are no shifts.");
+    click(analysis, "analyzebutton");
     EXPECT_THAT(rowsOf(analysis, "Bblistview1"), IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "setup/WorkplaceItems.h"
 
+#include "schedule/AddEntry.h"
+#include "schedule/Clipboard.h"
 #include "setup/ShiftTimes.h"
 #include "support/DataTest.h"
 #include "support/FixtureRows.h"
@@ -46,17 +48,62 @@ protected:
     static Shift shift(const QString &name) { return {name, at("09:00"), at("17:00")}; }
 };
 
-TEST_F(WorkplaceItemsTest, ANewNameReachesEveryCopyButTheClipboard)
+TEST_F(WorkplaceItemsTest, ANewNameReachesEveryCopy)
 {
     EXPECT_EQ(savePosition(context, {" Chef d'or "}, "Cook"), SaveOutcome::Saved);
     EXPECT_EQ(saveShift(context, shift("Early"), "Day"), SaveOutcome::Saved);
     EXPECT_EQ(saveSection(context, {"GRILL"}, "Grill"), SaveOutcome::Saved);
 
     EXPECT_THAT(copies(), ElementsAre("entry|Chef d'or|Early|GRILL", "entry|Chef d'or|Early|GRILL",
-                                      "default|Chef d'or|Early|GRILL", "clipboard|Cook|Day|Grill",
+                                      "default|Chef d'or|Early|GRILL", "clipboard|Chef d'or|Early|GRILL",
                                       "level|Chef d'or|Early", "level|Host|Night", "wish|Chef d'or|Early",
                                       "skill|Chef d'or", "primary|Chef d'or"));
     EXPECT_THAT(sectionNames(db), ElementsAre("GRILL", "Patio"));
+}
+
+TEST_F(WorkplaceItemsTest, APasteNamesTheItemsAsTheCopiedEntriesDoAfterARenameOrADelete)
+{
+    openNamed(context, "Holiday");
+    session.gdt_CurrentDate = march(9);
+    ASSERT_TRUE(copyEntries(context, readEntries(db, "WHERE sname = 'Holiday'")));
+    EXPECT_EQ(savePosition(context, {"Greeter"}, "Cook"), SaveOutcome::Saved);
+    prompter.expect("Are you sure you want to delete the shift Day ?", Answer::Yes);
+    EXPECT_TRUE(deleteItem(context, ItemKind::Shift, "Day"));
+
+    session.gdt_CurrentDate = march(10);
+    EXPECT_TRUE(pasteEntries(context));
+    EXPECT_THAT(
+        rows("SELECT sday, position, shift, section FROM sched WHERE sname = 'Holiday' ORDER BY schedid"),
+        ElementsAre("2026-03-09|Greeter|day|Grill", "2026-03-10|Greeter|day|Grill"));
+}
+
+// The quick bar keeps what it shows until the settings window closes.
+TEST_F(WorkplaceItemsTest, AnAddFromTheBarFollowsARenameHereAndIsRefusedAfterADeleteHere)
+{
+    openNamed(context, "Holiday");
+    session.gdt_CurrentDate = march(10);
+    const QuickEntry bar{at("09:00"), at("17:00"), ItemChoices(db, ItemKind::Shift).named("Night"),
+                         typed(ItemKind::Position, "Cook"),
+                         ItemChoices(db, ItemKind::Section).named("Patio")};
+    EXPECT_EQ(saveShift(context, {"Late", at("22:00"), at("06:00")}, "Night"), SaveOutcome::Saved);
+    EXPECT_TRUE(addToSchedule(context, {unassignedId, gs_Unassigned}, bar));
+
+    prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
+    EXPECT_TRUE(deleteItem(context, ItemKind::Section, "Patio"));
+    prompter.expect("The section 'Patio' no longer exists.");
+    EXPECT_FALSE(addToSchedule(context, {unassignedId, gs_Unassigned}, bar));
+    EXPECT_THAT(rows("SELECT sday, shift, section FROM sched WHERE sname = 'Holiday' ORDER BY schedid"),
+                ElementsAre("2026-03-09|day|Grill", "2026-03-10|Late|Patio"));
+}
+
+TEST_F(WorkplaceItemsTest, ANewItemNeverTakesTheKeyOfADeletedOne)
+{
+    const KnownItem patio = ItemChoices(db, ItemKind::Section).named("Patio");
+    prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
+    EXPECT_TRUE(deleteItem(context, ItemKind::Section, "Patio"));
+    EXPECT_EQ(saveSection(context, {"Terrace"}), SaveOutcome::Saved);
+    EXPECT_EQ(currentName(db, patio), std::nullopt);
+    EXPECT_GT(ItemChoices(db, ItemKind::Section).named("Terrace").key, patio.key);
 }
 
 TEST_F(WorkplaceItemsTest, AChangeOfLetterCaseAloneIsSavedAndFollowed)

@@ -28,6 +28,11 @@ QTime at(const char *clockTime)
     return QTime::fromString(clockTime, "h:mm");
 }
 
+KnownItem typed(ItemKind kind, const QString &name)
+{
+    return {kind, 0, name};
+}
+
 qint64 insertEntry(Database &db, const Entry &entry)
 {
     return FixtureRows(db).InsertRecs(

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Entry.h"
+#include "core/KnownItem.h"
 #include "core/Person.h"
 #include "schedulefiles/Undo.h"
 #include "support/Account.h"
@@ -19,6 +20,8 @@ using testing::IsEmpty;
 QDate march(int day);
 /// "22:00"
 QTime at(const char *clockTime);
+/// A name as the user types it into a list's box, whatever the list holds: it is written as it stands.
+KnownItem typed(ItemKind kind, const QString &name);
 
 /// For a test's own rows: stores the entry under its own `sname`, as no command can.
 qint64 insertEntry(Database &db, const Entry &entry);

@@ -119,8 +119,9 @@ void EmployeeEditor::loademployee()
             setEditable(true);
             return;
         }
+        const QListWidgetItem *listed = currentEmployeeItem();
         showNoEmployee();
-        reportMissingEmployee(context());
+        reportMissingEmployee(context(), {session().gi_CurrentPersonId, listed ? listed->text() : QString()});
     } catch (const ReportedFailure &) {
         showNoEmployee();
         prompter().warn("Error occurred loading Edit Staff form.");

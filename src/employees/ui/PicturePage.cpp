@@ -40,7 +40,7 @@ PicturePage::PicturePage(Frame &frame, Host host)
 
 void PicturePage::showRecord(const EmployeeRecord &record)
 {
-    m_personid = record.personid;
+    m_employee = {record.personid, listedEmployeeName(record.lname, record.fname)};
     showpicture(record.picfile);
 }
 
@@ -77,7 +77,7 @@ void PicturePage::clearPicture()
 
 void PicturePage::keep(const QString &picfile)
 {
-    if (m_host == Host::Wizard || storePicturePath(context(), m_personid, picfile))
+    if (m_host == Host::Wizard || storePicturePath(context(), m_employee, picfile))
         showpicture(picfile);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownItem.h"
 #include "employees/EmployeeRecord.h"
 #include "employees/ui/Host.h"
 #include "widgets/FrameClient.h"
@@ -29,7 +30,7 @@ private:
 
     Host m_host;
     PictureView *m_view;
-    qint64 m_personid = 0;
+    KnownEmployee m_employee{0, {}};
     QString m_picfile;
 };
 

@@ -19,18 +19,18 @@ EstimatorWindow::EstimatorWindow(Frame &frame)
     , m_period(new PeriodBox(context(), PeriodBox::Variant::Payroll))
     , m_byPosition(named<QRadioButton>("positionOption", "Positions"))
     , m_rates(new RatesBox("Base rates"))
-    , m_shift(nameCombo("shiftCombo", 8))
 {
+    m_shift.combo()->setMinimumContentsLength(8);
     setClosesOnEscape();
     auto *byEmployee = named<QRadioButton>("employeeOption", "Employees");
     byEmployee->setChecked(true);
     connect(byEmployee, &QRadioButton::toggled, personCombo(), &QWidget::setEnabled);
     personCombo()->setAccessibleName("Employee");
-    m_shift->setAccessibleName("Shift");
+    m_shift.combo()->setAccessibleName("Shift");
 
     arrangeWithTotal(
         column({m_period, group("Frame2", "Group by", row({m_byPosition, byEmployee, grow(personCombo())})),
-                row({m_rates, grow(group("Frame4", "Shifts", column({m_shift, stretch})))})}));
+                row({m_rates, grow(group("Frame4", "Shifts", column({m_shift.combo(), stretch})))})}));
 }
 
 bool EstimatorWindow::load()
@@ -40,7 +40,7 @@ bool EstimatorWindow::load()
         return false;
     repairOvertimeFactor(options());
     m_rates->restore(options().gs_PayrollEstRates == "Base", options().gb_PayrollEstQuals);
-    FillComboSqlAll(m_shift, shiftNames(db()));
+    m_shift.fill(db());
     uppersoncombo();
     SetPayHeading(request());
     refreshbutton_Click();
@@ -75,12 +75,10 @@ void EstimatorWindow::uppersoncombo()
                    [](const Person &employee) -> QString { return employee.lname + ", " + employee.fname; });
 }
 
-EstimateRequest EstimatorWindow::request() const
+EstimateRequest EstimatorWindow::request()
 {
     return {m_period->range(), m_byPosition->isChecked() ? Grouping::Positions : Grouping::Employees,
-            m_rates->rates(),
-            m_shift->currentIndex() > 0 ? std::optional(m_shift->currentText()) : std::nullopt,
-            chosenEmployee()};
+            m_rates->rates(), m_shift.nameNow(db()), chosenEmployee()};
 }
 
 void EstimatorWindow::SetPayHeading(const EstimateRequest &answered)

@@ -2,6 +2,7 @@
 
 #include "payroll/Estimates.h"
 #include "payroll/ui/WagesWindow.h"
+#include "widgets/ItemFilterBox.h"
 
 class QRadioButton;
 
@@ -25,14 +26,15 @@ protected:
 
 private:
     void uppersoncombo();
-    EstimateRequest request() const;
+    /// The shift chosen goes by the name that it has now.
+    EstimateRequest request();
     /// Titles the list as the answer to that request.
     void SetPayHeading(const EstimateRequest &answered);
 
     PeriodBox *m_period;
     QRadioButton *m_byPosition;
     RatesBox *m_rates;
-    QComboBox *m_shift;
+    ItemFilterBox m_shift{"shiftCombo", ItemKind::Shift};
     bool m_shownAtBaseRates = false;
 };
 

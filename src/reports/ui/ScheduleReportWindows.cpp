@@ -16,9 +16,8 @@ ScheduleReportWindow::ScheduleReportWindow(Frame &frame, const Kind &kind)
     : ReportWindow(frame, kind.form, kind.caption, kind.keys.font, usualAbilities | Configure)
     , m_kind(kind)
     , m_employees(nameCombo("employeeCombo"))
-    , m_shifts(nameCombo("shiftCombo"))
 {
-    for (QComboBox *combo : {m_employees, m_shifts})
+    for (QComboBox *combo : {m_employees, m_shifts.combo()})
         on(combo, &QComboBox::currentIndexChanged, [this] { refresh(); });
 }
 
@@ -29,25 +28,23 @@ void ScheduleReportWindow::configure()
 
 QLayout *ScheduleReportWindow::filters()
 {
-    return row({captioned("Employee", m_employees), captioned("Shift", m_shifts)});
+    return row({captioned("Employee", m_employees), captioned("Shift", m_shifts.combo())});
 }
 
-EntryFilter ScheduleReportWindow::filter() const
+EntryFilter ScheduleReportWindow::filter()
 {
     EntryFilter chosen;
     if (m_employees->currentIndex() > 0)
         chosen.personid = m_employees->currentData().toLongLong();
-    if (m_shifts->currentIndex() > 0)
-        chosen.shift = m_shifts->currentText();
+    // Renamed since, here or on another computer, the shift's entries have its new name.
+    chosen.shift = m_shifts.nameNow(db());
     return chosen;
 }
 
 void ScheduleReportWindow::loadControls()
 {
-    const QSignalBlocker quietShifts(m_shifts);
     const QSignalBlocker quietEmployees(m_employees);
-    FillShiftComboAll(m_shifts, db());
-    m_shifts->setCurrentIndex(0);
+    m_shifts.fill(db());
     FillEmployeeComboAll(m_employees, db());
     m_employees->setCurrentIndex(0);
 }

@@ -2,6 +2,7 @@
 
 #include "printing/ui/ReportWindow.h"
 #include "reports/ReportEntries.h"
+#include "widgets/ItemFilterBox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,14 +30,15 @@ protected:
 
     /// The lists by employee and by shift, for `arrange`.
     QLayout *filters();
-    EntryFilter filter() const;
+    /// The shift chosen goes by the name that it has now.
+    EntryFilter filter();
 
     void loadControls() override;
 
 private:
     Kind m_kind;
     QComboBox *m_employees;
-    QComboBox *m_shifts;
+    ItemFilterBox m_shifts{"shiftCombo", ItemKind::Shift, ItemFilterBox::Blanks::Left};
 };
 
 class WeeklyByEmployeeWindow : public ScheduleReportWindow

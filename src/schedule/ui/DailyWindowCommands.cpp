@@ -23,7 +23,7 @@ bool DailyWindow::addHighlightedEmployee()
     if (!mayAddEntries(context()) || !m_quickBar.checkTimes())
         return false;
     const std::optional<Entry> added =
-        addToSchedule(context(), m_employees->highlighted(), m_quickBar.values());
+        addToSchedule(context(), m_employees->highlightedEmployee(), m_quickBar.values());
     if (!added)
         return false;
 

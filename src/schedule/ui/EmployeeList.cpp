@@ -74,6 +74,12 @@ qint64 EmployeeList::highlighted() const
     return currentKey().value_or(unassignedId);
 }
 
+KnownEmployee EmployeeList::highlightedEmployee() const
+{
+    const int row = currentRow();
+    return {highlighted(), row == noRow ? QString() : text(row, 0)};
+}
+
 void EmployeeList::mousePressEvent(QMouseEvent *event)
 {
     endDrag();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownItem.h"
 #include "schedule/ui/MarkedEmployees.h"
 
 #include <optional>
@@ -25,6 +26,8 @@ public:
 
     /// The employee on whom the daily window works; `unassignedId` for the first row.
     qint64 highlighted() const;
+    /// The same with the name that the row shows.
+    KnownEmployee highlightedEmployee() const;
 
 signals:
     /// The user has highlighted a row, or pressed the highlighted one.

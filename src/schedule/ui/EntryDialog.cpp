@@ -18,6 +18,15 @@ constexpr int positionWidth = 105;
 constexpr int startingHeight = 400;
 constexpr int nameCharacters = 20;
 
+/// The item that the box names, unless it shows the name that the entry was loaded with.
+std::optional<KnownItem> changedItem(const QComboBox &box, const QString &loaded, const ItemChoices &list)
+{
+    const QString shown = box.currentText().trimmed();
+    if (shown == loaded.trimmed())
+        return std::nullopt;
+    return list.named(shown);
+}
+
 /// Entries keep the names of deleted shifts, positions and sections, so the stored name is always on offer.
 void offerNames(QComboBox *combo, QStringList names, const QString &stored)
 {
@@ -99,10 +108,13 @@ void EntryDialog::showEntry()
     m_employees = readPersons(db(), Staff::Active);
     m_rules.emplace(context(), DateRange::oneDay(m_entry.sday));
 
-    const QStringList titles = positionTitles(db());
-    offerNames(m_shift, shiftNames(db()), m_entry.shift);
+    m_shiftItems.emplace(db(), ItemKind::Shift);
+    m_positionItems.emplace(db(), ItemKind::Position);
+    m_sectionItems.emplace(db(), ItemKind::Section);
+    const QStringList titles = m_positionItems->names();
+    offerNames(m_shift, m_shiftItems->names(), m_entry.shift);
     offerNames(m_position, titles, m_entry.position);
-    offerNames(m_section, sectionNames(db()), m_entry.section);
+    offerNames(m_section, m_sectionItems->names(), m_entry.section);
     FillComboSqlAll(m_filter, titles);
     m_note->setText(m_entry.comment);
     m_note->setCursorPosition(0);
@@ -170,11 +182,12 @@ void EntryDialog::takeTimesFromShift()
 
 void EntryDialog::save()
 {
-    EntryEdit edit{.personid = m_chosenEmployee,
-                   .shift = m_shift->currentText(),
-                   .position = m_position->currentText(),
-                   .section = m_section->currentText(),
-                   .comment = m_note->text()};
+    EntryEdit edit{.employee = chosenEmployee(),
+                   .shift = changedItem(*m_shift, m_entry.shift, *m_shiftItems),
+                   .position = changedItem(*m_position, m_entry.position, *m_positionItems),
+                   .section = changedItem(*m_section, m_entry.section, *m_sectionItems)};
+    if (m_note->text() != m_entry.comment)
+        edit.comment = m_note->text();
     if (m_start->texts() != m_loadedStart || m_end->texts() != m_loadedEnd) {
         const std::optional<ClockTimes> times = checkTimes(*m_start, *m_end, prompter());
         if (!times)
@@ -193,6 +206,14 @@ void EntryDialog::save()
     case EditOutcome::Stopped:
         break;
     }
+}
+
+KnownEmployee EntryDialog::chosenEmployee() const
+{
+    const auto listed = std::ranges::find(m_employees, m_chosenEmployee, &Person::personid);
+    if (listed != m_employees.end())
+        return knownEmployee(*listed);
+    return {m_chosenEmployee, listedEmployeeName(m_entry.lname, m_entry.fname)};
 }
 
 void EntryDialog::reportMissingEntry()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Entry.h"
+#include "core/KnownItem.h"
 #include "core/Person.h"
 #include "core/Workplace.h"
 #include "schedule/Rules.h"
@@ -33,6 +34,7 @@ private:
     void takeTimesFromShift();
     void save();
     void reportMissingEntry();
+    KnownEmployee chosenEmployee() const;
 
     qint64 gl_EditSchedId;
     Entry m_entry; ///< As it was loaded.
@@ -40,6 +42,10 @@ private:
     TimeEntry::Texts m_loadedEnd;
     std::vector<Person> m_employees;
     std::vector<Shift> m_shifts;
+    /// What the lists were filled with, so that a name picked from one follows its item by key.
+    std::optional<ItemChoices> m_shiftItems;
+    std::optional<ItemChoices> m_positionItems;
+    std::optional<ItemChoices> m_sectionItems;
     std::optional<Rules> m_rules;
     /// Changes only when a row is picked, so it outlasts a filter that hides the employee.
     qint64 m_chosenEmployee = unassignedId;

@@ -39,6 +39,13 @@ QString savedForm(const TimeEntry &entry)
     return texts.hour.rightJustified(2, '0') + ':' + texts.minutes.rightJustified(2, '0') + ' ' + texts.amPm;
 }
 
+/// The item that the box shows, by its key in the list that filled the box.
+KnownItem held(const std::optional<ItemChoices> &list, ItemKind kind, const QComboBox &box)
+{
+    const QString shown = box.currentText().trimmed();
+    return list ? list->named(shown) : KnownItem{kind, 0, shown};
+}
+
 } // namespace
 
 QuickBar::QuickBar(Frame &frame)
@@ -64,7 +71,8 @@ QuickBar::QuickBar(Frame &frame)
 
 void QuickBar::LoadQuickBar()
 {
-    FillComboSqlBlank(m_shift, shiftNames(db()), context().settings.GetSetting(shiftSetting));
+    m_shifts.emplace(db(), ItemKind::Shift);
+    FillComboSqlBlank(m_shift, m_shifts->names(), context().settings.GetSetting(shiftSetting));
     takeTimesFromShift();
     if (!restoreTime(*m_start, startSetting) || !restoreTime(*m_end, endSetting))
         setDefaultTimes();
@@ -72,17 +80,22 @@ void QuickBar::LoadQuickBar()
 
 void QuickBar::setupquickbar()
 {
-    FillComboSqlBlank(m_position, positionTitles(db()), context().settings.GetSetting(positionSetting));
-    FillComboSqlBlank(m_section, sectionNames(db()), context().settings.GetSetting(sectionSetting));
+    m_positions.emplace(db(), ItemKind::Position);
+    m_sections.emplace(db(), ItemKind::Section);
+    FillComboSqlBlank(m_position, m_positions->names(), context().settings.GetSetting(positionSetting));
+    FillComboSqlBlank(m_section, m_sections->names(), context().settings.GetSetting(sectionSetting));
 }
 
 void QuickBar::refreshcombo()
 {
     const QuickEntry shown = values();
-    FillComboSqlBlank(m_position, positionTitles(db()), shown.position);
-    FillComboSqlBlank(m_section, sectionNames(db()), shown.section);
-    const QStringList shifts = shiftNames(db());
-    FillComboSqlBlank(m_shift, shifts, shown.shift);
+    m_positions.emplace(db(), ItemKind::Position);
+    m_sections.emplace(db(), ItemKind::Section);
+    m_shifts.emplace(db(), ItemKind::Shift);
+    FillComboSqlBlank(m_position, m_positions->names(), shown.position.name);
+    FillComboSqlBlank(m_section, m_sections->names(), shown.section.name);
+    const QStringList shifts = m_shifts->names();
+    FillComboSqlBlank(m_shift, shifts, shown.shift.name);
     if (shifts.isEmpty())
         setDefaultTimes();
     else
@@ -103,9 +116,9 @@ QuickEntry QuickBar::values() const
 {
     return {.start = m_start->time(),
             .end = m_end->time(),
-            .shift = m_shift->currentText().trimmed(),
-            .position = m_position->currentText().trimmed(),
-            .section = m_section->currentText().trimmed()};
+            .shift = held(m_shifts, ItemKind::Shift, *m_shift),
+            .position = held(m_positions, ItemKind::Position, *m_position),
+            .section = held(m_sections, ItemKind::Section, *m_section)};
 }
 
 bool QuickBar::checkTimes()
@@ -121,7 +134,7 @@ void QuickBar::shiftCombo_click()
 
 bool QuickBar::takeTimesFromShift()
 {
-    const QString chosen = values().shift;
+    const QString chosen = values().shift.name;
     if (chosen.isEmpty())
         return false;
     for (const Shift &shift : readShifts(db())) {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 
 namespace ombrivel {
@@ -51,6 +53,10 @@ private:
     TimeEntry *m_end;
     QComboBox *m_position;
     QComboBox *m_section;
+    /// What the boxes were filled with, so that each names its item by key.
+    std::optional<ItemChoices> m_shifts;
+    std::optional<ItemChoices> m_positions;
+    std::optional<ItemChoices> m_sections;
 };
 
 } // namespace ombrivel

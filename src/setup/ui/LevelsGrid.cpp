@@ -49,11 +49,12 @@ void LevelsGrid::setLevels(const std::vector<Level> &levels)
 {
     dropPending();
     ++m_loads;
+    m_levels = levels;
     std::vector<TableRow> rows;
     rows.reserve(levels.size());
     for (const Level &level : levels)
-        rows.push_back(
-            {{level.shift, level.position, level.numreq ? QString::number(*level.numreq) : QString()}});
+        rows.push_back({{level.shift.name, level.position.name,
+                         level.numreq ? QString::number(*level.numreq) : QString()}});
     if (levels.empty())
         rows.emplace_back();
 
@@ -70,12 +71,14 @@ void LevelsGrid::setLevels(const std::vector<Level> &levels)
 void LevelsGrid::storePending()
 {
     const int row = std::exchange(m_editedRow, noRow);
-    if (row == noRow)
+    if (row == noRow || row >= int(m_levels.size()))
         return;
+    Level level = m_levels[size_t(row)];
     const int number = m_box->text().toInt();
+    level.numreq = number;
     const int loads = m_loads;
     // Storing it may bring news of another computer's change, on which the window reads its rows anew.
-    if (m_store({text(row, ShiftColumn), text(row, PositionColumn), number}) && loads == m_loads)
+    if (m_store(level) && loads == m_loads)
         table().setText(row, NeededColumn, QString::number(number));
     fillBox();
 }

@@ -8,7 +8,8 @@ class QLineEdit;
 namespace ombrivel {
 
 /// The levels of one weekday, with the box `numreq` lying over the selected row's number. A typed number is
-/// pending until the row is left, the grid is scrolled or Enter is pressed.
+/// pending until the row is left, the grid is scrolled or Enter is pressed. Each row keeps the keys of its
+/// shift and position, which the number is stored under, while it shows the names as they were read.
 class LevelsGrid : public RowGrid
 {
 public:
@@ -31,6 +32,7 @@ private:
     void placeBox();
 
     std::function<bool(const Level &)> m_store;
+    std::vector<Level> m_levels; ///< Of the rows, as they were read.
     QLineEdit *m_box;
     int m_editedRow = noRow;
     int m_loads = 0; ///< How often rows have been set, so that a number shown lands on its own row.

@@ -1,33 +1,16 @@
 #include "setup/ui/PairFilterBoxes.h"
 
-#include "widgets/ComboFill.h"
-
 namespace ombrivel {
 
-namespace {
-
-std::optional<QString> chosenName(const QComboBox &combo)
+void PairFilterBoxes::fill(Database &db)
 {
-    return combo.currentIndex() > 0 ? std::optional(combo.currentText()) : std::nullopt;
-}
-
-} // namespace
-
-PairFilterBoxes::PairFilterBoxes()
-    : shiftCombo(nameCombo("shiftCombo"))
-    , PositionCombo(nameCombo("PositionCombo"))
-{}
-
-void PairFilterBoxes::fill(Database &db) const
-{
-    const Pairs pairs = readPairs(db);
-    FillComboSqlAll(shiftCombo, pairs.shifts);
-    FillComboSqlAll(PositionCombo, pairs.positions);
+    shifts.fill(db);
+    positions.fill(db);
 }
 
 PairFilter PairFilterBoxes::filter() const
 {
-    return {chosenName(*shiftCombo), chosenName(*PositionCombo)};
+    return {shifts.chosen(), positions.chosen()};
 }
 
 } // namespace ombrivel

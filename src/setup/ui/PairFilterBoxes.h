@@ -1,6 +1,7 @@
 #pragma once
 
 #include "setup/StaffingLevels.h"
+#include "widgets/ItemFilterBox.h"
 
 class QComboBox;
 
@@ -10,14 +11,15 @@ namespace ombrivel {
 /// them.
 struct PairFilterBoxes
 {
-    PairFilterBoxes();
-
     /// Chooses "All" in both, without a signal.
-    void fill(Database &db) const;
+    void fill(Database &db);
+    /// Each chosen item by key.
     PairFilter filter() const;
 
-    QComboBox *shiftCombo;
-    QComboBox *PositionCombo;
+    ItemFilterBox shifts{"shiftCombo", ItemKind::Shift};
+    ItemFilterBox positions{"PositionCombo", ItemKind::Position};
+    QComboBox *const shiftCombo = shifts.combo();
+    QComboBox *const PositionCombo = positions.combo();
 };
 
 } // namespace ombrivel

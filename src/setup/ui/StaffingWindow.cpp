@@ -121,6 +121,9 @@ void StaffingWindow::refresh_staffinggrid()
 
 bool StaffingWindow::store(const Level &level)
 {
+    // The schedule of the number has been found deleted, and the user has been told: it has nowhere to go.
+    if (session().gb_ScheduleVanished && m_shown.schedule.id != session().openScheduleKey())
+        return false;
     bool stored = false;
     frame().attempt([&] { stored = savestaffingrow(context(), m_shown, level); });
     return stored;

@@ -1,0 +1,165 @@
+#include "core/KnownItem.h"
+
+#include "core/Context.h"
+#include "core/OpenSchedule.h"
+#include "platform/TextOrder.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ombrivel {
+
+namespace {
+
+struct KindTable
+{
+    const char *word; ///< For messages.
+    const char *table;
+    const char *field;
+    const char *order; ///< That of the lists that offer the items.
+};
+
+const KindTable &tableOf(ItemKind kind)
+{
+    static const std::array<KindTable, 3> tables = {{
+        {"position", "position", "title", "title, rowid"},
+        {"shift", "shift", "name", "strttime, endtime, name, rowid"},
+        {"section", "section", "name", "name, rowid"},
+    }};
+    return tables.at(size_t(kind));
+}
+
+QString goneEnding(bool deletedHere)
+{
+    return deletedHere ? QStringLiteral(".")
+                       : QStringLiteral("; it may have been deleted on another computer.");
+}
+
+void tellAfterTransaction(const ScheduleWrite &write, const QString &text)
+{
+    Prompter &prompter = write.context().prompter;
+    write.db().afterTransaction([&prompter, text] { prompter.warn(text); });
+}
+
+} // namespace
+
+ItemChoices::ItemChoices(Database &db, ItemKind kind)
+    : m_kind(kind)
+{
+    const KindTable &table = tableOf(kind);
+    m_items = db.OpenRecordsetSql(
+        QString("SELECT rowid, %1 FROM %2 ORDER BY %3").arg(table.field, table.table, table.order), {},
+        [kind](const SqlRow &row) {
+            return KnownItem{kind, row.id(0), row.NullToEmpty(1).trimmed()};
+        });
+}
+
+QStringList ItemChoices::names() const
+{
+    QStringList names;
+    for (const KnownItem &item : m_items)
+        names += item.name;
+    return names;
+}
+
+KnownItem ItemChoices::named(const QString &text) const
+{
+    const QString name = text.trimmed();
+    const auto found = std::ranges::find_if(
+        m_items, [&](const KnownItem &item) { return !item.name.isEmpty() && sameText(item.name, name); });
+    return {m_kind, found != m_items.end() ? found->key : 0, name};
+}
+
+QString listedEmployeeName(const QString &lname, const QString &fname)
+{
+    return fname.isEmpty() ? lname : lname + ", " + fname;
+}
+
+KnownEmployee knownEmployee(const Person &person)
+{
+    return {person.personid, listedEmployeeName(person.lname, person.fname)};
+}
+
+QString goneText(const Session &session, const KnownItem &item)
+{
+    return QString("The %1 '%2' no longer exists").arg(tableOf(item.kind).word, item.name)
+           + goneEnding(session.deletedHere.contains({int(item.kind), item.key}));
+}
+
+QString goneText(const Session &session, const KnownEmployee &employee)
+{
+    return "The employee '" + employee.name + "' no longer exists"
+           + goneEnding(session.deletedHere.contains({Session::deletedEmployee, employee.personid}));
+}
+
+void noteDeletedHere(Session &session, ItemKind kind, qint64 key)
+{
+    session.deletedHere.emplace(int(kind), key);
+}
+
+void noteEmployeeDeletedHere(Session &session, qint64 personid)
+{
+    session.deletedHere.emplace(Session::deletedEmployee, personid);
+}
+
+std::optional<QString> currentName(Database &db, const KnownItem &item)
+{
+    if (!item.isListed())
+        return item.name;
+    const KindTable &table = tableOf(item.kind);
+    const std::optional<QString> byKey =
+        db.readFirst(QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(table.field, table.table), {item.key},
+                     [](const SqlRow &row) { return row.NullToEmpty(0); });
+    if (byKey && sameText(*byKey, item.name))
+        return item.name; // A change of letter case alone keeps the spelling shown, as stored entries do.
+    // Names are unique. Copying the rows, as a repair does, numbers them anew (and so does VACUUM on a table
+    // without an index), so an item that is still there under the name that it was shown with is that item.
+    const QString count = QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table.table, table.field);
+    if (db.readNumber(count, {item.name}) > 0)
+        return item.name;
+    return byKey;
+}
+
+ItemFollower::ItemFollower(const ScheduleWrite &write)
+    : m_write(write)
+{}
+
+bool ItemFollower::follow(KnownItem &item)
+{
+    if (!item.isListed())
+        return true;
+    const QString key = QString("%1|%2|").arg(int(item.kind)).arg(item.key) + textKey(item.name);
+    auto found = m_names.find(key);
+    if (found == m_names.end())
+        found = m_names.insert(key, currentName(m_write.db(), item));
+    if (!found->has_value()) {
+        if (!std::exchange(m_told, true))
+            tellAfterTransaction(m_write, goneText(m_write.context().session, item));
+        return false;
+    }
+    item.name = **found;
+    return true;
+}
+
+std::optional<Person> ItemFollower::follow(const KnownEmployee &employee)
+{
+    if (employee.personid == unassignedId)
+        return Person{.personid = unassignedId, .lname = gs_Unassigned};
+    std::optional<Person> person = readPerson(m_write.db(), employee.personid);
+    if (!person && !std::exchange(m_told, true))
+        tellAfterTransaction(m_write, goneText(m_write.context().session, employee));
+    return person;
+}
+
+bool followItems(const ScheduleWrite &write, std::initializer_list<KnownItem *> items)
+{
+    ItemFollower follower(write);
+    return std::ranges::all_of(items, [&](KnownItem *item) { return follower.follow(*item); });
+}
+
+std::optional<Person> followEmployee(const ScheduleWrite &write, const KnownEmployee &employee)
+{
+    return ItemFollower(write).follow(employee);
+}
+
+} // namespace ombrivel

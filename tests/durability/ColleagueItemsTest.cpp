@@ -1,0 +1,175 @@
+// One computer adds, pastes or edits an entry of the shift "Night", the position "Host", the section "Patio"
+// and the employee Moreau, and is held just before its write while a colleague renames or deletes one of
+// them. A write takes the names that the items have now; when one has gone it writes nothing and says which.
+// An edit that left an item as it was loaded does not write it back, so that the colleague's change stands.
+
+#include "durability/ComputerProcess.h"
+#include "durability/ShopTest.h"
+#include "support/Printers.h"
+
+namespace ombrivel {
+namespace {
+
+/// A command on an entry of Friday the 20th, which has no other, or of Saturday the 21st for the paste.
+struct ItemCommand
+{
+    const char *name;
+    QStringList setup;
+    const char *command;
+    const char *day; ///< Whose entries show what it wrote.
+};
+
+// "%P" stands for Moreau's key, "%Q" for Nakamura's.
+const QStringList aBar = {"day 2026-03-20", "bar Night Host Patio", "use-bar-position"};
+const ItemCommand itemCommands[] = {
+    {"Add", aBar, "book 05:00 %P", "2026-03-20"},
+    {"Paste", aBar + QStringList{"book 05:00 %P", "clip 1", "day 2026-03-21"}, "paste", "2026-03-21"},
+    {"EditTheNote", aBar + QStringList{"book 05:00 %P"}, "edit 0", "2026-03-20"},
+    {"EditPickingAll",
+     {"day 2026-03-20", "bar Breakfast Cook Kitchen", "use-bar-position", "book 05:00 %Q"},
+     "edit 0 shift=Night position=Host section=Patio employee=Moreau",
+     "2026-03-20"},
+};
+
+QString gone(const char *kind, const char *name)
+{
+    return QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
+        .arg(kind, name);
+}
+
+struct ItemCase
+{
+    const char *command; ///< Of `itemCommands`.
+    const char *colleague;
+    QStringList told;
+    QStringList rows; ///< The day's entries: employee, shift, position, section and note.
+};
+
+const QStringList nakamurasAsItWas = {"Nakamura|Breakfast|Cook|Kitchen|"};
+
+const ItemCase itemCases[] = {
+    {"Add", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|"}},
+    {"Add", "delete-shift Night", {gone("shift", "Night")}, {}},
+    {"Add", "rename-position Host Greeter", {}, {"Moreau|Night|Greeter|Patio|"}},
+    {"Add", "delete-position Host", {gone("position", "Host")}, {}},
+    {"Add", "rename-section Patio Terrace", {}, {"Moreau|Night|Host|Terrace|"}},
+    {"Add", "delete-section Patio", {gone("section", "Patio")}, {}},
+    {"Add", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
+    {"Add", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
+
+    {"Paste", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|"}},
+    {"Paste", "delete-shift Night", {gone("shift", "Night")}, {}},
+    {"Paste", "rename-position Host Greeter", {}, {"Moreau|Night|Greeter|Patio|"}},
+    {"Paste", "delete-position Host", {gone("position", "Host")}, {}},
+    {"Paste", "rename-section Patio Terrace", {}, {"Moreau|Night|Host|Terrace|"}},
+    {"Paste", "delete-section Patio", {gone("section", "Patio")}, {}},
+    {"Paste", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
+    {"Paste", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
+
+    // What the edit left as it was loaded is the colleague's to change: a deleted item's name stays, as in
+    // every other entry, and so does a deleted employee.
+    {"EditTheNote", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|Edited"}},
+    {"EditTheNote", "delete-shift Night", {}, {"Moreau|Night|Host|Patio|Edited"}},
+    {"EditTheNote", "rename-position Host Greeter", {}, {"Moreau|Night|Greeter|Patio|Edited"}},
+    {"EditTheNote", "delete-position Host", {}, {"Moreau|Night|Host|Patio|Edited"}},
+    {"EditTheNote", "rename-section Patio Terrace", {}, {"Moreau|Night|Host|Terrace|Edited"}},
+    {"EditTheNote", "delete-section Patio", {}, {"Moreau|Night|Host|Patio|Edited"}},
+    {"EditTheNote", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
+    {"EditTheNote", "fire Moreau", {}, {"Moreau|Night|Host|Patio|Edited"}},
+
+    // What it picked from the dialog's lists follows its item.
+    {"EditPickingAll", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|Edited"}},
+    {"EditPickingAll", "delete-shift Night", {gone("shift", "Night")}, nakamurasAsItWas},
+    {"EditPickingAll", "rename-position Host Greeter", {}, {"Moreau|Night|Greeter|Patio|Edited"}},
+    {"EditPickingAll", "delete-position Host", {gone("position", "Host")}, nakamurasAsItWas},
+    {"EditPickingAll", "rename-section Patio Terrace", {}, {"Moreau|Night|Host|Terrace|Edited"}},
+    {"EditPickingAll", "delete-section Patio", {gone("section", "Patio")}, nakamurasAsItWas},
+    {"EditPickingAll", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
+    {"EditPickingAll", "fire Moreau", {gone("employee", "Moreau, Dev")}, nakamurasAsItWas},
+};
+
+void PrintTo(const ItemCase &itemCase, std::ostream *out)
+{
+    *out << itemCase.command << " while a colleague does " << itemCase.colleague;
+}
+
+const ItemCommand &commandOf(const ItemCase &itemCase)
+{
+    return *std::ranges::find_if(itemCommands, [&](const ItemCommand &command) {
+        return QLatin1String(command.name) == QLatin1String(itemCase.command);
+    });
+}
+
+class ColleagueItemsTest : public ShopTest, public testing::WithParamInterface<ItemCase>
+{
+protected:
+    ColleagueItemsTest()
+        : ShopTest(14)
+    {}
+
+    QString withKeys(QString command)
+    {
+        const auto keyOf = [&](const char *lname) {
+            return QString::number(context.db.readNumber(
+                "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {lname}));
+        };
+        return command.replace("%P", keyOf("Moreau")).replace("%Q", keyOf("Nakamura"));
+    }
+
+    QStringList entriesOn(const QString &day)
+    {
+        return context.db.readTexts(
+            "SELECT lname || '|' || ifnull(shift, '') || '|' || ifnull(position, '') || '|' || "
+            "ifnull(section, '') || '|' || ifnull(comment, '') FROM sched WHERE sname = 'Main' AND sday = ? "
+            "ORDER BY schedid",
+            {day});
+    }
+};
+
+TEST_P(ColleagueItemsTest, TheWriteTakesTheNamesOfNowAndWritesNothingForAnItemThatHasGone)
+{
+    const ItemCase &itemCase = GetParam();
+    const ItemCommand &command = commandOf(itemCase);
+    ComputerProcess computer(account.dataFolder());
+    ComputerProcess colleague(account.dataFolder());
+    for (const QString &step : command.setup)
+        ASSERT_EQ(computer.run(withKeys(step)).outcome, "done") << step.toStdString();
+
+    ASSERT_TRUE(computer.holdAtWrite(withKeys(command.command)).held) << "the command wrote nothing";
+    EXPECT_EQ(colleague.run(itemCase.colleague).outcome, "done");
+    const Reply reply = computer.go();
+
+    EXPECT_EQ(reply.told(), itemCase.told);
+    EXPECT_EQ(reply.outcome, itemCase.told.isEmpty() ? "done" : "refused");
+    EXPECT_EQ(entriesOn(command.day), itemCase.rows);
+    EXPECT_EQ(integrityOf(context.db), "ok");
+}
+
+std::string itemCaseName(const testing::TestParamInfo<ItemCase> &info)
+{
+    return QString(info.param.command + QString(' ') + info.param.colleague)
+        .split(' ')
+        .mid(0, 3)
+        .join('_')
+        .remove('-')
+        .toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AddPasteEdit, ColleagueItemsTest, testing::ValuesIn(itemCases), itemCaseName);
+
+/// The employee editor, held just before it saves a rename, while a colleague deletes the employee.
+TEST_F(ColleagueItemsTest, TheEditorSaysThatAColleagueHasDeletedTheEmployee)
+{
+    ComputerProcess computer(account.dataFolder());
+    ComputerProcess colleague(account.dataFolder());
+    ASSERT_TRUE(computer.holdAtWrite("rename-employee Moreau Morel").held);
+    EXPECT_EQ(colleague.run("fire Moreau").outcome, "done");
+    const Reply reply = computer.go();
+    EXPECT_EQ(reply.told(), QStringList{gone("employee", "Moreau, Dev")});
+    EXPECT_EQ(reply.outcome, "refused");
+    EXPECT_EQ(context.db.readNumber("SELECT count(*) FROM person WHERE lname IN ('Moreau', 'Morel')"), 1)
+        << "only Moreau, Hana should be left";
+}
+
+} // namespace
+} // namespace ombrivel
