@@ -131,6 +131,7 @@ TEST_F(FormatTest, ReadsTypedAmountsAndRefusesDoubtfulOnes)
     EXPECT_EQ(Money::parse(u"12٫5"), money(12.5));
     EXPECT_FALSE(Money::parse(u"١٬٢٣٤٫٥٠ ج.م").has_value());
     EXPECT_EQ(parseDecimal(u"١٫٥"), 1.5);
+    EXPECT_EQ(parseDecimal(u"1٫5"), 1.5);
 }
 
 } // namespace
