@@ -20,7 +20,8 @@ class AmountBox : public QLineEdit
 public:
     explicit AmountBox(QWidget *parent = nullptr);
 
-    /// What the box holds, also while it is being edited; nothing while it is empty.
+    /// What the box holds, also while it is being edited (the last amount while the text is none); nothing
+    /// while it is empty.
     std::optional<Money> amount() const;
     /// Nothing empties the box. An amount with three or four decimals keeps them.
     void setAmount(std::optional<Money> amount);
@@ -49,7 +50,8 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
-/// A box that takes only digits, typed or pasted, and beeps at anything else. Nine digits always fit an int.
+/// A box that takes only digits, typed or pasted, in any script and shown in ASCII, and beeps at anything
+/// else. Nine digits always fit an int.
 QLineEdit *digitsBox(const QString &name, int mostDigits = 9);
 
 /// The same with one decimal separator; `parseDecimal` reads it.
