@@ -114,6 +114,22 @@ protected:
         }
     }
 
+    /// Types dates back into the box as it shows them, whole and by a digit.
+    static void typeBack(QDateEdit *box, const QString &where)
+    {
+        const bool showsDay = box->displayFormat().contains('d');
+        for (const QDate day : {QDate(2027, 8, 25), QDate(2026, 12, 3)}) {
+            typeDate(box, day);
+            if (showsDay ? box->date() != day : box->date().month() != day.month())
+                ADD_FAILURE() << where.toStdString() << " took " << box->text().toStdString();
+        }
+        // Mondays both, so that the boxes show them with one digit changed; or a month a year later.
+        if (showsDay)
+            typeDigitOver(box, QDate(2026, 3, 2), QDate(2026, 3, 9), where);
+        else
+            typeDigitOver(box, QDate(2026, 3, 1), QDate(2027, 3, 1), where);
+    }
+
     /// What each box of the window shows, and what is wrong with typing into it and with its ends.
     QStringList tryDateBoxes(const QWidget *window)
     {
@@ -124,17 +140,7 @@ protected:
             shown += window->objectName() + '.' + box->objectName() + ' ' + box->text();
         for (QDateEdit *box : boxes) {
             const QString where = window->objectName() + '.' + box->objectName();
-            const bool showsDay = box->displayFormat().contains('d');
-            for (const QDate day : {QDate(2027, 8, 25), QDate(2026, 12, 3)}) {
-                typeDate(box, day);
-                if (showsDay ? box->date() != day : box->date().month() != day.month())
-                    ADD_FAILURE() << where.toStdString() << " took " << box->text().toStdString();
-            }
-            // Mondays both, so that the boxes show them with one digit changed; or a month a year later.
-            if (showsDay)
-                typeDigitOver(box, QDate(2026, 3, 2), QDate(2026, 3, 9), where);
-            else
-                typeDigitOver(box, QDate(2026, 3, 1), QDate(2027, 3, 1), where);
+            typeBack(box, where);
             for (const auto &[end, key] :
                  {std::pair(lastDay, Qt::Key_Up), std::pair(firstDay, Qt::Key_Down)}) {
                 box->setDate(end);
@@ -214,6 +220,15 @@ TEST_P(DateBoxesTest, EveryDateAndTimeBoxTakesWhatIsTypedAndOffersOnlyStorableDa
     activate(window());
     shown += tryDateBoxes(window());
     tryTimeBoxes(window());
+    // The date bar in each of the forms that its menu offers.
+    auto *bar = find<QDateEdit>(window(), "tooldate");
+    for (const char *form :
+         {"mnushortdate", "mnummmddyyyy", "mnummddyyyy", "mnuddddmmmddyyyy", "mnuddddmmmmddyyyy",
+          "mnudddmmmddyyyy", "mnuddmmyy", "mnuddmmyydash", "mnuddmmyyyy", "mnuddmmmyyyydash", "mnuddmmmmyyyy",
+          "mnummddyyddd", "mnulongdate"}) {
+        trigger(form);
+        typeBack(bar, QString("Ombrivel.tooldate ") + form);
+    }
     // The boxes that share the main window's form show the system's short date where it begins with the day.
     const Computer &computer = GetParam();
     const QString shared = computer.sharedForm;
