@@ -66,7 +66,7 @@ bool write(Context &context, const EmployeeEdit &edit)
     if (renames(edit))
         writeName(context, edit.record);
     if (edit.changes.lb_DatesChanged)
-        writeDates(context.db, edit.record);
+        writeDates(context.db, edit.record, context.today());
     if (edit.changes.lb_OtherChanged)
         writeDetails(context.db, edit.record);
     if (edit.changes.lb_AvailChanged)

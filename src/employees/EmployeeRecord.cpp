@@ -82,10 +82,11 @@ void writeDetails(Database &db, const EmployeeRecord &record)
                   record.personid});
 }
 
-void writeDates(Database &db, const EmployeeRecord &record)
+void writeDates(Database &db, const EmployeeRecord &record, QDate today)
 {
     db.UdateRecs("UPDATE person SET doh = ?, dob = ?, enddate = ? WHERE personid = ?",
-                 {parseDate(record.doh), parseDate(record.dob), parseDate(record.enddate), record.personid});
+                 {parseDate(record.doh), parseBirthDate(record.dob, today), parseDate(record.enddate),
+                  record.personid});
 }
 
 bool isNameTaken(Database &db, const EmployeeRecord &record)

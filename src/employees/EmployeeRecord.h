@@ -50,7 +50,8 @@ std::optional<EmployeeRecord> readEmployeeRecord(Database &db, qint64 personid);
 
 /// Stores everything but the name, the dates and the picture.
 void writeDetails(Database &db, const EmployeeRecord &record);
-void writeDates(Database &db, const EmployeeRecord &record);
+/// Stores the dates; a date of birth typed with two digits of the year lies in the hundred years to `today`.
+void writeDates(Database &db, const EmployeeRecord &record, QDate today);
 
 /// Whether an employee other than the record's own, active or not, has its name.
 bool isNameTaken(Database &db, const EmployeeRecord &record);

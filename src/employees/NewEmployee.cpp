@@ -18,14 +18,15 @@ std::optional<FieldFault> findFault(const EmployeeRecord &record)
     return std::nullopt;
 }
 
-qint64 insert(Database &db, EmployeeRecord record, const std::optional<WeekAvailability> &availability)
+qint64 insert(Database &db, EmployeeRecord record, const std::optional<WeekAvailability> &availability,
+              QDate today)
 {
     Transaction transaction(db);
     record.personid =
         db.InsertRecs("INSERT INTO person (lname, fname, primpos, picfile) VALUES (?, ?, '', ?)",
                       {SqlQuote(record.lname), SqlQuote(record.fname), record.picfile});
     writeDetails(db, record);
-    writeDates(db, record);
+    writeDates(db, record, today);
     if (availability)
         SaveAvailability(db, record, *availability);
     adoptStagedLists(db, record);
@@ -50,7 +51,7 @@ SaveResult SaveNewEmployee(Context &context, const EmployeeRecord &record,
                                     + "' already exists. The name must be unique.");
             return {};
         }
-        context.session.gi_CurrentPersonId = insert(context.db, record, availability);
+        context.session.gi_CurrentPersonId = insert(context.db, record, availability, context.today());
     } catch (const ReportedFailure &failure) {
         context.prompter.warn("Unable to add new employee. " + failure.description());
         return {};

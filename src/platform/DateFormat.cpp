@@ -1,6 +1,7 @@
 #include "platform/DateFormat.h"
 
 #include "platform/Locale.h"
+#include "platform/NumberFormat.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -85,13 +86,38 @@ bool isAsciiDigit(QChar character)
     return character >= u'0' && character <= u'9';
 }
 
+/// A letter, or a mark that goes with one, as the vowel signs and the virama in "मार्च".
+bool isInWord(QChar character)
+{
+    return character.isLetter() || character.isMark();
+}
+
+/// A text that a typed date may hold between its numbers: a month's name (`month` is its number), a
+/// weekday's, or a word of the system's dates. It may span several words, as "segunda-feira" and "יום ראשון".
+struct Word
+{
+    QString text;
+    int month = 0;
+};
+
+/// The form in which a name or a typed text is compared: each space a plain one, the digits in ASCII.
+QString comparable(QStringView text)
+{
+    QString plain = withAsciiDigits(text);
+    for (QChar &character : plain) {
+        if (character.isSpace())
+            character = u' ';
+    }
+    return plain;
+}
+
 /// What the system's dates say of a typed one: the order of the parts in its short date, the marks that
-/// follow a part in its dates (the "年" after a Japanese year), and the words that they spell out.
+/// follow a part in its dates (the "年" after a Japanese year), and the words that may stand in it.
 struct DateForms
 {
     QList<Part> order;
     QHash<QChar, Part> marks;
-    QStringList words;
+    QList<Word> words;
 };
 
 std::optional<Part> partOf(QChar letter)
@@ -105,6 +131,49 @@ std::optional<Part> partOf(QChar letter)
         return Part::Year;
     default:
         return std::nullopt;
+    }
+}
+
+void addWord(QList<Word> &words, const QString &name, int month = 0)
+{
+    // An abbreviation may be typed with its dot or without, as "févr." or "févr".
+    for (const QString &form : {name, QString(name).remove('.')}) {
+        const QString text = comparable(form.trimmed());
+        if (!text.isEmpty())
+            words += Word{text, month};
+    }
+}
+
+/// The names of the months and weekdays in every form in which the locale writes them: a month's name may
+/// differ in a date ("marca") from where it stands alone ("marzec").
+void addNames(QList<Word> &words, const QLocale &locale)
+{
+    for (const QLocale::FormatType length : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (int month = 1; month <= 12; ++month) {
+            addWord(words, locale.monthName(month, length), month);
+            addWord(words, locale.standaloneMonthName(month, length), month);
+        }
+    }
+    for (const QLocale::FormatType length : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (int weekday = 1; weekday <= 7; ++weekday) {
+            addWord(words, locale.dayName(weekday, length));
+            addWord(words, locale.standaloneDayName(weekday, length));
+        }
+    }
+}
+
+/// Adds each run of letters of a format's literal text as a word: "de" in "d 'de' MMMM", the "ב" before a
+/// Hebrew month's name.
+void addLiteralWords(QList<Word> &words, QStringView literal)
+{
+    for (qsizetype at = 0; at < literal.size();) {
+        const qsizetype from = at;
+        while (at < literal.size() && isInWord(literal[at]))
+            ++at;
+        if (at > from)
+            addWord(words, literal.mid(from, at - from).toString());
+        else
+            ++at;
     }
 }
 
@@ -126,47 +195,38 @@ DateForms dateForms(const QString &order)
         if (part && !forms.order.contains(*part))
             forms.order += *part;
     }
+    // The user's names come first, so that where a word names two things it names the user's.
+    addNames(forms.words, userLocale());
     for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::LongFormat}) {
         std::optional<Part> last;
+        QString literal;
         for (const QRegularExpressionMatch &piece : pieces.globalMatch(userLocale().dateFormat(form))) {
-            const QString literal = piece.captured(3);
-            if (!piece.captured(1).isEmpty())
-                forms.words += piece.captured(1).split(' ', Qt::SkipEmptyParts);
-            else if (last && !literal.isEmpty() && literal.front().isLetter())
-                forms.marks.insert(literal.front(), *last);
+            const QString character = piece.captured(3);
+            if (!piece.captured(1).isEmpty() || !character.isEmpty()) {
+                literal += piece.captured(1) + character;
+            } else {
+                addLiteralWords(forms.words, std::exchange(literal, {}));
+            }
+            if (last && !character.isEmpty() && character.front().isLetter())
+                forms.marks.insert(character.front(), *last);
             last = partIn(piece);
         }
+        addLiteralWords(forms.words, literal);
     }
+    addNames(forms.words, QLocale::c());
     return forms;
 }
 
-bool namesOneOf(const QString &word, const QStringList &names)
+/// The longest word of `words` with which the text begins, ignoring case, or null.
+const Word *wordAt(QStringView text, const QList<Word> &words)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [&](QString name) { return isNamed(word, name.remove('.')); });
-}
-
-/// The month that a word names or abbreviates in the locale, else 0.
-int monthNamed(const QString &word, const QLocale &locale)
-{
-    for (int month = 1; month <= 12; ++month) {
-        if (namesOneOf(word, {locale.monthName(month), locale.monthName(month, QLocale::ShortFormat),
-                              locale.standaloneMonthName(month),
-                              locale.standaloneMonthName(month, QLocale::ShortFormat)}))
-            return month;
+    const Word *found = nullptr;
+    for (const Word &word : words) {
+        if ((!found || word.text.size() > found->text.size())
+            && text.startsWith(word.text, Qt::CaseInsensitive))
+            found = &word;
     }
-    return 0;
-}
-
-bool namesWeekday(const QString &word, const QLocale &locale)
-{
-    for (int weekday = 1; weekday <= 7; ++weekday) {
-        if (namesOneOf(word, {locale.dayName(weekday), locale.dayName(weekday, QLocale::ShortFormat),
-                              locale.standaloneDayName(weekday),
-                              locale.standaloneDayName(weekday, QLocale::ShortFormat)}))
-            return true;
-    }
-    return false;
+    return found;
 }
 
 /// A date as typed: its numbers, each with the part that a mark gives it, and the month that a word names.
@@ -181,54 +241,64 @@ struct TypedDate
     int namedMonth = 0;
 };
 
-/// Splits the text into numbers and words; anything else separates them. Nothing when a word is neither a
-/// month's nor a weekday's name, in the user's language or in English, nor a word of the system's dates.
-std::optional<TypedDate> readTyped(QStringView text, const DateForms &forms)
+/// Splits the text into numbers, in the digits of any script, and words; anything else separates them.
+/// Nothing when a word is neither a month's nor a weekday's name, in the user's language or in English, nor a
+/// word of the system's dates.
+std::optional<TypedDate> readTyped(QStringView typed, const DateForms &forms)
 {
-    TypedDate typed;
+    const QString text = comparable(typed);
+    TypedDate date;
     for (qsizetype at = 0; at < text.size();) {
-        const auto runOf = [&](auto belongs) {
-            const qsizetype from = at;
-            while (at < text.size() && belongs(text[at]))
-                ++at;
-            return text.mid(from, at - from).toString();
-        };
         if (isAsciiDigit(text[at])) {
-            TypedDate::Number number{runOf(isAsciiDigit), std::nullopt};
+            const qsizetype from = at;
+            while (at < text.size() && isAsciiDigit(text[at]))
+                ++at;
+            TypedDate::Number number{text.mid(from, at - from), std::nullopt};
             if (at < text.size() && forms.marks.contains(text[at]))
                 number.part = forms.marks.value(text[at++]);
-            typed.numbers += number;
-        } else if (text[at].isLetter()) {
-            const QString word = runOf([](QChar character) { return character.isLetter(); });
-            int month = monthNamed(word, userLocale());
-            if (month == 0 && !namesWeekday(word, userLocale()) && !namesOneOf(word, forms.words)) {
-                month = monthNamed(word, QLocale::c());
-                if (month == 0 && !namesWeekday(word, QLocale::c()))
-                    return std::nullopt;
-            }
-            if (month > 0 && std::exchange(typed.namedMonth, month) > 0)
+            date.numbers += number;
+        } else if (isInWord(text[at])) {
+            const Word *word = wordAt(QStringView(text).mid(at), forms.words);
+            if (!word)
+                return std::nullopt;
+            at += word->text.size();
+            if (word->month > 0 && std::exchange(date.namedMonth, word->month) > 0)
                 return std::nullopt;
         } else {
             ++at;
         }
     }
-    return typed;
+    return date;
 }
 
-/// The year that digits give: two of them lie in 1950 to 2049, four from 100 on; else 0.
-int yearOf(const QString &digits)
+/// Where the two-digit years lie: in 1950 to 2049, or in the hundred years up to a day.
+struct Century
+{
+    QDate latest; ///< When invalid, 1950 to 2049.
+
+    int yearOf(int twoDigits, int month, int day) const
+    {
+        if (!latest.isValid())
+            return twoDigits + (twoDigits < 50 ? 2000 : 1900);
+        const int year = latest.year() - (latest.year() - twoDigits) % 100;
+        return QDate(year, month, day) > latest ? year - 100 : year;
+    }
+};
+
+/// The year that digits give: two of them lie in the century, four from 100 on; else 0.
+int yearOf(const QString &digits, int month, int day, Century century)
 {
     if (digits.isEmpty())
         return 0;
     const int number = digits.toInt();
     if (digits.size() <= 2)
-        return number + (number < 50 ? 2000 : 1900);
+        return century.yearOf(number, month, day);
     return digits.size() == 4 && number >= 100 ? number : 0;
 }
 
 /// Gives each part that `parts` names its number. A year of four digits may stand first, followed by the
 /// month and the day, or last, after the others in the order of `forms`; else all are in that order.
-QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms)
+QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms, Century century)
 {
     std::array<QString, 3> given; // By part; a part not given has no digits.
     const auto has = [&given](Part part) { return !given[size_t(part)].isEmpty(); };
@@ -266,17 +336,19 @@ QDate assemble(TypedDate typed, const QList<Part> &parts, const DateForms &forms
 
     const QString day = has(Part::Day) ? given[size_t(Part::Day)] : QString("1");
     const QString month = given[size_t(Part::Month)];
-    const int year = yearOf(given[size_t(Part::Year)]);
-    if (day.size() > 2 || month.size() > 2 || year == 0)
+    if (day.size() > 2 || month.size() > 2)
+        return {};
+    const int year = yearOf(given[size_t(Part::Year)], month.toInt(), day.toInt(), century);
+    if (year == 0)
         return {};
     return {year, month.toInt(), day.toInt()};
 }
 
-QDate readDate(QStringView text, const QList<Part> &parts, const QString &order)
+QDate readDate(QStringView text, const QList<Part> &parts, const QString &order, Century century = {})
 {
     const DateForms forms = dateForms(order);
     const std::optional<TypedDate> typed = readTyped(text, forms);
-    return typed ? assemble(*typed, parts, forms) : QDate();
+    return typed ? assemble(*typed, parts, forms, century) : QDate();
 }
 
 } // namespace
@@ -348,6 +420,11 @@ QString withFourDigitYear(QString pickerFormat)
 QDate parseDate(QStringView text, const QString &order)
 {
     return readDate(text, {Part::Day, Part::Month, Part::Year}, order);
+}
+
+QDate parseBirthDate(QStringView text, QDate today)
+{
+    return readDate(text, {Part::Day, Part::Month, Part::Year}, {}, Century{today});
 }
 
 QDate parseMonth(QStringView text, const QString &order)

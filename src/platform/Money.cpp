@@ -29,9 +29,15 @@ std::optional<Money> Money::parse(QStringView text)
 {
     const RegionalNumberFormat regional = LoadRegionalNumberFormat();
     const QString group = userLocale().groupSeparator().trimmed();
+    // The marks of writing direction, such as the one that ends the Egyptian pound's symbol, are invisible:
+    // they may have been deleted with the character beside them, or typed anywhere.
+    const auto unmarked = [](QString written) {
+        return written.removeIf([](QChar character) {
+            return character.isSpace() || character.category() == QChar::Other_Format;
+        });
+    };
 
-    QString plain = text.toString().remove(regional.gs_CurrencySymbol).remove('$');
-    plain.removeIf([](QChar character) { return character.isSpace(); });
+    QString plain = unmarked(withAsciiDigits(text)).remove(unmarked(regional.gs_CurrencySymbol)).remove('$');
 
     const QRegularExpression amount(QString("^[-+]?([0-9]*|[0-9]{1,3}(%1[0-9]{3})+)(%2[0-9]*)?$")
                                         .arg(QRegularExpression::escape(group),

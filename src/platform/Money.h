@@ -17,8 +17,9 @@ public:
     /// Rounds to four decimals and limits the amount to what a stored number holds exactly.
     static Money fromDouble(double units);
 
-    /// Reads what a user types, such as "$1,234.50", in the user's number format. Nothing for an empty text,
-    /// a text that is no amount, or digit groups that are not threes: "12,50" is never taken for 1250.
+    /// Reads what a user types, such as "$1,234.50", in the user's number format, and in the digits of any
+    /// script ("١٬٢٣٤٫٥٠ ج.م." in Egypt). Nothing for an empty text, a text that is no amount, or digit
+    /// groups that are not threes: "12,50" is never taken for 1250.
     static std::optional<Money> parse(QStringView text);
 
     qint64 tenThousandths() const { return m_tenThousandths; }

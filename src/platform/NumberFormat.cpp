@@ -105,10 +105,24 @@ QString formatDecimal(double value)
         .replace('.', userLocale().decimalPoint());
 }
 
+QString withAsciiDigits(QStringView text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const char32_t point : text.toUcs4()) {
+        if (QChar::category(point) == QChar::Number_DecimalDigit)
+            plain += QChar(u'0' + QChar::digitValue(point));
+        else
+            plain += QChar::fromUcs4(point);
+    }
+    return plain;
+}
+
 std::optional<double> parseDecimal(QStringView text)
 {
     static const QRegularExpression decimal(R"(^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)$)");
-    const QString plain = text.trimmed().toString().replace(',', '.');
+    const QString plain =
+        withAsciiDigits(text.trimmed()).replace(userLocale().decimalPoint(), ".").replace(',', '.');
     bool ok = false;
     const double value = plain.toDouble(&ok);
     return ok && decimal.match(plain).hasMatch() ? std::optional(value) : std::nullopt;
@@ -117,7 +131,7 @@ std::optional<double> parseDecimal(QStringView text)
 int leadingNumber(QStringView text)
 {
     static const QRegularExpression leading(R"(^\s*([-+]?[0-9]*\.?[0-9]*))");
-    const double value = leading.match(text.toString()).captured(1).toDouble();
+    const double value = leading.match(withAsciiDigits(text)).captured(1).toDouble();
     return saturated<int>(rounded(Fraction::fromDouble(value), Half::ToEven));
 }
 

@@ -37,7 +37,12 @@ QString formatHours(qint64 minutes);
 /// The shortest text for a number, with the user's decimal separator: "1.5", "40".
 QString formatDecimal(double value);
 
-/// Reads a plain decimal number whose separator is "." or ",". There is no digit grouping and no exponent.
+/// The text with each decimal digit of any script as its ASCII digit: "٢٠٢٦" and "२०२६" are "2026". Every
+/// reader of typed numbers and dates takes its digits through here, as the locale may write its own.
+QString withAsciiDigits(QStringView text);
+
+/// Reads a plain decimal number whose separator is ".", "," or the user's. There is no digit grouping and no
+/// exponent.
 std::optional<double> parseDecimal(QStringView text);
 
 /// The number with which a text begins, rounded with halves to even; 0 when it begins with none.

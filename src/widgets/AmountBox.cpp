@@ -35,7 +35,7 @@ QLineEdit *numberBox(const QString &name, const QString &pattern)
 {
     auto *box = named<QLineEdit>(name);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+    box->setValidator(new DigitsValidator(QRegularExpression(pattern), box));
     beepAtRefusals(box);
     return box;
 }
@@ -69,9 +69,14 @@ std::optional<Money> AmountBox::amount() const
 {
     if (text().isEmpty())
         return std::nullopt;
-    // Editing "$1,234.50" leaves its group separator anywhere. None can have been typed, or pasted amiss.
-    const std::optional<Money> edited = Money::parse(text().remove(userLocale().groupSeparator()));
+    const std::optional<Money> edited = editedAmount();
     return edited ? edited : m_lastAmount;
+}
+
+std::optional<Money> AmountBox::editedAmount() const
+{
+    // Editing "$1,234.50" leaves its group separator anywhere. None can have been typed, or pasted amiss.
+    return Money::parse(text().remove(userLocale().groupSeparator()));
 }
 
 void AmountBox::setAmount(std::optional<Money> amount)
@@ -99,8 +104,13 @@ void AmountBox::focusOutEvent(QFocusEvent *event)
     // The box's own menu and a look at another window do not end the editing.
     const bool left =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    if (left && !isReadOnly() && isEnabled())
-        setAmount(amount().value_or(Money()));
+    if (left && !isReadOnly() && isEnabled()) {
+        // A text that is no amount is refused as a key is, and the last amount is shown again.
+        const std::optional<Money> edited = editedAmount();
+        if (!edited && !text().isEmpty())
+            emit inputRejected();
+        setAmount(edited ? *edited : text().isEmpty() ? Money() : m_lastAmount.value_or(Money()));
+    }
     QLineEdit::focusOutEvent(event);
 }
 
@@ -110,12 +120,20 @@ bool AmountBox::takes(QChar typed) const
     const qsizetype point = text().indexOf(separator);
     if (typed == separator[0])
         return point < 0 || selectedText().contains(separator);
-    if (typed < '0' || typed > '9')
+    if (!typed.isDigit())
         return false;
     if (point < 0 || cursorPosition() <= point || hasSelectedText())
         return true;
     const QString decimals = text().mid(point);
     return std::ranges::count_if(decimals, [](QChar place) { return place.isDigit(); }) < typedDecimals;
+}
+
+QValidator::State DigitsValidator::validate(QString &input, int &pos) const
+{
+    // A digit outside the Basic Multilingual Plane is two characters, and one once it is written in ASCII.
+    pos = int(withAsciiDigits(QStringView(input).left(pos)).size());
+    input = withAsciiDigits(input);
+    return QRegularExpressionValidator::validate(input, pos);
 }
 
 QLineEdit *digitsBox(const QString &name, int mostDigits)

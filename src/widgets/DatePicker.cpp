@@ -21,8 +21,9 @@ bool editsText(const QKeyEvent *event)
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
         || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
         return true;
+    // As in a text box, the invisible marks of writing direction that a date may hold are text too.
     const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint()
+    return !text.isEmpty() && (text.front().isPrint() || text.front().category() == QChar::Other_Format)
            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 

@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "platform/NumberFormat.h"
 #include "platform/WallTime.h"
+#include "widgets/AmountBox.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
@@ -259,6 +260,7 @@ QLineEdit *TimeEntry::addBox(const QString &name, const QString &spokenName)
     box->setAccessibleName(spokenName);
     box->setFrame(false);
     box->setMaxLength(boxLength);
+    box->setValidator(new DigitsValidator(QRegularExpression(".*"), box));
     SelectAllText(box);
     connect(box, &QLineEdit::textEdited, this, &TimeEntry::changed);
     return box;
@@ -311,7 +313,8 @@ bool TimeEntry::filterKey(QLineEdit *box, const QKeyEvent &key)
     }
     if (key.text().isEmpty() || key.matches(QKeySequence::SelectAll))
         return false;
-    const QChar typed = key.text().at(0).toUpper();
+    // A digit of another script reaches the box, whose validator writes it in ASCII.
+    const QChar typed = withAsciiDigits(key.text()).at(0).toUpper();
     if (box != m_amPm) {
         // A time typed whole, such as "06:00 AM" or "6.30pm", goes on into the next box at a separator, and
         // its marker into the AM/PM box, so that the time stored is the time typed.

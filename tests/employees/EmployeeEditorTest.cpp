@@ -97,6 +97,27 @@ TEST_F(EmployeeEditorTest, ChangesMadeWithoutTypingAreSavedAndEmptyBoxesStoreNot
     });
 }
 
+// In Egypt the dates are shown in Arabic-Indic digits, which the editor reads back as it saves them all.
+TEST_F(EmployeeEditorTest, TheDatesAsShownAreSavedAndABirthYearOfTwoDigitsIsPast)
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    db.UdateRecs("UPDATE person SET doh = ? WHERE personid = ?", {march(2), ann});
+    const std::pair<const char *, const char *> births[] = {
+        {"9/3/45", "2026-03-02|1945-03-09"},
+        {"٩/٣/٢٧", "2026-03-02|1927-03-09"},
+        {"10/3/26", "2026-03-02|1926-03-10"},
+        {"9/3/26", "2026-03-02|2026-03-09"},
+    };
+    edit(ann, [&](QDialog *editor) {
+        EXPECT_EQ(textOf(editor, "doh"), "٢\u200f/٣\u200f/٢٠٢٦");
+        for (const auto &[typed, stored] : births) {
+            type(editor, "dob", typed);
+            click(editor, "Command1");
+            EXPECT_THAT(rows("SELECT doh, dob FROM person WHERE personid = 1"), ElementsAre(stored)) << typed;
+        }
+    });
+}
+
 TEST_F(EmployeeEditorTest, ARenameShowsAtOnceAndCanBeTakenBack)
 {
     edit(ann, [&](QDialog *editor) {

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,30 +40,33 @@ const QDate refused;
 struct TypedForm
 {
     const char *text;
-    std::array<QDate, 5> taken; ///< American, German, French, British, Japanese.
+    /// American, German, French, British, Japanese, Egyptian, Hebrew, Hindi, Brazilian.
+    std::array<QDate, 9> taken;
 };
 
 const TypedForm typedForms[] = {
-    {"09.03.2026", {september3, march9, march9, march9, september3}},
-    {"09/03/2026", {september3, march9, march9, march9, september3}},
-    {"03/10/2026", {march10, october3, october3, october3, march10}},
-    {"2026/03/09", {march9, march9, march9, march9, march9}},
-    {"2026-03-09", {march9, march9, march9, march9, march9}},
-    {"{Mon} 2026-03-09", {march9, march9, march9, march9, march9}},
-    {"2026-03-09 {Monday}", {march9, march9, march9, march9, march9}},
-    {"{short}", {march9, march9, march9, march9, march9}},
-    {"{short} {Mon}", {march9, march9, march9, march9, march9}},
-    {"{Monday}, {short}", {march9, march9, march9, march9, march9}},
-    {"{long}", {march9, march9, march9, march9, march9}},
-    {"2026-13-09", {refused, refused, refused, refused, refused}},
-    {"13/13/2026", {refused, refused, refused, refused, refused}},
-    {"03/09/0099", {refused, refused, refused, refused, refused}},
-    {"0099-03-09", {refused, refused, refused, refused, refused}},
+    {"09.03.2026", {september3, march9, march9, march9, september3, march9, march9, march9, march9}},
+    {"09/03/2026", {september3, march9, march9, march9, september3, march9, march9, march9, march9}},
+    {"٠٩/٠٣/٢٠٢٦", {september3, march9, march9, march9, september3, march9, march9, march9, march9}},
+    {"03/10/2026", {march10, october3, october3, october3, march10, october3, october3, october3, october3}},
+    {"2026/03/09", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"2026-03-09", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"{Mon} 2026-03-09", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"2026-03-09 {Monday}", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"{short}", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"{short} {Mon}", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"{Monday}, {short}", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"{long}", {march9, march9, march9, march9, march9, march9, march9, march9, march9}},
+    {"2026-13-09", {refused, refused, refused, refused, refused, refused, refused, refused, refused}},
+    {"13/13/2026", {refused, refused, refused, refused, refused, refused, refused, refused, refused}},
+    {"03/09/0099", {refused, refused, refused, refused, refused, refused, refused, refused, refused}},
+    {"0099-03-09", {refused, refused, refused, refused, refused, refused, refused, refused, refused}},
 };
 
 /// Every date box of every window, and every time box, used with the keyboard on American, German, French,
-/// British and Japanese computers: a date typed over the whole box in the form that it shows is the date
-/// taken, a time typed whole is the time taken, and no box offers a day that cannot be stored.
+/// British, Japanese, Egyptian, Hebrew, Hindi and Brazilian computers: a date typed over the whole box in the
+/// form that it shows, or a digit typed over one that it shows, is the date taken, a time typed whole is the
+/// time taken, and no box offers a day that cannot be stored.
 class DateBoxesTest : public WindowTest, public testing::WithParamInterface<Computer>
 {
 protected:
@@ -82,26 +84,50 @@ protected:
         qputenv("LC_ALL", "C.UTF-8");
     }
 
-    /// Types the day over the whole box, as the box shows it but for the weekday, and leaves the box.
+    /// Types the day over the whole box, as the box shows it, and leaves the box.
     static void typeDate(QDateEdit *box, QDate day)
     {
-        static const QRegularExpression separators("^[, ]+|[, ]+$");
-        QString typed = box->locale().toString(day, box->displayFormat());
-        for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
-            const QString weekday = box->locale().dayName(day.dayOfWeek(), form);
-            if (typed.startsWith(weekday))
-                typed = typed.mid(weekday.size()).remove(separators);
-            else if (typed.endsWith(weekday))
-                typed = typed.chopped(weekday.size()).remove(separators);
-        }
         box->setFocus();
         press(box, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar character : typed) {
-            const auto key =
-                character.unicode() < 0x80 ? Qt::Key(character.toUpper().unicode()) : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Click, box, key, QString(character), Qt::NoModifier);
-        }
+        typeKeys(box->locale().toString(day, box->displayFormat()));
         press(box, Qt::Key_Tab);
+    }
+
+    /// Shows `from` and types one digit over the one digit in which the box would show `to`, in ASCII and
+    /// in the locale's digits, and leaves the box.
+    static void typeDigitOver(QDateEdit *box, QDate from, QDate to, const QString &where)
+    {
+        const QString shown = box->locale().toString(from, box->displayFormat());
+        const QString wanted = box->locale().toString(to, box->displayFormat());
+        ASSERT_EQ(shown.size(), wanted.size()) << where.toStdString();
+        qsizetype at = 0;
+        while (at < shown.size() && shown[at] == wanted[at])
+            ++at;
+        const QChar digit = wanted[at];
+        for (const QString &typed : {QString(QChar(u'0' + digit.digitValue())), QString(digit)}) {
+            box->setDate(from);
+            box->setFocus();
+            box->findChild<QLineEdit *>()->setSelection(int(at), 1);
+            typeKeys(typed);
+            press(box, Qt::Key_Tab);
+            EXPECT_EQ(box->text(), wanted) << where.toStdString() << " typed " << typed.toStdString();
+        }
+    }
+
+    /// Types dates back into the box as it shows them, whole and by a digit.
+    static void typeBack(QDateEdit *box, const QString &where)
+    {
+        const bool showsDay = box->displayFormat().contains('d');
+        for (const QDate day : {QDate(2027, 8, 25), QDate(2026, 12, 3)}) {
+            typeDate(box, day);
+            if (showsDay ? box->date() != day : box->date().month() != day.month())
+                ADD_FAILURE() << where.toStdString() << " took " << box->text().toStdString();
+        }
+        // Mondays both, so that the boxes show them with one digit changed; or a month a year later.
+        if (showsDay)
+            typeDigitOver(box, QDate(2026, 3, 2), QDate(2026, 3, 9), where);
+        else
+            typeDigitOver(box, QDate(2026, 3, 1), QDate(2027, 3, 1), where);
     }
 
     /// What each box of the window shows, and what is wrong with typing into it and with its ends.
@@ -114,12 +140,7 @@ protected:
             shown += window->objectName() + '.' + box->objectName() + ' ' + box->text();
         for (QDateEdit *box : boxes) {
             const QString where = window->objectName() + '.' + box->objectName();
-            const bool showsDay = box->displayFormat().contains('d');
-            for (const QDate day : {QDate(2027, 8, 25), QDate(2026, 12, 3)}) {
-                typeDate(box, day);
-                if (showsDay ? box->date() != day : box->date().month() != day.month())
-                    ADD_FAILURE() << where.toStdString() << " took " << box->text().toStdString();
-            }
+            typeBack(box, where);
             for (const auto &[end, key] :
                  {std::pair(lastDay, Qt::Key_Up), std::pair(firstDay, Qt::Key_Down)}) {
                 box->setDate(end);
@@ -148,10 +169,8 @@ protected:
     void tryTimeBoxes(const QWidget *window)
     {
         const std::pair<const char *, QTime> times[] = {
-            {"06:00 AM", QTime(6, 0)},
-            {"6.30pm", QTime(18, 30)},
-            {"12:05 am", QTime(0, 5)},
-            {"11:45 PM", QTime(23, 45)},
+            {"06:00 AM", QTime(6, 0)},   {"6.30pm", QTime(18, 30)},  {"12:05 am", QTime(0, 5)},
+            {"11:45 PM", QTime(23, 45)}, {"٧:١٥ pm", QTime(19, 15)},
         };
         for (TimeEntry *entry : window->findChildren<TimeEntry *>()) {
             for (const auto &[keys, time] : times) {
@@ -201,10 +220,19 @@ TEST_P(DateBoxesTest, EveryDateAndTimeBoxTakesWhatIsTypedAndOffersOnlyStorableDa
     activate(window());
     shown += tryDateBoxes(window());
     tryTimeBoxes(window());
+    // The date bar in each of the forms that its menu offers.
+    auto *bar = find<QDateEdit>(window(), "tooldate");
+    for (const char *form :
+         {"mnushortdate", "mnummmddyyyy", "mnummddyyyy", "mnuddddmmmddyyyy", "mnuddddmmmmddyyyy",
+          "mnudddmmmddyyyy", "mnuddmmyy", "mnuddmmyydash", "mnuddmmyyyy", "mnuddmmmyyyydash", "mnuddmmmmyyyy",
+          "mnummddyyddd", "mnulongdate"}) {
+        trigger(form);
+        typeBack(bar, QString("Ombrivel.tooldate ") + form);
+    }
     // The boxes that share the main window's form show the system's short date where it begins with the day.
     const Computer &computer = GetParam();
     const QString shared = computer.sharedForm;
-    const QString month = computer.locale.monthName(3) + "/2026";
+    const QString month = computer.locale.toString(march9, "MMMM/yyyy");
     EXPECT_THAT(shown, testing::ElementsAreArray(QStringList{
                            "CheckConflicts.startdate " + shared,
                            "queryemployee.startdate " + shared,
@@ -302,7 +330,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Computer{"British", "en_GB.UTF-8", QLocale(QLocale::English, QLocale::UnitedKingdom),
                              "09/03/2026", "09/03/2026", "Sun Mar 08, 2026", "Monday, 9 March 2026", 3},
                     Computer{"Japanese", "ja_JP.UTF-8", QLocale(QLocale::Japanese, QLocale::Japan),
-                             "2026/03/09", "2026/03/09", "日 3月 08, 2026", "2026年3月9日月曜日", 4}),
+                             "2026/03/09", "2026/03/09", "日 3月 08, 2026", "2026年3月9日月曜日", 4},
+                    Computer{"Egyptian", "ar_EG.UTF-8", QLocale(QLocale::Arabic, QLocale::Egypt),
+                             "٩\u200f/٣\u200f/٢٠٢٦", "٩\u200f/٣\u200f/٢٠٢٦", "الأحد مارس ٠٨, ٢٠٢٦",
+                             "الاثنين، ٩ مارس ٢٠٢٦", 5},
+                    Computer{"Hebrew", "he_IL.UTF-8", QLocale(QLocale::Hebrew, QLocale::Israel), "9.3.2026",
+                             "9.3.2026", "יום א׳ מרץ 08, 2026", "יום שני, 9 במרץ 2026", 6},
+                    Computer{"Hindi", "hi_IN.UTF-8", QLocale(QLocale::Hindi, QLocale::India), "9/3/2026",
+                             "9/3/2026", "रवि मार्च 08, 2026", "सोमवार, 9 मार्च 2026", 7},
+                    Computer{"Brazilian", "pt_BR.UTF-8", QLocale(QLocale::Portuguese, QLocale::Brazil),
+                             "09/03/2026", "09/03/2026", "dom. mar. 08, 2026",
+                             "segunda-feira, 9 de março de 2026", 8}),
     [](const testing::TestParamInfo<Computer> &info) { return info.param.name; });
 
 } // namespace

@@ -54,6 +54,28 @@ TEST_F(FormatTest, ReadsTypedDatesInTheUsersOrder)
     EXPECT_EQ(formatDate(QDate(2026, 3, 5)), "05.03.2026");
     EXPECT_EQ(parseDate(u"5.3.2026"), QDate(2026, 3, 5));
     EXPECT_EQ(parseDate(formatDate(QDate(2026, 10, 5), u"mmm dd, yyyy")), QDate(2026, 10, 5));
+
+    // The digits of every script, in the system's order, whatever the language.
+    EXPECT_EQ(parseDate(u"٥/٣/٢٠٢٦"), QDate(2026, 3, 5));
+    EXPECT_EQ(parseDate(u"५.३.२६"), QDate(2026, 3, 5));
+}
+
+TEST_F(FormatTest, ATwoDigitYearOfABirthDateLiesInTheLastHundredYears)
+{
+    const QDate today(2026, 3, 9);
+    const std::pair<const char16_t *, QDate> cases[] = {
+        {u"3/9/45", QDate(1945, 3, 9)},
+        {u"3/9/26", QDate(2026, 3, 9)},
+        {u"3/10/26", QDate(1926, 3, 10)},
+        {u"12/31/99", QDate(1999, 12, 31)},
+        {u"3/9/2045", QDate(2045, 3, 9)},
+        {u"2/29/00", QDate(2000, 2, 29)},
+        {u"3/9", QDate()},
+    };
+    for (const auto &[text, born] : cases)
+        EXPECT_EQ(parseBirthDate(text, today), born) << QStringView(text).toString().toStdString();
+    // Other dates keep 1950 to 2049.
+    EXPECT_EQ(parseDate(u"3/9/45"), QDate(2045, 3, 9));
 }
 
 TEST_F(FormatTest, ANightIsEightHoursWhenTheClocksChangeToo)
@@ -99,6 +121,17 @@ TEST_F(FormatTest, ReadsTypedAmountsAndRefusesDoubtfulOnes)
     EXPECT_EQ(Money::parse(u"1.234,50 €"), money(1234.5));
     EXPECT_FALSE(Money::parse(u"12.50").has_value());
     EXPECT_EQ(money(9.5).toEditText(), "9,50");
+
+    // In Egypt, as the boxes show an amount, and edited: the symbol's closing mark of direction deleted,
+    // digits typed in ASCII. A symbol cut short is no amount.
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(formatCurrency(money(1234.5).exact()), u"١٬٢٣٤٫٥٠\u00a0ج.م.\u200f");
+    EXPECT_EQ(Money::parse(u"١٬٢٣٤٫٥٠\u00a0ج.م.\u200f"), money(1234.5));
+    EXPECT_EQ(Money::parse(u"7١٬٢٣٤٫٥٠ ج.م."), money(71234.5));
+    EXPECT_EQ(Money::parse(u"12٫5"), money(12.5));
+    EXPECT_FALSE(Money::parse(u"١٬٢٣٤٫٥٠ ج.م").has_value());
+    EXPECT_EQ(parseDecimal(u"١٫٥"), 1.5);
+    EXPECT_EQ(parseDecimal(u"1٫5"), 1.5);
 }
 
 } // namespace

@@ -77,6 +77,42 @@ TEST_F(AmountBoxTest, FollowsTheUsersNumberFormat)
     EXPECT_EQ(box->amount(), Money::fromDouble(1234.56));
 }
 
+// The Egyptian pound's amount is written in Arabic-Indic digits and ends in an invisible mark of direction.
+TEST_F(AmountBoxTest, AnEditIsTakenAsShownOrRefusedWithABeepInEveryScript)
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QString shown = "١٬٢٣٤٫٥٠\u00a0ج.م.\u200f";
+    const QSignalSpy beeps(box, &QLineEdit::inputRejected);
+    const struct
+    {
+        qsizetype caret;
+        int backspaces;
+        const char *keys;
+        double taken; ///< 0 where the edit is refused.
+        QString left;
+    } cases[] = {
+        {0, 0, "7", 71234.5, QString("٧١٬٢٣٤٫٥٠\u00a0ج.م.\u200f")},
+        {0, 0, "٣", 31234.5, QString("٣١٬٢٣٤٫٥٠\u00a0ج.م.\u200f")},
+        {4, 1, "9", 1294.5, QString("١٬٢٩٤٫٥٠\u00a0ج.م.\u200f")},
+        {shown.size(), 2, "", 0, shown},
+    };
+    for (const auto &[caret, backspaces, keys, taken, left] : cases) {
+        box->setAmount(Money::fromDouble(1234.5));
+        box->setFocus();
+        box->setCursorPosition(int(caret));
+        for (int times = 0; times < backspaces; ++times)
+            press(box, Qt::Key_Backspace);
+        for (const QChar key : QString(keys))
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        const qsizetype beepsBefore = beeps.size();
+        moveFocusAway();
+        EXPECT_EQ(box->text(), left) << caret;
+        EXPECT_EQ(box->amount(), Money::fromDouble(taken > 0 ? taken : 1234.5)) << caret;
+        EXPECT_EQ(beeps.size() - beepsBefore, taken > 0 ? 0 : 1) << caret;
+    }
+    EXPECT_EQ(beeps.size(), 1);
+}
+
 TEST_F(AmountBoxTest, NumberBoxesRefuseOtherTextTypedOrPasted)
 {
     QLineEdit *hours = shown(digitsBox("hours"));
@@ -88,6 +124,14 @@ TEST_F(AmountBoxTest, NumberBoxesRefuseOtherTextTypedOrPasted)
     type(&window, "factor", "1..2x5");
     paste(factor, "1.2.3");
     EXPECT_EQ(factor->text(), "1.25");
+
+    // Digits of other scripts are taken, and shown as the boxes show numbers.
+    type(&window, "hours", "٤٢");
+    EXPECT_EQ(hours->text(), "42");
+    paste(hours, "१२");
+    EXPECT_EQ(hours->text(), "12");
+    type(&window, "factor", "١.٥");
+    EXPECT_EQ(factor->text(), "1.5");
 }
 
 } // namespace
