@@ -151,9 +151,9 @@ void CalendarDialog::select(QDate day)
     selected->setFocus();
 }
 
-bool pickDateInto(Frame &frame, QLineEdit *box)
+bool pickDateInto(Frame &frame, QLineEdit *box, const std::function<QDate(QStringView)> &read)
 {
-    CalendarDialog calendar(frame, parseDate(box->text()));
+    CalendarDialog calendar(frame, read ? read(box->text()) : parseDate(box->text()));
     if (!calendar.run())
         return false;
     box->setText(formatDate(calendar.date()));

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -34,8 +36,8 @@ private:
     QButtonGroup *m_dayButtons;
 };
 
-/// Opens the calendar on the date in the box and writes the chosen one back as a short date.
-/// False when the user cancelled.
-bool pickDateInto(Frame &frame, QLineEdit *box);
+/// Opens the calendar on the date in the box, as `read` takes it (`parseDate` unless given), and writes the
+/// chosen one back as a short date. False when the user cancelled.
+bool pickDateInto(Frame &frame, QLineEdit *box, const std::function<QDate(QStringView)> &read = {});
 
 } // namespace ombrivel

@@ -1,4 +1,5 @@
 #include "EmployeeWindowTest.h"
+#include "platform/DateFormat.h"
 #include "printing/ui/DocumentView.h"
 #include "widgets/RangeCalendar.h"
 #include "widgets/RowGrid.h"
@@ -115,6 +116,13 @@ TEST_F(EmployeeEditorTest, TheDatesAsShownAreSavedAndABirthYearOfTwoDigitsIsPast
             click(editor, "Command1");
             EXPECT_THAT(rows("SELECT doh, dob FROM person WHERE personid = 1"), ElementsAre(stored)) << typed;
         }
+        // The calendar opens on the birth date that a save would store.
+        type(editor, "dob", "9/3/45");
+        dialogs.expect("calendar", [](QDialog *calendar) {
+            EXPECT_EQ(textOf(calendar, "Text1"), formatDate(QDate(1945, 3, 9)));
+            click(calendar, "Command6");
+        });
+        click(editor, "dobcalbutton");
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "employees/ui/CommentDialog.h"
 #include "employees/ui/StateBox.h"
+#include "platform/DateFormat.h"
 #include "widgets/CalendarDialog.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
@@ -118,7 +119,7 @@ QLayout *GeneralPage::dateLine(const QString &name, const QString &buttonName, T
     calendar->setIcon(icon("calendar"));
     calendar->setAccessibleName("Calendar");
     calendar->setFixedHeight(box->sizeHint().height());
-    on(calendar, &QToolButton::clicked, [this, box] { pickDate(box); });
+    on(calendar, &QToolButton::clicked, [this, box, field] { pickDate(box, field); });
     return row({grow(box), calendar});
 }
 
@@ -148,9 +149,14 @@ void GeneralPage::focusOn(CheckedField field)
         ->second->setFocus();
 }
 
-void GeneralPage::pickDate(QLineEdit *box)
+void GeneralPage::pickDate(QLineEdit *box, TextField field)
 {
-    pickDateInto(frame(), box);
+    // A two-digit year of a birth date lies in the past, as the save takes it.
+    const QDate today = context().today();
+    const bool birthDate = field == &EmployeeRecord::dob;
+    pickDateInto(frame(), box, [birthDate, today](QStringView text) {
+        return birthDate ? parseBirthDate(text, today) : parseDate(text);
+    });
     box->setFocus();
     box->selectAll();
 }

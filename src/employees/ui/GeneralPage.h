@@ -43,7 +43,7 @@ private:
     QLineEdit *nameBox(const QString &name, TextField field);
     QLineEdit *detailBox(const QString &name, TextField field);
     QLayout *dateLine(const QString &name, const QString &buttonName, TextField field);
-    void pickDate(QLineEdit *box);
+    void pickDate(QLineEdit *box, TextField field);
     void expandComment();
 
     std::vector<std::pair<TextField, QLineEdit *>> m_boxes;
