@@ -52,6 +52,12 @@ ItemChoices::ItemChoices(Database &db, ItemKind kind)
         [kind](const SqlRow &row) {
             return KnownItem{kind, row.id(0), row.NullToEmpty(1).trimmed()};
         });
+    m_keys.reserve(qsizetype(m_items.size()));
+    for (const KnownItem &item : m_items) {
+        const QString key = textKey(item.name);
+        if (!item.name.isEmpty() && !m_keys.contains(key))
+            m_keys.insert(key, item.key);
+    }
 }
 
 QStringList ItemChoices::names() const
@@ -65,9 +71,7 @@ QStringList ItemChoices::names() const
 KnownItem ItemChoices::named(const QString &text) const
 {
     const QString name = text.trimmed();
-    const auto found = std::ranges::find_if(
-        m_items, [&](const KnownItem &item) { return !item.name.isEmpty() && sameText(item.name, name); });
-    return {m_kind, found != m_items.end() ? found->key : 0, name};
+    return {m_kind, name.isEmpty() ? 0 : m_keys.value(textKey(name)), name};
 }
 
 QString listedEmployeeName(const QString &lname, const QString &fname)

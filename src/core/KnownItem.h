@@ -46,12 +46,13 @@ public:
     QStringList names() const;
     const std::vector<KnownItem> &items() const { return m_items; }
     /// The item that a chosen or typed text names, under that text; one of key 0 when the list holds no such
-    /// name.
+    /// name. Found by a hash, so that a paste's look-ups grow with its entries, not with entries times items.
     KnownItem named(const QString &text) const;
 
 private:
     ItemKind m_kind;
     std::vector<KnownItem> m_items;
+    QHash<QString, qint64> m_keys; ///< By `textKey` of the name; the first item of a name, as a list shows.
 };
 
 /// An employee as a list or an entry shows him: by his key, and the name shown, for messages.
