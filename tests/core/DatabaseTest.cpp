@@ -1,4 +1,5 @@
 #include "core/DataFile.h"
+#include "core/KnownItem.h"
 #include "core/OpenSchedule.h"
 #include "core/Workplace.h"
 #include "support/DataTest.h"
@@ -269,6 +270,35 @@ TEST_F(DatabaseTest, ADamagedIndexIsRebuiltWithEveryRowAndKeyCounter)
     EXPECT_EQ(allRows(), before);
     EXPECT_EQ(addEntry(unassignedId, march(9), "9:00", "17:00"), 3);
     EXPECT_TRUE(fileContents(account.dataFolder() + "/Ombrivel.damaged") == damaged);
+}
+
+// Windows on every computer hold positions, shifts and sections by their rowids, which no column carries.
+TEST_F(DatabaseTest, ARepairInARunningProgramKeepsTheKeysOfPositionsShiftsAndSections)
+{
+    for (const QString name : {"Gone", "Omega", "Zeta"}) {
+        addPosition(name);
+        addShift(name, "09:00", "17:00");
+        addSection(name);
+    }
+    for (const char *table : {"position", "shift", "section"})
+        db.DeleteRecs(QString("DELETE FROM %1 WHERE rowid = 1").arg(table));
+    const auto held = [&] {
+        std::vector<KnownItem> all;
+        for (const ItemKind kind : {ItemKind::Position, ItemKind::Shift, ItemKind::Section})
+            std::ranges::copy(ItemChoices(db, kind).items(), std::back_inserter(all));
+        return all;
+    };
+    const std::vector<KnownItem> before = held();
+    ASSERT_EQ(before.size(), 6);
+    addEntry(unassignedId, march(9), "9:00", "17:00");
+    damage("sched_sname_sday");
+
+    prompter.expectStart("The Ombrivel database has become corrupt.");
+    prompter.expect("Database repaired successfully.");
+    EXPECT_EQ(readDailyEntries(db, "Main", DateRange::oneDay(march(9)), "employee").size(), 1U);
+    EXPECT_EQ(held(), before);
+    for (const KnownItem &item : before)
+        EXPECT_EQ(currentName(db, item), item.name);
 }
 
 TEST_F(DatabaseTest, TheIntegrityCheckRepairsAtOpening)
