@@ -75,8 +75,9 @@ QString goneText(const Session &session, const KnownEmployee &employee);
 void noteDeletedHere(Session &session, ItemKind kind, qint64 key);
 void noteEmployeeDeletedHere(Session &session, qint64 personid);
 
-/// The name that a listed item has now, found by its key; nothing when it has been deleted. An item of key 0
-/// has its name as it stands. For a read, or for a write that tells of a deleted item in its own words.
+/// The name that a listed item has now, found by its key alone; nothing when it has been deleted, even where
+/// another item carries its name now (one made again under that name is a new item). An item of key 0 has
+/// its name as it stands. For a read, or for a write that tells of a deleted item in its own words.
 std::optional<QString> currentName(Database &db, const KnownItem &item);
 
 /// Inside a write's transaction: gives each listed item the name that it has now. When one of them has gone
