@@ -317,6 +317,22 @@ TEST_F(QuickBarItemsTest, ItemsRenamedHereStayOnTheBarUnderTheirNewNamesAndTheEx
         EXPECT_EQ(context.settings.GetSetting(setting), name) << setting;
 }
 
+// Until the bar reads its lists again, it offers the names that it read: the one chosen is that item still.
+TEST_F(QuickBarItemsTest, AShiftChosenBeforeTheBarHearsOfAColleaguesSwapBringsItsOwnTimes)
+{
+    ASSERT_TRUE(start());
+    {
+        ComputerProcess colleague(account.dataFolder());
+        for (const char *step : {"rename-shift Late Dusk", "rename-shift Morning Late"})
+            ASSERT_EQ(colleague.run(step).outcome, "done") << step;
+    }
+    choose(window(), "shiftCombo", "Late");
+    choose(window(), "PositionCombo", "Host");
+    choose(window(), "SectionCombo", "Kitchen");
+    EXPECT_EQ(quickBar(), "Late|4:00PM-11:00PM|Host|Kitchen");
+    EXPECT_THAT(addedFromTheBar(), ElementsAre("Dusk|Host|Kitchen"));
+}
+
 struct BarRefill
 {
     const char *name;
