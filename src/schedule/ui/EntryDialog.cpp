@@ -33,12 +33,6 @@ ItemBox *itemBox(const QString &name, ItemKind kind)
     return named<ItemBox>(name, name, kind, ItemBox::Lead::Empty, ItemBox::Blanks::Offered, nameCharacters);
 }
 
-/// Entries keep the names of deleted shifts, positions and sections, so the stored name is always on offer.
-void offerNames(ItemBox *box, Database &db, const QString &stored)
-{
-    box->fill(db, stored, stored);
-}
-
 } // namespace
 
 EntryDialog::EntryDialog(Frame &frame, qint64 schedid)
@@ -111,9 +105,11 @@ void EntryDialog::showEntry()
     m_employees = readPersons(db(), Staff::Active);
     m_rules.emplace(context(), DateRange::oneDay(m_entry.sday));
 
-    offerNames(m_shift, db(), m_entry.shift);
-    offerNames(m_position, db(), m_entry.position);
-    offerNames(m_section, db(), m_entry.section);
+    // Entries keep the names of deleted shifts, positions and sections, so the stored name is always on
+    // offer.
+    m_shift->fill(db(), m_entry.shift, m_entry.shift);
+    m_position->fill(db(), m_entry.position, m_entry.position);
+    m_section->fill(db(), m_entry.section, m_entry.section);
     FillComboSqlAll(m_filter, positionTitles(db()));
     m_note->setText(m_entry.comment);
     m_note->setCursorPosition(0);

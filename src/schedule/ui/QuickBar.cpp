@@ -86,7 +86,7 @@ void QuickBar::refreshcombo()
     m_position->refill(db());
     m_section->refill(db());
     m_shift->refill(db());
-    if (m_shift->count() <= 1)
+    if (m_shift->count() <= 1) // The blank alone: there is no shift.
         setDefaultTimes();
     else
         takeTimesFromShift();
