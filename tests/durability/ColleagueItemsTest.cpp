@@ -179,6 +179,39 @@ std::string itemCaseName(const testing::TestParamInfo<ItemCase> &info)
 
 INSTANTIATE_TEST_SUITE_P(AddPasteEdit, ColleagueItemsTest, testing::ValuesIn(itemCases), itemCaseName);
 
+/// An edit of the note alone, held just before its write while a colleague gives the entry to another
+/// employee, leaves him on it under his own name.
+class ColleagueEmployeeTest : public ColleagueItemsTest
+{
+protected:
+    QStringList editTheNoteWhileAColleagueGivesTheEntryTo(const QString &setup, const QString &employee)
+    {
+        ComputerProcess computer(account.dataFolder());
+        ComputerProcess colleague(account.dataFolder());
+        for (const QString &step : aBar + QStringList{setup})
+            EXPECT_EQ(computer.run(withKeys(step)).outcome, "done") << step.toStdString();
+        EXPECT_TRUE(computer.holdAtWrite("edit 0").held);
+        EXPECT_EQ(colleague.run("day 2026-03-20").outcome, "done");
+        EXPECT_EQ(colleague.run("edit 0 employee=" + employee).outcome, "done");
+        const Reply reply = computer.go();
+        EXPECT_EQ(reply.told(), QStringList());
+        EXPECT_EQ(reply.outcome, "done");
+        return entriesOn("2026-03-20");
+    }
+};
+
+TEST_F(ColleagueEmployeeTest, AnOpenSlotGivenToAnEmployee)
+{
+    EXPECT_EQ(editTheNoteWhileAColleagueGivesTheEntryTo("add 05:00", "Moreau"),
+              QStringList{"Moreau|Night|Host|Patio|Edited"});
+}
+
+TEST_F(ColleagueEmployeeTest, AnEntryGivenToAnotherEmployee)
+{
+    EXPECT_EQ(editTheNoteWhileAColleagueGivesTheEntryTo("book 05:00 %P", "Nakamura"),
+              QStringList{"Nakamura|Night|Host|Patio|Edited"});
+}
+
 /// The employee editor, held just before it saves a rename, while a colleague deletes the employee.
 TEST_F(ColleagueItemsTest, TheEditorSaysThatAColleagueHasDeletedTheEmployee)
 {

@@ -306,8 +306,7 @@ private:
         if (!loaded)
             return Outcome::Idle;
         // As the dialog's lists offer them when it opens.
-        EntryEdit change{.employee = {loaded->personid, listedEmployeeName(loaded->lname, loaded->fname)},
-                         .comment = "Edited " + loaded->comment};
+        EntryEdit change{.comment = "Edited " + loaded->comment};
         for (const QString &pick : picks) {
             const QString field = pick.section('=', 0, 0);
             const QString name = pick.section('=', 1);

@@ -177,10 +177,11 @@ void EntryDialog::takeTimesFromShift()
 
 void EntryDialog::save()
 {
-    EntryEdit edit{.employee = chosenEmployee(),
-                   .shift = changedItem(*m_shift, m_entry.shift),
+    EntryEdit edit{.shift = changedItem(*m_shift, m_entry.shift),
                    .position = changedItem(*m_position, m_entry.position),
                    .section = changedItem(*m_section, m_entry.section)};
+    if (m_chosenEmployee != m_entry.personid)
+        edit.employee = chosenEmployee();
     if (m_note->text() != m_entry.comment)
         edit.comment = m_note->text();
     if (m_start->texts() != m_loadedStart || m_end->texts() != m_loadedEnd) {
