@@ -63,12 +63,22 @@ QStringList textsOf(SqlConnection &file, const QString &sql, int column = 0)
     return texts;
 }
 
-void copyTable(SqlConnection &from, SqlConnection &to, QString table)
+QString quotedName(QString name)
 {
-    const QString quoted = '"' + table.replace('"', "\"\"") + '"';
-    const qsizetype columns = textsOf(to, "PRAGMA table_info(" + quoted + ')').size();
-    to.copyRows(from, "SELECT * FROM " + quoted + " NOT INDEXED",
-                "INSERT INTO " + quoted + " VALUES (" + QStringList(columns, "?").join(',') + ')');
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
+/// Copies the rows with their rowids: windows on every computer hold positions, shifts and sections by
+/// theirs, which are no column of the table.
+void copyTable(SqlConnection &from, SqlConnection &to, const QString &table)
+{
+    QStringList columns = {"rowid"};
+    for (const QString &column : textsOf(to, "PRAGMA table_info(" + quotedName(table) + ')', 1))
+        columns += quotedName(column);
+    const QString listed = columns.join(',');
+    to.copyRows(from, "SELECT " + listed + " FROM " + quotedName(table) + " NOT INDEXED",
+                "INSERT INTO " + quotedName(table) + " (" + listed + ") VALUES ("
+                    + QStringList(columns.size(), "?").join(',') + ')');
 }
 
 bool rebuild(const QString &damagedFile, const QString &newFile, const QString &key)

@@ -52,6 +52,12 @@ ItemChoices::ItemChoices(Database &db, ItemKind kind)
         [kind](const SqlRow &row) {
             return KnownItem{kind, row.id(0), row.NullToEmpty(1).trimmed()};
         });
+    m_keys.reserve(qsizetype(m_items.size()));
+    for (const KnownItem &item : m_items) {
+        const QString key = textKey(item.name);
+        if (!item.name.isEmpty() && !m_keys.contains(key))
+            m_keys.insert(key, item.key);
+    }
 }
 
 QStringList ItemChoices::names() const
@@ -65,9 +71,7 @@ QStringList ItemChoices::names() const
 KnownItem ItemChoices::named(const QString &text) const
 {
     const QString name = text.trimmed();
-    const auto found = std::ranges::find_if(
-        m_items, [&](const KnownItem &item) { return !item.name.isEmpty() && sameText(item.name, name); });
-    return {m_kind, found != m_items.end() ? found->key : 0, name};
+    return {m_kind, name.isEmpty() ? 0 : m_keys.value(textKey(name)), name};
 }
 
 QString listedEmployeeName(const QString &lname, const QString &fname)
@@ -110,13 +114,10 @@ std::optional<QString> currentName(Database &db, const KnownItem &item)
     const std::optional<QString> byKey =
         db.readFirst(QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(table.field, table.table), {item.key},
                      [](const SqlRow &row) { return row.NullToEmpty(0); });
+    // The key decides: another item that carries the name shown now, after a rename and a new item of the
+    // old name or a swap of two names, is not the one chosen.
     if (byKey && sameText(*byKey, item.name))
         return item.name; // A change of letter case alone keeps the spelling shown, as stored entries do.
-    // Names are unique. Copying the rows, as a repair does, numbers them anew (and so does VACUUM on a table
-    // without an index), so an item that is still there under the name that it was shown with is that item.
-    const QString count = QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table.table, table.field);
-    if (db.readNumber(count, {item.name}) > 0)
-        return item.name;
     return byKey;
 }
 

@@ -46,12 +46,13 @@ public:
     QStringList names() const;
     const std::vector<KnownItem> &items() const { return m_items; }
     /// The item that a chosen or typed text names, under that text; one of key 0 when the list holds no such
-    /// name.
+    /// name. Found by a hash, so that a paste's look-ups grow with its entries, not with entries times items.
     KnownItem named(const QString &text) const;
 
 private:
     ItemKind m_kind;
     std::vector<KnownItem> m_items;
+    QHash<QString, qint64> m_keys; ///< By `textKey` of the name; the first item of a name, as a list shows.
 };
 
 /// An employee as a list or an entry shows him: by his key, and the name shown, for messages.
@@ -74,8 +75,9 @@ QString goneText(const Session &session, const KnownEmployee &employee);
 void noteDeletedHere(Session &session, ItemKind kind, qint64 key);
 void noteEmployeeDeletedHere(Session &session, qint64 personid);
 
-/// The name that a listed item has now, found by its key; nothing when it has been deleted. An item of key 0
-/// has its name as it stands. For a read, or for a write that tells of a deleted item in its own words.
+/// The name that a listed item has now, found by its key alone; nothing when it has been deleted, even where
+/// another item carries its name now (one made again under that name is a new item). An item of key 0 has
+/// its name as it stands. For a read, or for a write that tells of a deleted item in its own words.
 std::optional<QString> currentName(Database &db, const KnownItem &item);
 
 /// Inside a write's transaction: gives each listed item the name that it has now. When one of them has gone

@@ -192,16 +192,22 @@ void SqlConnection::guardTables(QStringList tables)
     check(sqlite3_set_authorizer(m_connection.get(), m_guardedTables.isEmpty() ? nullptr : authorize, this));
 }
 
-int SqlConnection::authorize(void *connection, int action, const char *table, const char * /*column*/,
-                             const char *database, const char * /*trigger*/)
+int SqlConnection::authorize(void *connection, int action, const char *first, const char * /*second*/,
+                             const char *database, const char *trigger)
 {
+    // The file under another name would be out of the guard's sight. An empty name makes a new temporary
+    // database, as a vacuum does for its copy.
+    if (action == SQLITE_ATTACH)
+        return first && *first == '\0' ? SQLITE_OK : SQLITE_DENY;
     // The file's own tables only: the engine's copies of them, as a vacuum makes, pass.
     const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
-    if (!writes || !table || !database || std::string_view(database) != "main")
+    if (!writes || !first || !database || std::string_view(database) != "main")
         return SQLITE_OK;
     const auto *self = static_cast<const SqlConnection *>(connection);
-    const bool guarded = self->m_guardedTables.contains(QString::fromUtf8(table), Qt::CaseInsensitive);
-    return guarded && self->m_guard == Guard::Closed ? SQLITE_DENY : SQLITE_OK;
+    if (!self->m_guardedTables.contains(QString::fromUtf8(first), Qt::CaseInsensitive))
+        return SQLITE_OK;
+    // A trigger would write whatever it likes inside a write that the guard let through.
+    return self->m_guard == Guard::Closed || trigger ? SQLITE_DENY : SQLITE_OK;
 }
 
 void SqlConnection::executeScript(const QString &sql)
@@ -255,19 +261,19 @@ void SqlConnection::copyRows(SqlConnection &source, const QString &select, const
 sqlite3_stmt *SqlConnection::prepared(const QString &sql)
 {
     // The engine asks whether a statement may write when it prepares it, so one that was let through the
-    // guard is kept apart from those that were not.
-    const QString key = m_guard == Guard::Open ? QChar(1) + sql : sql;
-    if (const auto cached = m_statements.find(key); cached != m_statements.end()) {
+    // guard is kept apart from those that were not, whatever its text.
+    auto &statements = m_statements[m_guard == Guard::Open ? 1 : 0];
+    if (const auto cached = statements.find(sql); cached != statements.end()) {
         if (sqlite3_stmt_busy(cached->second.get()))
             throw SqlError(SQLITE_MISUSE, "The statement is still running.");
         return cached->second.get();
     }
-    if (m_statements.size() >= mostCachedStatements)
-        std::erase_if(m_statements, [](const auto &entry) { return !sqlite3_stmt_busy(entry.second.get()); });
+    if (statements.size() >= mostCachedStatements)
+        std::erase_if(statements, [](const auto &entry) { return !sqlite3_stmt_busy(entry.second.get()); });
 
     sqlite3_stmt *statement = nullptr;
     check(sqlite3_prepare_v2(m_connection.get(), sql.toUtf8().constData(), -1, &statement, nullptr));
-    m_statements[key].reset(statement);
+    statements[sql].reset(statement);
     return statement;
 }
 

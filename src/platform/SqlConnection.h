@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -94,7 +95,8 @@ public:
     void setLockWait(std::chrono::milliseconds limit, std::function<void(Waiting)> waiting = {});
 
     /// From now on the engine refuses, as it prepares it, a statement that inserts, updates or deletes rows
-    /// of these tables, unless the database lets it through (`ScheduleRows`).
+    /// of these tables, unless the database lets it through (`ScheduleRows`), and even then a trigger's
+    /// write on them. It attaches no file either, only a new temporary database.
     void guardTables(QStringList tables);
 
     /// Runs `insert` once for each row that `select` finds in `source`, values and types unchanged.
@@ -124,7 +126,7 @@ private:
     /// Whether the file and its folder can be written, as far as this connection knows.
     bool mayWriteFile() const;
     static int waitForLock(void *connection, int attempt);
-    static int authorize(void *connection, int action, const char *table, const char *column,
+    static int authorize(void *connection, int action, const char *first, const char *second,
                          const char *database, const char *trigger);
 
     struct LockWait
@@ -138,7 +140,9 @@ private:
     QStringList m_guardedTables;
     Guard m_guard = Guard::Closed;
     std::unique_ptr<sqlite3, Release> m_connection;
-    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Release>> m_statements;
+    /// The prepared statements, by their text: apart from each other those prepared with the guard closed,
+    /// and open.
+    std::array<std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Release>>, 2> m_statements;
 };
 
 } // namespace ombrivel

@@ -58,21 +58,28 @@ struct Changes
 
 /// What the user changed, under the names that the items have now; nothing, after the message, when the
 /// chosen employee or an item has gone. The entry's own employee keeps it after a delete, under the names it
-/// has.
-std::optional<Changes> changesNow(const ScheduleWrite &write, const Entry &loaded, const EntryEdit &edit,
+/// has. An employee left as he was is not written, only his names of now.
+std::optional<Changes> changesNow(const ScheduleWrite &write, const Entry &base, const EntryEdit &edit,
                                   TimeSpan span)
 {
     ItemFollower follower(write);
     Changes changes;
-    const qint64 personid = edit.employee.personid;
-    const std::optional<Person> employee = personid == loaded.personid
-                                               ? employeeFor(write.db(), loaded, personid)
-                                               : follower.follow(edit.employee);
-    if (!employee)
-        return std::nullopt;
-    changes.add("personid", employee->personid);
-    changes.add("lname", SqlQuote(employee->lname));
-    changes.add("fname", SqlQuote(employee->fname));
+    if (edit.employee) {
+        const qint64 personid = edit.employee->personid;
+        const std::optional<Person> employee = personid == base.personid
+                                                   ? employeeFor(write.db(), base, personid)
+                                                   : follower.follow(*edit.employee);
+        if (!employee)
+            return std::nullopt;
+        changes.add("personid", employee->personid);
+        changes.add("lname", SqlQuote(employee->lname));
+        changes.add("fname", SqlQuote(employee->fname));
+    } else if (base.personid != unassignedId) {
+        if (const std::optional<Person> employee = readPerson(write.db(), base.personid)) {
+            changes.add("lname", SqlQuote(employee->lname));
+            changes.add("fname", SqlQuote(employee->fname));
+        }
+    }
     for (auto [column, chosen] :
          {std::pair{"shift", edit.shift}, {"position", edit.position}, {"section", edit.section}}) {
         if (!chosen)
@@ -116,17 +123,29 @@ bool bookedMeanwhile(const Entry &loaded, const Person &employee, const EntryChe
                                                 : checks.collidesNow();
 }
 
-EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, const Person &employee,
-                  TimeSpan span, const std::optional<EntryChecks> &checks)
+/// The outcome; nothing when the entry's employee, which the edit left as he was, has changed since the rules
+/// were run for him: they have to be run again.
+std::optional<EditOutcome> store(Context &context, const Entry &base, const EntryEdit &edit,
+                                 const Person &employee, TimeSpan span,
+                                 const std::optional<EntryChecks> &checks)
 {
     ScheduleWrite write(context);
-    std::optional<Changes> changes = changesNow(write, loaded, edit, span);
+    if (!edit.employee) {
+        const std::optional<qint64> stored =
+            write.db().readFirst("SELECT personid FROM sched WHERE schedid = ? AND sname = ?",
+                                 {base.schedid, write.sname()}, [](const SqlRow &row) { return row.id(0); });
+        if (!stored)
+            return EditOutcome::Gone;
+        if (*stored != employee.personid)
+            return std::nullopt;
+    }
+    std::optional<Changes> changes = changesNow(write, base, edit, span);
     if (!changes)
         return EditOutcome::Stopped;
-    if (checks && bookedMeanwhile(loaded, employee, *checks))
+    if (checks && bookedMeanwhile(base, employee, *checks))
         return EditOutcome::Stopped;
-    SaveUndo(write, DateRange::oneDay(loaded.sday), "Undo Edit Schedule", Snapshot::Copy);
-    changes->values.push_back(loaded.schedid);
+    SaveUndo(write, DateRange::oneDay(base.sday), "Undo Edit Schedule", Snapshot::Copy);
+    changes->values.push_back(base.schedid);
     const qint64 found = write.update("UPDATE sched SET " + changes->columns.join(", ")
                                           + " WHERE schedid = ? AND sname = :sname",
                                       changes->values);
@@ -139,21 +158,29 @@ EditOutcome store(Context &context, const Entry &loaded, const EntryEdit &edit, 
 
 EditOutcome checkAndStore(Context &context, const Entry &loaded, const EntryEdit &edit, TimeSpan span)
 {
-    const std::optional<Person> employee = employeeFor(context.db, loaded, edit.employee.personid);
-    if (!employee) {
-        context.prompter.warn(goneText(context.session, edit.employee));
-        return EditOutcome::Stopped;
-    }
-    // An entry that an undo has put back under a new key would otherwise be found in its own way.
-    if (!readEntryToEdit(context, loaded.schedid))
-        return EditOutcome::Gone;
-    std::optional<EntryChecks> checks;
-    if (isChecked(loaded, *employee, edit.newTimes.has_value())) {
-        checks.emplace(context, *employee, loaded.sday, span);
-        if (!passesRules(loaded, *employee, *checks))
+    for (;;) {
+        // An entry that an undo has put back under a new key would otherwise be found in its own way.
+        const std::optional<Entry> now = readEntryToEdit(context, loaded.schedid);
+        if (!now)
+            return EditOutcome::Gone;
+        // The rules go by the employee that the entry will have: the chosen one, or the one it names now.
+        const Entry &base = edit.employee ? loaded : *now;
+        const KnownEmployee chosen =
+            edit.employee.value_or(KnownEmployee{now->personid, listedEmployeeName(now->lname, now->fname)});
+        const std::optional<Person> employee = employeeFor(context.db, base, chosen.personid);
+        if (!employee) {
+            context.prompter.warn(goneText(context.session, chosen));
             return EditOutcome::Stopped;
+        }
+        std::optional<EntryChecks> checks;
+        if (isChecked(base, *employee, edit.newTimes.has_value())) {
+            checks.emplace(context, *employee, base.sday, span);
+            if (!passesRules(base, *employee, *checks))
+                return EditOutcome::Stopped;
+        }
+        if (const std::optional<EditOutcome> outcome = store(context, base, edit, *employee, span, checks))
+            return *outcome;
     }
-    return store(context, loaded, edit, *employee, span, checks);
 }
 
 } // namespace

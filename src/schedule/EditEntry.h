@@ -12,7 +12,9 @@ struct Context;
 /// was loaded: it is not written back, so that what another computer has changed there meanwhile stands.
 struct EntryEdit
 {
-    KnownEmployee employee; ///< Chosen, or the entry's own.
+    /// Only another employee than the entry's own as loaded: one left as he was keeps the employee whom the
+    /// entry names now, as another computer may have changed it.
+    std::optional<KnownEmployee> employee;
     std::optional<TimeSpan> newTimes;
     std::optional<KnownItem> shift; ///< Picked from a list, by key, or typed.
     std::optional<KnownItem> position;

@@ -1,4 +1,5 @@
 #include "core/DataFile.h"
+#include "core/KnownItem.h"
 #include "core/OpenSchedule.h"
 #include "core/Workplace.h"
 #include "support/DataTest.h"
@@ -124,6 +125,47 @@ TEST_F(DatabaseTest, TheScheduleTablesRefuseAStatementFromOutsideTheirWrites)
     unnamed.insert("INSERT INTO sched (sname, comment) VALUES (:sname, 'unnamed')");
     unnamed.commit();
     EXPECT_THAT(rows("SELECT sname, comment FROM sched WHERE comment = 'unnamed'"), ElementsAre("|unnamed"));
+}
+
+// Nor by a way round the guard: the file under another name, a text that poses as one that the guard let
+// through, a trigger that writes inside a write let through.
+TEST_F(DatabaseTest, TheScheduleTablesGuardHasNoWayRound)
+{
+    addEntry(unassignedId, march(9), "9:00", "17:00");
+    FixtureRows(db).InsertRecs("INSERT INTO staffing VALUES (2, 'Day', 'Cook', 'Main', 1)");
+    const QStringList before = allRows();
+
+    // Under the settings of the file, which a file attached takes from these.
+    db.connection().executeScript(
+        "PRAGMA cipher_default_compatibility = 3; PRAGMA cipher_default_page_size = 4096");
+    EXPECT_THROW(db.connection().execute("ATTACH ? AS other KEY ?", {session.gs_DBPath, db.key()}), SqlError);
+    EXPECT_THROW(db.connection().execute("DELETE FROM other.sched"), SqlError);
+    EXPECT_EQ(allRows(), before) << "the file attached";
+
+    const QString permitted = "DELETE FROM sched WHERE sname IS NOT :sname";
+    {
+        ScheduleWrite write(context);
+        EXPECT_EQ(write.remove(permitted), 0);
+        write.commit();
+    }
+    EXPECT_THROW(db.connection().execute(QChar(1) + permitted, {"Other"}), SqlError);
+    EXPECT_EQ(allRows(), before) << "the text of one let through";
+
+    for (const QString kind : {"TEMP ", ""}) {
+        db.connection().executeScript("CREATE " + kind
+                                      + "TRIGGER wipe AFTER UPDATE ON sched BEGIN DELETE FROM staffing; END");
+        {
+            ScheduleWrite write(context);
+            prompter.expect(writeFailed + "UdateRecs].not authorized");
+            EXPECT_THROW(write.update("UPDATE sched SET comment = 'kept' WHERE sname = :sname"),
+                         ReportedFailure);
+        }
+        db.connection().executeScript("DROP TRIGGER wipe");
+        EXPECT_EQ(allRows(), before) << "a trigger " << kind.toStdString();
+    }
+    // A new temporary database, as a vacuum makes, is no way to the file.
+    db.connection().executeScript("ATTACH '' AS scratch; DETACH scratch; VACUUM");
+    EXPECT_EQ(allRows(), before);
 }
 
 // A day that has no stored form would be written as an empty text; a read looks for it where it lies.
@@ -269,6 +311,35 @@ TEST_F(DatabaseTest, ADamagedIndexIsRebuiltWithEveryRowAndKeyCounter)
     EXPECT_EQ(allRows(), before);
     EXPECT_EQ(addEntry(unassignedId, march(9), "9:00", "17:00"), 3);
     EXPECT_TRUE(fileContents(account.dataFolder() + "/Ombrivel.damaged") == damaged);
+}
+
+// Windows on every computer hold positions, shifts and sections by their rowids, which no column carries.
+TEST_F(DatabaseTest, ARepairInARunningProgramKeepsTheKeysOfPositionsShiftsAndSections)
+{
+    for (const QString name : {"Gone", "Omega", "Zeta"}) {
+        addPosition(name);
+        addShift(name, "09:00", "17:00");
+        addSection(name);
+    }
+    for (const char *table : {"position", "shift", "section"})
+        db.DeleteRecs(QString("DELETE FROM %1 WHERE rowid = 1").arg(table));
+    const auto held = [&] {
+        std::vector<KnownItem> all;
+        for (const ItemKind kind : {ItemKind::Position, ItemKind::Shift, ItemKind::Section})
+            std::ranges::copy(ItemChoices(db, kind).items(), std::back_inserter(all));
+        return all;
+    };
+    const std::vector<KnownItem> before = held();
+    ASSERT_EQ(before.size(), 6);
+    addEntry(unassignedId, march(9), "9:00", "17:00");
+    damage("sched_sname_sday");
+
+    prompter.expectStart("The Ombrivel database has become corrupt.");
+    prompter.expect("Database repaired successfully.");
+    EXPECT_EQ(readDailyEntries(db, "Main", DateRange::oneDay(march(9)), "employee").size(), 1U);
+    EXPECT_EQ(held(), before);
+    for (const KnownItem &item : before)
+        EXPECT_EQ(currentName(db, item), item.name);
 }
 
 TEST_F(DatabaseTest, TheIntegrityCheckRepairsAtOpening)

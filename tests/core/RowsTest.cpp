@@ -63,8 +63,9 @@ TEST_F(RowsTest, APositionWithoutAColourIsGrey)
     EXPECT_EQ(colors.GetPositionColor("Host"), StoredColor::fromRgb(150, 150, 150));
 }
 
-// A shift held by key, as the quick bar holds it, after what may happen to it meanwhile.
-TEST_F(RowsTest, AHeldItemFollowsARenameAndARenumberingAndIsGoneAfterADelete)
+// A shift held by key, as the quick bar holds it, after what may happen to it meanwhile: the key decides,
+// whatever another shift is called now.
+TEST_F(RowsTest, AHeldItemFollowsItsKeyThroughRenamesAndSwapsAndIsGoneAfterADelete)
 {
     for (const char *name : {"Breakfast", "Lunch", "Dinner", "Night"})
         addShift(name, "09:00", "17:00");
@@ -81,12 +82,13 @@ TEST_F(RowsTest, AHeldItemFollowsARenameAndARenumberingAndIsGoneAfterADelete)
     } cases[] = {
         {"a change of letter case", "UPDATE shift SET name = 'DINNER' WHERE name = 'Dinner'", "dinner"},
         {"a rename", "UPDATE shift SET name = 'Supper' WHERE name = 'DINNER'", "Supper"},
-        // As the repair copies a damaged file's rows.
-        {"a copy that numbers the rows anew",
-         "DELETE FROM shift WHERE name = 'Lunch'; UPDATE shift SET name = 'Dinner' WHERE name = 'Supper'; "
-         "CREATE TEMP TABLE copied AS SELECT * FROM shift; DELETE FROM shift; "
-         "INSERT INTO shift SELECT * FROM copied; DROP TABLE copied",
-         "dinner"},
+        {"a new shift of the old name", "INSERT INTO shift (name) VALUES ('Dinner')", "Supper"},
+        {"a swap of two names",
+         "UPDATE shift SET name = '' WHERE name = 'Night'; UPDATE shift SET name = 'Night' WHERE name = "
+         "'Supper'; UPDATE shift SET name = 'Supper' WHERE name = ''",
+         "Night"},
+        {"a delete, and a new shift of its name",
+         "DELETE FROM shift WHERE rowid = 3; INSERT INTO shift (name) VALUES ('Night')", std::nullopt},
     };
     for (const auto &[what, sql, name] : cases) {
         db.connection().executeScript(sql);

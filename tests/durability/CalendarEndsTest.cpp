@@ -151,8 +151,7 @@ const EndCase endCases[] = {
      lastDay,
      dayOnTheLastDay,
      [](CalendarEndsTest &test) {
-         const EntryEdit edit{.employee = {test.ann},
-                              .newTimes = TimeSpan::onDay(lastDay, at("22:00"), at("06:00"))};
+         const EntryEdit edit{.newTimes = TimeSpan::onDay(lastDay, at("22:00"), at("06:00"))};
          EXPECT_EQ(saveEditedEntry(test.context, theEntry(test), edit), EditOutcome::Stopped);
      },
      {},

@@ -39,11 +39,17 @@ QString gone(const char *kind, const char *name)
 
 struct ItemCase
 {
-    const char *command; ///< Of `itemCommands`.
-    const char *colleague;
+    const char *command;   ///< Of `itemCommands`.
+    const char *colleague; ///< Its steps, apart by "; ".
     QStringList told;
-    QStringList rows; ///< The day's entries: employee, shift, position, section and note.
+    QStringList rows;           ///< The day's entries: employee, shift, position, section and note.
+    const char *name = nullptr; ///< Of a case of several steps.
 };
+
+// A name may pass to another item: the one that the command held is the one written, under its name of now.
+const char *const aNamesake = "rename-shift Night Late; make-shift Night 21:00 05:00";
+const char *const aSwap = "rename-shift Night Dusk; rename-shift Breakfast Night";
+const char *const aNewItemOfTheName = "delete-shift Night; make-shift Night 21:00 05:00";
 
 const QStringList nakamurasAsItWas = {"Nakamura|Breakfast|Cook|Kitchen|"};
 
@@ -56,6 +62,14 @@ const ItemCase itemCases[] = {
     {"Add", "delete-section Patio", {gone("section", "Patio")}, {}},
     {"Add", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Add", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
+    {"Add", aNamesake, {}, {"Moreau|Late|Host|Patio|"}, "Namesake"},
+    {"Add", aSwap, {}, {"Moreau|Dusk|Host|Patio|"}, "Swap"},
+    {"Add",
+     "rename-position Host Greeter; rename-position Cook Host",
+     {},
+     {"Moreau|Night|Greeter|Patio|"},
+     "PositionSwap"},
+    {"Add", aNewItemOfTheName, {gone("shift", "Night")}, {}, "NewItemOfTheName"},
 
     {"Paste", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|"}},
     {"Paste", "delete-shift Night", {gone("shift", "Night")}, {}},
@@ -65,6 +79,8 @@ const ItemCase itemCases[] = {
     {"Paste", "delete-section Patio", {gone("section", "Patio")}, {}},
     {"Paste", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Paste", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
+    {"Paste", aNamesake, {}, {"Moreau|Late|Host|Patio|"}, "Namesake"},
+    {"Paste", aSwap, {}, {"Moreau|Dusk|Host|Patio|"}, "Swap"},
 
     // What the edit left as it was loaded is the colleague's to change: a deleted item's name stays, as in
     // every other entry, and so does a deleted employee.
@@ -86,6 +102,9 @@ const ItemCase itemCases[] = {
     {"EditPickingAll", "delete-section Patio", {gone("section", "Patio")}, nakamurasAsItWas},
     {"EditPickingAll", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
     {"EditPickingAll", "fire Moreau", {gone("employee", "Moreau, Dev")}, nakamurasAsItWas},
+    {"EditPickingAll", aNamesake, {}, {"Moreau|Late|Host|Patio|Edited"}, "Namesake"},
+    {"EditPickingAll", aSwap, {}, {"Moreau|Dusk|Host|Patio|Edited"}, "Swap"},
+    {"EditPickingAll", aNewItemOfTheName, {gone("shift", "Night")}, nakamurasAsItWas, "NewItemOfTheName"},
 };
 
 void PrintTo(const ItemCase &itemCase, std::ostream *out)
@@ -136,7 +155,8 @@ TEST_P(ColleagueItemsTest, TheWriteTakesTheNamesOfNowAndWritesNothingForAnItemTh
         ASSERT_EQ(computer.run(withKeys(step)).outcome, "done") << step.toStdString();
 
     ASSERT_TRUE(computer.holdAtWrite(withKeys(command.command)).held) << "the command wrote nothing";
-    EXPECT_EQ(colleague.run(itemCase.colleague).outcome, "done");
+    for (const QString &step : QString(itemCase.colleague).split("; "))
+        EXPECT_EQ(colleague.run(step).outcome, "done") << step.toStdString();
     const Reply reply = computer.go();
 
     EXPECT_EQ(reply.told(), itemCase.told);
@@ -147,6 +167,8 @@ TEST_P(ColleagueItemsTest, TheWriteTakesTheNamesOfNowAndWritesNothingForAnItemTh
 
 std::string itemCaseName(const testing::TestParamInfo<ItemCase> &info)
 {
+    if (info.param.name)
+        return std::string(info.param.command) + '_' + info.param.name;
     return QString(info.param.command + QString(' ') + info.param.colleague)
         .split(' ')
         .mid(0, 3)
@@ -156,6 +178,39 @@ std::string itemCaseName(const testing::TestParamInfo<ItemCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(AddPasteEdit, ColleagueItemsTest, testing::ValuesIn(itemCases), itemCaseName);
+
+/// An edit of the note alone, held just before its write while a colleague gives the entry to another
+/// employee, leaves him on it under his own name.
+class ColleagueEmployeeTest : public ColleagueItemsTest
+{
+protected:
+    QStringList editTheNoteWhileAColleagueGivesTheEntryTo(const QString &setup, const QString &employee)
+    {
+        ComputerProcess computer(account.dataFolder());
+        ComputerProcess colleague(account.dataFolder());
+        for (const QString &step : aBar + QStringList{setup})
+            EXPECT_EQ(computer.run(withKeys(step)).outcome, "done") << step.toStdString();
+        EXPECT_TRUE(computer.holdAtWrite("edit 0").held);
+        EXPECT_EQ(colleague.run("day 2026-03-20").outcome, "done");
+        EXPECT_EQ(colleague.run("edit 0 employee=" + employee).outcome, "done");
+        const Reply reply = computer.go();
+        EXPECT_EQ(reply.told(), QStringList());
+        EXPECT_EQ(reply.outcome, "done");
+        return entriesOn("2026-03-20");
+    }
+};
+
+TEST_F(ColleagueEmployeeTest, AnOpenSlotGivenToAnEmployee)
+{
+    EXPECT_EQ(editTheNoteWhileAColleagueGivesTheEntryTo("add 05:00", "Moreau"),
+              QStringList{"Moreau|Night|Host|Patio|Edited"});
+}
+
+TEST_F(ColleagueEmployeeTest, AnEntryGivenToAnotherEmployee)
+{
+    EXPECT_EQ(editTheNoteWhileAColleagueGivesTheEntryTo("book 05:00 %P", "Nakamura"),
+              QStringList{"Nakamura|Night|Host|Patio|Edited"});
+}
 
 /// The employee editor, held just before it saves a rename, while a colleague deletes the employee.
 TEST_F(ColleagueItemsTest, TheEditorSaysThatAColleagueHasDeletedTheEmployee)

@@ -31,15 +31,16 @@
 //   COUNT delete-day | bar SHIFT POSITION SECTION | use-bar-position copy-day FROM TO YYYY-MM-DD | copy-week
 //   FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD sales AMOUNT | save-default | get-default | fill |
 //   rebuild | staffing COUNT | gather | undo rename-position OLD NEW | rename-shift OLD NEW | rename-section
-//   OLD NEW | rename-employee LAST-NAME NEW delete-position NAME | delete-shift NAME | delete-section NAME |
-//   hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW | save-as NAME | drop NAME
+//   OLD NEW | rename-employee LAST-NAME NEW | make-shift NAME HH:MM HH:MM | delete-position NAME |
+//   delete-shift NAME | delete-section NAME | hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW |
+//   save-as NAME | drop NAME
 //
 // INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
 // FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
 // current one. The quick bar's shift, position and section are chosen from its lists by "bar", "-" for none;
 // it starts with none, "Cook" and "Kitchen", and is filled again after this computer's own change to a list,
-// as the program's is. An edit changes the note, and the shift, position, section or employee (by last name)
-// that its FIELD=NAME words pick from the dialog's lists.
+// as the program's is, keeping its items by key. An edit changes the note, and the shift, position, section
+// or employee (by last name) that its FIELD=NAME words pick from the dialog's lists.
 
 #include "core/Entry.h"
 #include "core/KnownItem.h"
@@ -268,23 +269,32 @@ private:
         return values;
     }
 
-    /// What the bar shows once its lists have been read again: the same names, or the first of a list whose
-    /// name has gone.
-    void fillBar(const QString &shift, const QString &position, const QString &section)
+    /// What the bar shows once its lists have been read again: the items that it held, under their names
+    /// of now; where one has gone, the same name, or the first of its list.
+    void fillBar(const KnownItem &shift, const KnownItem &position, const KnownItem &section)
     {
-        const auto chosen = [&](ItemKind kind, const QString &name) {
-            const ItemChoices choices(m_context.db, kind);
-            const KnownItem item = choices.named(name);
-            if (item.isListed() || name.isEmpty() || choices.names().isEmpty())
-                return item.isListed() ? item : KnownItem{kind, 0, {}};
+        const auto chosen = [&](const KnownItem &held) {
+            const ItemChoices choices(m_context.db, held.kind);
+            const auto kept = std::ranges::find(choices.items(), held.key, &KnownItem::key);
+            if (held.isListed() && kept != choices.items().end())
+                return *kept;
+            const KnownItem item = choices.named(held.name);
+            if (item.isListed() || held.name.isEmpty() || choices.names().isEmpty())
+                return item.isListed() ? item : KnownItem{held.kind, 0, {}};
             return choices.named(choices.names().front());
         };
-        m_bar.shift = chosen(ItemKind::Shift, shift);
-        m_bar.position = chosen(ItemKind::Position, position);
-        m_bar.section = chosen(ItemKind::Section, section);
+        m_bar.shift = chosen(shift);
+        m_bar.position = chosen(position);
+        m_bar.section = chosen(section);
     }
 
-    void refillBar() { fillBar(m_bar.shift.name, m_bar.position.name, m_bar.section.name); }
+    void fillBar(const QString &shift, const QString &position, const QString &section)
+    {
+        fillBar({ItemKind::Shift, 0, shift}, {ItemKind::Position, 0, position},
+                {ItemKind::Section, 0, section});
+    }
+
+    void refillBar() { fillBar(m_bar.shift, m_bar.position, m_bar.section); }
 
     Outcome edit(int index, const QStringList &picks)
     {
@@ -296,8 +306,7 @@ private:
         if (!loaded)
             return Outcome::Idle;
         // As the dialog's lists offer them when it opens.
-        EntryEdit change{.employee = {loaded->personid, listedEmployeeName(loaded->lname, loaded->fname)},
-                         .comment = "Edited " + loaded->comment};
+        EntryEdit change{.comment = "Edited " + loaded->comment};
         for (const QString &pick : picks) {
             const QString field = pick.section('=', 0, 0);
             const QString name = pick.section('=', 1);
@@ -407,6 +416,18 @@ private:
         }
         refillBar();
         return outcome(saved == SaveOutcome::Saved);
+    }
+
+    /// A new shift, as the settings window adds one.
+    Outcome makeShift(const QString &name, const QString &start, const QString &end)
+    {
+        const Shift shift{.name = name,
+                          .strttime = QTime::fromString(start, "HH:mm"),
+                          .endtime = QTime::fromString(end, "HH:mm")};
+        const bool made = acceptsNewName(m_context, ItemKind::Shift, name)
+                          && saveShift(m_context, shift) == SaveOutcome::Saved;
+        refillBar();
+        return outcome(made);
     }
 
     Outcome deleteItem(ItemKind kind, const QString &name)
@@ -550,6 +571,8 @@ Outcome Computer::run(const QStringList &words)
         return renameItem(ItemKind::Section, first, words.value(2));
     if (command == "rename-employee")
         return renameEmployee(first, words.value(2));
+    if (command == "make-shift")
+        return makeShift(first, words.value(2), words.value(3));
     if (command == "delete-position")
         return deleteItem(ItemKind::Position, first);
     if (command == "delete-shift")

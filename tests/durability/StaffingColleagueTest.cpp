@@ -11,7 +11,7 @@ namespace {
 struct ItemChange
 {
     const char *name;
-    const char *colleague;
+    const char *colleague; ///< Its steps, apart by "; ".
     QStringList told;
     QStringList levels; ///< Of Dinner's or Cook's row on Monday, under whatever names they have now.
 };
@@ -24,6 +24,12 @@ void PrintTo(const ItemChange &change, std::ostream *out)
 const ItemChange itemChanges[] = {
     {"RenamedShift", "rename-shift Dinner Supper", {}, {"Supper|Cook|4"}},
     {"RenamedPosition", "rename-position Cook Chef", {}, {"Dinner|Chef|4"}},
+    // The row's shift keeps the number, whatever item has its former name now.
+    {"RenamedWithANamesake",
+     "rename-shift Dinner Supper; make-shift Dinner 15:00 23:00",
+     {},
+     {"Supper|Cook|4"}},
+    {"Swapped", "rename-shift Dinner Supper; rename-shift Breakfast Dinner", {}, {"Supper|Cook|4"}},
     {"DeletedShift",
      "delete-shift Dinner",
      {"The number of employees needed for the shift 'Dinner' in the position 'Cook' was not kept. The shift "
@@ -52,7 +58,8 @@ TEST_P(StaffingColleagueTest, ANumberFollowsItsShiftAndPositionByKeyOrIsNotKept)
         ComputerProcess computer(account.dataFolder());
         ComputerProcess other(account.dataFolder());
         ASSERT_TRUE(computer.holdAtWrite("staffing 4").held);
-        ASSERT_EQ(other.run(change.colleague).outcome, "done");
+        for (const QString &step : QString(change.colleague).split("; "))
+            ASSERT_EQ(other.run(step).outcome, "done") << step.toStdString();
         reply = computer.go();
     }
     EXPECT_EQ(reply.told(), change.told);

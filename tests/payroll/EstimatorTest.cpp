@@ -95,13 +95,14 @@ TEST_F(EstimatorTest, NarrowsToOneShiftOrOneEmployee)
     EXPECT_EQ(textOf(estimator, "total"), "$0.00");
 }
 
-// A colleague on another computer renames the chosen shift, then deletes it: the estimate goes on with its
-// entries, which take the new name and keep it.
+// A colleague on another computer renames the chosen shift, gives its old name to a new shift, then deletes
+// it: the estimate goes on with its entries, which take the new name and keep it.
 TEST_F(EstimatorTest, FollowsItsShiftToANewNameAndKeepsItAfterADelete)
 {
     ChildWindow *estimator = openOnWeek();
     choose(estimator, "shiftCombo", "Night");
-    for (const QString step : {"rename-shift Night Late", "delete-shift Late"}) {
+    for (const QString step :
+         {"rename-shift Night Late", "make-shift Night 21:00 05:00", "delete-shift Late"}) {
         {
             ComputerProcess colleague(account.dataFolder());
             ASSERT_EQ(colleague.run(step).outcome, "done");

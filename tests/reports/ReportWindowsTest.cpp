@@ -102,10 +102,11 @@ TEST_F(ReportWindowsTest, TheControlsRebuildTheReport)
     EXPECT_TRUE(shownRows(month).at(2).contains("|12\nFox, Bob"));
 }
 
-// A colleague on another computer renames the shift that the reports are narrowed to, then deletes it. The
-// lists show the name they read; a refresh follows the shift to its new name, and after the delete keeps the
-// name that its entries kept, as one computer alone does.
-TEST_F(ReportWindowsTest, AShiftChosenInAReportIsFollowedToItsNewNameAndKeptAfterItsDelete)
+// A colleague on another computer renames the shift that the reports are narrowed to, gives its old name to
+// a new shift, swaps its name with another's, then deletes it. The lists show the name they read; a refresh
+// follows the shift by key to its new name, and after the delete keeps the name that its entries kept, as
+// one computer alone does.
+TEST_F(ReportWindowsTest, AShiftChosenInAReportIsFollowedByKeyToItsNewNameAndKeptAfterItsDelete)
 {
     addShift("Day", "09:00", "17:00");
     addShift("Late", "16:00", "23:00");
@@ -135,8 +136,14 @@ TEST_F(ReportWindowsTest, AShiftChosenInAReportIsFollowedToItsNewNameAndKeptAfte
     };
     colleague("rename-shift Late Evening");
     expectEveryReport("Evening");
-    colleague("delete-shift Evening");
+    colleague("make-shift Late 17:00 23:00");
+    addEntry(bob, march(11), "17:00", "23:00", {.shift = "Late"});
     expectEveryReport("Evening");
+    colleague("rename-shift Evening Dusk");
+    colleague("rename-shift Day Evening");
+    expectEveryReport("Dusk");
+    colleague("delete-shift Dusk");
+    expectEveryReport("Dusk");
 }
 
 TEST_F(ReportWindowsTest, TheDailyWindowPreviewsItsDayAndTheDatesWidenThat)

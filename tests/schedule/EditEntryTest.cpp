@@ -13,11 +13,12 @@ class EditEntryTest : public DataTest
 protected:
     EditOutcome giveTo(qint64 personid, const QString &listed = {})
     {
-        return saveEditedEntry(context, entry, {.employee = {personid, listed}});
+        return saveEditedEntry(context, entry, {.employee = KnownEmployee{personid, listed}});
     }
     EditOutcome retime(qint64 personid, const char *start, const char *end)
     {
-        return saveEditedEntry(context, entry, {{personid}, TimeSpan::onDay(march(9), at(start), at(end))});
+        return saveEditedEntry(context, entry,
+                               {KnownEmployee{personid}, TimeSpan::onDay(march(9), at(start), at(end))});
     }
     QString stored()
     {
@@ -37,7 +38,7 @@ TEST_F(EditEntryTest, DetailsAloneMeetNoRuleRefreshTheNameAndCanBeUndone)
     db.UdateRecs("UPDATE person SET lname = 'Ames' WHERE personid = ?", {ann});
 
     EXPECT_EQ(saveEditedEntry(context, entry,
-                              {{ann},
+                              {{},
                                {},
                                typed(ItemKind::Shift, "Day"),
                                typed(ItemKind::Position, "Cook"),

@@ -138,6 +138,22 @@ TEST_F(EntryDialogTest, OkLeavesWhatTheUserLeftAndRefusesAPickedItemThatHasGone)
     EXPECT_THAT(stored("shift, position, section, comment"), ElementsAre("Late|Cook|Yard|Keys"));
 }
 
+// A colleague gives the entry to Bob while the dialog shows it with Ann, whom the user leaves as she was.
+TEST_F(EntryDialogTest, OkLeavesTheEmployeeWhomAColleagueChoseMeanwhile)
+{
+    const qint64 entry = addEntry(ann, march(9), "09:00", "17:00");
+    ASSERT_TRUE(start());
+
+    EXPECT_TRUE(edit(entry, [this](QDialog *dialog) {
+        Colleague colleague(context);
+        FixtureRows(colleague.context.db)
+            .UdateRecs("UPDATE sched SET personid = ?, lname = 'Orr', fname = 'Bob'", {bob});
+        type(dialog, "note", "Keys");
+        click(dialog, "Command1");
+    }));
+    EXPECT_THAT(stored("personid, lname, fname, comment"), ElementsAre(QString("%1|Orr|Bob|Keys").arg(bob)));
+}
+
 TEST_F(EntryDialogTest, TheChosenEmployeeOutlastsTheFilter)
 {
     const qint64 entry = addEntry(unassignedId, march(9), "09:00", "17:00");

@@ -76,7 +76,7 @@ protected:
          "Delete schedule entry for Lee, Ann. Start Time - 9:00am ?",
          {}},
         {"edit",
-         [this] { saveEditedEntry(context, annsEntry, {.employee = {bob}}); },
+         [this] { saveEditedEntry(context, annsEntry, {.employee = KnownEmployee{bob}}); },
          "Bob O'Hara is not available for that time. Override?",
          {"O'Hara|09:00"}},
     };
@@ -158,8 +158,7 @@ TEST_F(SharedScheduleTest, ABookingMadeElsewhereJustBeforeTheWriteRefusesItWithT
         {"edit",
          [this] {
              saveEditedEntry(context, annsEntry,
-                             {.employee = {ann},
-                              .newTimes = TimeSpan::onDay(march(9), at("15:00"), at("19:30")),
+                             {.newTimes = TimeSpan::onDay(march(9), at("15:00"), at("19:30")),
                               .position = typed(ItemKind::Position, "Cook")});
          },
          {},

@@ -1,5 +1,6 @@
 #include "schedule/ui/WeekView.h"
 
+#include "durability/ComputerProcess.h"
 #include "support/Documents.h"
 #include "support/FixtureRows.h"
 #include "support/WindowTest.h"
@@ -97,6 +98,38 @@ TEST_F(WeekViewTest, FiltersNarrowTheEntriesButNotTheHours)
     prompter.expect("Error loading weekly/hour gridd");
     click(week, "refreshbutton");
     EXPECT_EQ(rowsOf(week, "Grid1"), secondAnn);
+}
+
+// A colleague on another computer renames the shift that the week is narrowed to, gives its old name to a
+// new shift, then deletes it. The box shows the name it read; Refresh follows the shift by key, and after
+// the delete keeps the name that its entries kept.
+TEST_F(WeekViewTest, TheShiftChosenIsFollowedToItsNewNameAndNotToANamesake)
+{
+    addShift("Day", "08:00", "12:00");
+    addShift("Late", "16:00", "23:00");
+    addEntry(ann, march(9), "16:00", "23:00", {.shift = "Late"});
+    addEntry(cher, march(10), "08:00", "12:00", {.shift = "Day"});
+    ChildWindow *week = openWeek();
+    choose(week, "shiftCombo", "Late");
+    const auto colleague = [&](const QString &step) {
+        ComputerProcess other(account.dataFolder());
+        ASSERT_EQ(other.run(step).outcome, "done") << step.toStdString();
+    };
+    const auto refreshed = [&] {
+        click(week, "refreshbutton");
+        EXPECT_EQ(textOf(week, "shiftCombo"), "Late");
+        return rowsOf(week, "Grid1");
+    };
+
+    const QStringList annsEntryAlone = {"Cher||||||||", "Lee, Ann|7||Evening\n04:00 PM-11:00 PM|||||",
+                                        "Lee, Ann||||||||"};
+    colleague("rename-shift Late Evening");
+    EXPECT_EQ(refreshed(), annsEntryAlone);
+    colleague("make-shift Late 17:00 23:00");
+    addEntry(cher, march(11), "17:00", "23:00", {.shift = "Late"});
+    EXPECT_EQ(refreshed(), annsEntryAlone);
+    colleague("delete-shift Evening");
+    EXPECT_EQ(refreshed(), annsEntryAlone);
 }
 
 TEST_F(WeekViewTest, TheEmployeeBoxLeavesOutWhoeverLacksANameButTheGridShowsThem)

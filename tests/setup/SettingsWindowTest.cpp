@@ -1,4 +1,7 @@
+#include "core/OptionTable.h"
+#include "durability/ComputerProcess.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 #include "support/WindowTest.h"
 
 #include <QTest>
@@ -238,6 +241,144 @@ TEST_F(SettingsWindowTest, AnItemThatIsGoneOpensNoDialog)
         click(settings(), button);
     }
 }
+
+/// The quick bar on Late, Host and Kitchen; the next entry takes the bar's position too.
+class QuickBarItemsTest : public SettingsWindowTest
+{
+protected:
+    QuickBarItemsTest()
+    {
+        addShift("Morning", "06:00", "14:00");
+        addShift("Late", "16:00", "23:00");
+        addPosition("Cook");
+        addPosition("Host");
+        addSection("Bar");
+        addSection("Kitchen");
+        SetOption(db, "dailyflexgridshowposition", "Yes");
+    }
+
+    void startOnLateHostKitchen()
+    {
+        ASSERT_TRUE(start());
+        choose(window(), "shiftCombo", "Late");
+        choose(window(), "PositionCombo", "Host");
+        choose(window(), "SectionCombo", "Kitchen");
+    }
+
+    /// "Late|4:00PM-11:00PM|Host|Kitchen"
+    QString quickBar()
+    {
+        const auto time = [this](const char *name) {
+            const QWidget *entry = find(window(), name);
+            return textOf(entry, "TETxtHr") + ':' + textOf(entry, "TeTxtMin") + textOf(entry, "TEAmPm");
+        };
+        return QStringList{textOf(window(), "shiftCombo"), time("TEFrame1") + '-' + time("TEFrame0"),
+                           textOf(window(), "PositionCombo"), textOf(window(), "SectionCombo")}
+            .join('|');
+    }
+
+    /// What the daily window's Add stores for the open slot, which it highlights at first.
+    QStringList addedFromTheBar()
+    {
+        FixtureRows(db).DeleteRecs("DELETE FROM sched");
+        click(child(Form::dailyflexgrid), "addfromlv");
+        return rows("SELECT shift, position, section FROM sched");
+    }
+};
+
+TEST_F(QuickBarItemsTest, ItemsRenamedHereStayOnTheBarUnderTheirNewNamesAndTheExitSavesThem)
+{
+    startOnLateHostKitchen();
+    struct Rename
+    {
+        const char *command, *list, *dialog, *box, *button, *name;
+    };
+    const Rename renames[] = {
+        {"mnushifts", "shiftgrid", "EditShift", "shiftname", "shifteditbutton", "Evening"},
+        {"mnupositions", "positiongrid", "positionedit", "title", "positioneditbutton", "Greeter"},
+        {"mnusections", "groupgrid", "groupedit", "groupname", "groupeditbutton", "Galley"},
+    };
+    for (const Rename &rename : renames) {
+        open(rename.command);
+        clickRow(list(rename.list), 1);
+        dialogs.expect(rename.dialog, [&](QDialog *dialog) {
+            type(dialog, rename.box, rename.name);
+            click(dialog, "Command1");
+        });
+        click(settings(), rename.button);
+    }
+    settings()->closeWindow();
+
+    EXPECT_EQ(quickBar(), "Evening|4:00PM-11:00PM|Greeter|Galley");
+    EXPECT_THAT(addedFromTheBar(), ElementsAre("Evening|Greeter|Galley"));
+    restart();
+    for (const auto &[setting, name] :
+         {std::pair{"SBShift", "Evening"}, {"SBPosition", "Greeter"}, {"SBSection", "Galley"}})
+        EXPECT_EQ(context.settings.GetSetting(setting), name) << setting;
+}
+
+// Until the bar reads its lists again, it offers the names that it read: the one chosen is that item still.
+TEST_F(QuickBarItemsTest, AShiftChosenBeforeTheBarHearsOfAColleaguesSwapBringsItsOwnTimes)
+{
+    ASSERT_TRUE(start());
+    {
+        ComputerProcess colleague(account.dataFolder());
+        for (const char *step : {"rename-shift Late Dusk", "rename-shift Morning Late"})
+            ASSERT_EQ(colleague.run(step).outcome, "done") << step;
+    }
+    choose(window(), "shiftCombo", "Late");
+    choose(window(), "PositionCombo", "Host");
+    choose(window(), "SectionCombo", "Kitchen");
+    EXPECT_EQ(quickBar(), "Late|4:00PM-11:00PM|Host|Kitchen");
+    EXPECT_THAT(addedFromTheBar(), ElementsAre("Dusk|Host|Kitchen"));
+}
+
+struct BarRefill
+{
+    const char *name;
+    const char *colleague; ///< Its steps, apart by "; ".
+    const char *shown;     ///< By the bar once the settings window has closed.
+    const char *added;
+};
+
+void PrintTo(const BarRefill &refill, std::ostream *out)
+{
+    *out << refill.colleague;
+}
+
+// The bar keeps the shift that it held, whatever it or another is called now; where it has gone, the bar
+// takes the same name if the list has it, else its first shift.
+const BarRefill barRefills[] = {
+    {"Renamed", "rename-shift Late Evening", "Evening|4:00PM-11:00PM|Host|Kitchen", "Evening|Host|Kitchen"},
+    {"RenamedWithANamesake", "rename-shift Late Evening; make-shift Late 17:00 23:30",
+     "Evening|4:00PM-11:00PM|Host|Kitchen", "Evening|Host|Kitchen"},
+    {"Swapped", "rename-shift Late Dusk; rename-shift Morning Late", "Dusk|4:00PM-11:00PM|Host|Kitchen",
+     "Dusk|Host|Kitchen"},
+    {"Deleted", "delete-shift Late", "Morning|6:00AM-2:00PM|Host|Kitchen", "Morning|Host|Kitchen"},
+    {"DeletedAndMadeAgain", "delete-shift Late; make-shift Late 17:00 23:30",
+     "Late|5:00PM-11:30PM|Host|Kitchen", "Late|Host|Kitchen"},
+};
+
+class QuickBarRefillTest : public QuickBarItemsTest, public testing::WithParamInterface<BarRefill>
+{
+};
+
+TEST_P(QuickBarRefillTest, AfterAColleaguesChangeTheBarKeepsItsShiftByKeyOnceTheSettingsWindowCloses)
+{
+    startOnLateHostKitchen();
+    {
+        ComputerProcess colleague(account.dataFolder());
+        for (const QString &step : QString(GetParam().colleague).split("; "))
+            ASSERT_EQ(colleague.run(step).outcome, "done") << step.toStdString();
+    }
+    open("mnushifts");
+    settings()->closeWindow();
+    EXPECT_EQ(quickBar(), GetParam().shown);
+    EXPECT_THAT(addedFromTheBar(), ElementsAre(GetParam().added));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, QuickBarRefillTest, testing::ValuesIn(barRefills),
+                         [](const testing::TestParamInfo<BarRefill> &info) { return info.param.name; });
 
 } // namespace
 } // namespace ombrivel

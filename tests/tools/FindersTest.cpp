@@ -1,3 +1,4 @@
+#include "durability/ComputerProcess.h"
 #include "support/Documents.h"
 #include "support/WindowTest.h"
 #include "widgets/ListView.h"
@@ -149,6 +150,21 @@ TEST_F(AvailableFinderTest, FollowsTheQuickBarThenTheShiftAndTheDay)
     EXPECT_EQ(listed().filter("|Available|").size(), 3);
     press(finder, Qt::Key_Escape);
     EXPECT_FALSE(frame().IsFormLoaded(Form::ReportAvailable));
+}
+
+// Until the finder reads its list again, the shift chosen from it is the one that it read, whatever the name
+// that it or another shift has now.
+TEST_F(AvailableFinderTest, AShiftChosenAfterAColleaguesRenameBringsItsOwnTimes)
+{
+    openFinder();
+    {
+        ComputerProcess colleague(account.dataFolder());
+        for (const char *step : {"rename-shift Night Late", "make-shift Night 23:00 07:00"})
+            ASSERT_EQ(colleague.run(step).outcome, "done") << step;
+    }
+    choose(finder, "shiftCombo", "Night");
+    EXPECT_EQ(startTime()->texts(), (TimeEntry::Texts{"9", "00", "PM"}));
+    EXPECT_EQ(endTime()->texts(), (TimeEntry::Texts{"5", "00", "AM"}));
 }
 
 TEST_F(AvailableFinderTest, ABuildThatStopsLeavesTheOldRowsUnderTheirOwnDay)

@@ -20,17 +20,17 @@ EstimatorWindow::EstimatorWindow(Frame &frame)
     , m_byPosition(named<QRadioButton>("positionOption", "Positions"))
     , m_rates(new RatesBox("Base rates"))
 {
-    m_shift.combo()->setMinimumContentsLength(8);
+    m_shift->setMinimumContentsLength(8);
     setClosesOnEscape();
     auto *byEmployee = named<QRadioButton>("employeeOption", "Employees");
     byEmployee->setChecked(true);
     connect(byEmployee, &QRadioButton::toggled, personCombo(), &QWidget::setEnabled);
     personCombo()->setAccessibleName("Employee");
-    m_shift.combo()->setAccessibleName("Shift");
+    m_shift->setAccessibleName("Shift");
 
     arrangeWithTotal(
         column({m_period, group("Frame2", "Group by", row({m_byPosition, byEmployee, grow(personCombo())})),
-                row({m_rates, grow(group("Frame4", "Shifts", column({m_shift.combo(), stretch})))})}));
+                row({m_rates, grow(group("Frame4", "Shifts", column({m_shift, stretch})))})}));
 }
 
 bool EstimatorWindow::load()
@@ -40,7 +40,7 @@ bool EstimatorWindow::load()
         return false;
     repairOvertimeFactor(options());
     m_rates->restore(options().gs_PayrollEstRates == "Base", options().gb_PayrollEstQuals);
-    m_shift.fill(db());
+    m_shift->fill(db());
     uppersoncombo();
     SetPayHeading(request());
     refreshbutton_Click();
@@ -78,7 +78,7 @@ void EstimatorWindow::uppersoncombo()
 EstimateRequest EstimatorWindow::request()
 {
     return {m_period->range(), m_byPosition->isChecked() ? Grouping::Positions : Grouping::Employees,
-            m_rates->rates(), m_shift.nameNow(db()), chosenEmployee()};
+            m_rates->rates(), m_shift->nameNow(db()), chosenEmployee()};
 }
 
 void EstimatorWindow::SetPayHeading(const EstimateRequest &answered)

@@ -2,7 +2,7 @@
 
 #include "payroll/Estimates.h"
 #include "payroll/ui/WagesWindow.h"
-#include "widgets/ItemFilterBox.h"
+#include "widgets/ItemBox.h"
 
 class QRadioButton;
 
@@ -34,7 +34,7 @@ private:
     PeriodBox *m_period;
     QRadioButton *m_byPosition;
     RatesBox *m_rates;
-    ItemFilterBox m_shift{"shiftCombo", ItemKind::Shift};
+    ItemBox *m_shift = new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::All);
     bool m_shownAtBaseRates = false;
 };
 

@@ -17,7 +17,7 @@ ScheduleReportWindow::ScheduleReportWindow(Frame &frame, const Kind &kind)
     , m_kind(kind)
     , m_employees(nameCombo("employeeCombo"))
 {
-    for (QComboBox *combo : {m_employees, m_shifts.combo()})
+    for (QComboBox *combo : std::initializer_list<QComboBox *>{m_employees, m_shifts})
         on(combo, &QComboBox::currentIndexChanged, [this] { refresh(); });
 }
 
@@ -28,7 +28,7 @@ void ScheduleReportWindow::configure()
 
 QLayout *ScheduleReportWindow::filters()
 {
-    return row({captioned("Employee", m_employees), captioned("Shift", m_shifts.combo())});
+    return row({captioned("Employee", m_employees), captioned("Shift", m_shifts)});
 }
 
 EntryFilter ScheduleReportWindow::filter()
@@ -37,14 +37,14 @@ EntryFilter ScheduleReportWindow::filter()
     if (m_employees->currentIndex() > 0)
         chosen.personid = m_employees->currentData().toLongLong();
     // Renamed since, here or on another computer, the shift's entries have its new name.
-    chosen.shift = m_shifts.nameNow(db());
+    chosen.shift = m_shifts->nameNow(db());
     return chosen;
 }
 
 void ScheduleReportWindow::loadControls()
 {
     const QSignalBlocker quietEmployees(m_employees);
-    m_shifts.fill(db());
+    m_shifts->fill(db());
     FillEmployeeComboAll(m_employees, db());
     m_employees->setCurrentIndex(0);
 }

@@ -2,7 +2,7 @@
 
 #include "printing/ui/ReportWindow.h"
 #include "reports/ReportEntries.h"
-#include "widgets/ItemFilterBox.h"
+#include "widgets/ItemBox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,7 +38,7 @@ protected:
 private:
     Kind m_kind;
     QComboBox *m_employees;
-    ItemFilterBox m_shifts{"shiftCombo", ItemKind::Shift, ItemFilterBox::Blanks::Left};
+    ItemBox *m_shifts = new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::All, ItemBox::Blanks::Left);
 };
 
 class WeeklyByEmployeeWindow : public ScheduleReportWindow

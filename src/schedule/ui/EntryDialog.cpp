@@ -5,6 +5,7 @@
 #include "schedule/ui/MarkedEmployees.h"
 #include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 
 #include <algorithm>
@@ -18,22 +19,18 @@ constexpr int positionWidth = 105;
 constexpr int startingHeight = 400;
 constexpr int nameCharacters = 20;
 
-/// The item that the box names, unless it shows the name that the entry was loaded with.
-std::optional<KnownItem> changedItem(const QComboBox &box, const QString &loaded, const ItemChoices &list)
+/// The item that the box holds, unless it shows the name that the entry was loaded with.
+std::optional<KnownItem> changedItem(const ItemBox &box, const QString &loaded)
 {
-    const QString shown = box.currentText().trimmed();
-    if (shown == loaded.trimmed())
+    const KnownItem held = box.held();
+    if (held.name == loaded.trimmed())
         return std::nullopt;
-    return list.named(shown);
+    return held;
 }
 
-/// Entries keep the names of deleted shifts, positions and sections, so the stored name is always on offer.
-void offerNames(QComboBox *combo, QStringList names, const QString &stored)
+ItemBox *itemBox(const QString &name, ItemKind kind)
 {
-    const auto isStored = [&](const QString &name) { return sameText(name, stored); };
-    if (!stored.isEmpty() && std::ranges::none_of(names, isStored))
-        names.append(stored);
-    FillComboSqlEmpty(combo, names, stored);
+    return named<ItemBox>(name, name, kind, ItemBox::Lead::Empty, ItemBox::Blanks::Offered, nameCharacters);
 }
 
 } // namespace
@@ -43,9 +40,9 @@ EntryDialog::EntryDialog(Frame &frame, qint64 schedid)
     , gl_EditSchedId(schedid)
     , m_list(named<MarkedEmployees>("EmplBBlist", nameWidth, positionWidth))
     , m_filter(nameCombo("filtercombo"))
-    , m_shift(nameCombo("shiftCombo", nameCharacters))
-    , m_position(nameCombo("PositionCombo", nameCharacters))
-    , m_section(nameCombo("SectionCombo", nameCharacters))
+    , m_shift(itemBox("shiftCombo", ItemKind::Shift))
+    , m_position(itemBox("PositionCombo", ItemKind::Position))
+    , m_section(itemBox("SectionCombo", ItemKind::Section))
     , m_note(textBox("note"))
     , m_start(named<TimeEntry>("TEFrame1", TimeEntry::Variant::EntryDialog))
     , m_end(named<TimeEntry>("TEFrame0", TimeEntry::Variant::EntryDialog))
@@ -108,14 +105,12 @@ void EntryDialog::showEntry()
     m_employees = readPersons(db(), Staff::Active);
     m_rules.emplace(context(), DateRange::oneDay(m_entry.sday));
 
-    m_shiftItems.emplace(db(), ItemKind::Shift);
-    m_positionItems.emplace(db(), ItemKind::Position);
-    m_sectionItems.emplace(db(), ItemKind::Section);
-    const QStringList titles = m_positionItems->names();
-    offerNames(m_shift, m_shiftItems->names(), m_entry.shift);
-    offerNames(m_position, titles, m_entry.position);
-    offerNames(m_section, m_sectionItems->names(), m_entry.section);
-    FillComboSqlAll(m_filter, titles);
+    // Entries keep the names of deleted shifts, positions and sections, so the stored name is always on
+    // offer.
+    m_shift->fill(db(), m_entry.shift, m_entry.shift);
+    m_position->fill(db(), m_entry.position, m_entry.position);
+    m_section->fill(db(), m_entry.section, m_entry.section);
+    FillComboSqlAll(m_filter, positionTitles(db()));
     m_note->setText(m_entry.comment);
     m_note->setCursorPosition(0);
 
@@ -182,10 +177,11 @@ void EntryDialog::takeTimesFromShift()
 
 void EntryDialog::save()
 {
-    EntryEdit edit{.employee = chosenEmployee(),
-                   .shift = changedItem(*m_shift, m_entry.shift, *m_shiftItems),
-                   .position = changedItem(*m_position, m_entry.position, *m_positionItems),
-                   .section = changedItem(*m_section, m_entry.section, *m_sectionItems)};
+    EntryEdit edit{.shift = changedItem(*m_shift, m_entry.shift),
+                   .position = changedItem(*m_position, m_entry.position),
+                   .section = changedItem(*m_section, m_entry.section)};
+    if (m_chosenEmployee != m_entry.personid)
+        edit.employee = chosenEmployee();
     if (m_note->text() != m_entry.comment)
         edit.comment = m_note->text();
     if (m_start->texts() != m_loadedStart || m_end->texts() != m_loadedEnd) {

@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace ombrivel {
 
+class ItemBox;
 class MarkedEmployees;
 
 /// Changes one entry of the open schedule; `run` is true when it was saved. When the entry proves to be gone,
@@ -42,19 +43,15 @@ private:
     TimeEntry::Texts m_loadedEnd;
     std::vector<Person> m_employees;
     std::vector<Shift> m_shifts;
-    /// What the lists were filled with, so that a name picked from one follows its item by key.
-    std::optional<ItemChoices> m_shiftItems;
-    std::optional<ItemChoices> m_positionItems;
-    std::optional<ItemChoices> m_sectionItems;
     std::optional<Rules> m_rules;
     /// Changes only when a row is picked, so it outlasts a filter that hides the employee.
     qint64 m_chosenEmployee = unassignedId;
 
     MarkedEmployees *m_list;
     QComboBox *m_filter;
-    QComboBox *m_shift;
-    QComboBox *m_position;
-    QComboBox *m_section;
+    ItemBox *m_shift;
+    ItemBox *m_position;
+    ItemBox *m_section;
     QLineEdit *m_note;
     TimeEntry *m_start;
     TimeEntry *m_end;

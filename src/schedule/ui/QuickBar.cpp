@@ -2,8 +2,8 @@
 
 #include "core/Workplace.h"
 #include "platform/TextOrder.h"
-#include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 #include "widgets/TimeEntry.h"
 
@@ -39,22 +39,20 @@ QString savedForm(const TimeEntry &entry)
     return texts.hour.rightJustified(2, '0') + ':' + texts.minutes.rightJustified(2, '0') + ' ' + texts.amPm;
 }
 
-/// The item that the box shows, by its key in the list that filled the box.
-KnownItem held(const std::optional<ItemChoices> &list, ItemKind kind, const QComboBox &box)
+ItemBox *itemBox(const QString &name, ItemKind kind)
 {
-    const QString shown = box.currentText().trimmed();
-    return list ? list->named(shown) : KnownItem{kind, 0, shown};
+    return named<ItemBox>(name, name, kind, ItemBox::Lead::Blank);
 }
 
 } // namespace
 
 QuickBar::QuickBar(Frame &frame)
     : FrameClient(frame)
-    , m_shift(nameCombo("shiftCombo"))
+    , m_shift(itemBox("shiftCombo", ItemKind::Shift))
     , m_start(named<TimeEntry>("TEFrame1", TimeEntry::Variant::QuickBar))
     , m_end(named<TimeEntry>("TEFrame0", TimeEntry::Variant::QuickBar))
-    , m_position(nameCombo("PositionCombo"))
-    , m_section(nameCombo("SectionCombo"))
+    , m_position(itemBox("PositionCombo", ItemKind::Position))
+    , m_section(itemBox("SectionCombo", ItemKind::Section))
 {
     setObjectName("QuickBar");
     setLayout(row({field("shiftlabel", "Shift", m_shift), field("starttimelabel", "Start Time", m_start),
@@ -71,8 +69,7 @@ QuickBar::QuickBar(Frame &frame)
 
 void QuickBar::LoadQuickBar()
 {
-    m_shifts.emplace(db(), ItemKind::Shift);
-    FillComboSqlBlank(m_shift, m_shifts->names(), context().settings.GetSetting(shiftSetting));
+    m_shift->fill(db(), context().settings.GetSetting(shiftSetting));
     takeTimesFromShift();
     if (!restoreTime(*m_start, startSetting) || !restoreTime(*m_end, endSetting))
         setDefaultTimes();
@@ -80,23 +77,16 @@ void QuickBar::LoadQuickBar()
 
 void QuickBar::setupquickbar()
 {
-    m_positions.emplace(db(), ItemKind::Position);
-    m_sections.emplace(db(), ItemKind::Section);
-    FillComboSqlBlank(m_position, m_positions->names(), context().settings.GetSetting(positionSetting));
-    FillComboSqlBlank(m_section, m_sections->names(), context().settings.GetSetting(sectionSetting));
+    m_position->fill(db(), context().settings.GetSetting(positionSetting));
+    m_section->fill(db(), context().settings.GetSetting(sectionSetting));
 }
 
 void QuickBar::refreshcombo()
 {
-    const QuickEntry shown = values();
-    m_positions.emplace(db(), ItemKind::Position);
-    m_sections.emplace(db(), ItemKind::Section);
-    m_shifts.emplace(db(), ItemKind::Shift);
-    FillComboSqlBlank(m_position, m_positions->names(), shown.position.name);
-    FillComboSqlBlank(m_section, m_sections->names(), shown.section.name);
-    const QStringList shifts = m_shifts->names();
-    FillComboSqlBlank(m_shift, shifts, shown.shift.name);
-    if (shifts.isEmpty())
+    m_position->refill(db());
+    m_section->refill(db());
+    m_shift->refill(db());
+    if (m_shift->count() <= 1) // The blank alone: there is no shift.
         setDefaultTimes();
     else
         takeTimesFromShift();
@@ -116,9 +106,9 @@ QuickEntry QuickBar::values() const
 {
     return {.start = m_start->time(),
             .end = m_end->time(),
-            .shift = held(m_shifts, ItemKind::Shift, *m_shift),
-            .position = held(m_positions, ItemKind::Position, *m_position),
-            .section = held(m_sections, ItemKind::Section, *m_section)};
+            .shift = m_shift->held(),
+            .position = m_position->held(),
+            .section = m_section->held()};
 }
 
 bool QuickBar::checkTimes()
@@ -134,11 +124,13 @@ void QuickBar::shiftCombo_click()
 
 bool QuickBar::takeTimesFromShift()
 {
-    const QString chosen = values().shift.name;
-    if (chosen.isEmpty())
+    // The list may show a name that a colleague has changed since: the times are those of its shift now.
+    const std::optional<KnownItem> chosen = m_shift->chosen();
+    const std::optional<QString> name = chosen ? currentName(db(), *chosen) : std::nullopt;
+    if (!name || name->isEmpty())
         return false;
     for (const Shift &shift : readShifts(db())) {
-        if (sameText(shift.name, chosen)) {
+        if (sameText(shift.name, *name)) {
             m_start->setTime(shift.strttime);
             m_end->setTime(shift.endtime);
             return true;

@@ -7,10 +7,9 @@
 
 #include <optional>
 
-class QComboBox;
-
 namespace ombrivel {
 
+class ItemBox;
 class TimeEntry;
 
 /// The strip of the main window that holds the shift, times, position and section of the next entries.
@@ -25,7 +24,8 @@ public:
     void LoadQuickBar();
     /// Restores the position and the section.
     void setupquickbar();
-    /// Refills the three lists, keeping what they show. The times become the shift's again.
+    /// Refills the three lists, keeping the items that they hold under their names of now; where one has
+    /// gone, the same name if the list has it, else the first. The times become the shift's again.
     void refreshcombo();
     void save();
 
@@ -48,15 +48,11 @@ private:
     void setDefaultTimes();
     bool restoreTime(TimeEntry &entry, const QString &setting);
 
-    QComboBox *m_shift;
+    ItemBox *m_shift;
     TimeEntry *m_start;
     TimeEntry *m_end;
-    QComboBox *m_position;
-    QComboBox *m_section;
-    /// What the boxes were filled with, so that each names its item by key.
-    std::optional<ItemChoices> m_shifts;
-    std::optional<ItemChoices> m_positions;
-    std::optional<ItemChoices> m_sections;
+    ItemBox *m_position;
+    ItemBox *m_section;
 };
 
 } // namespace ombrivel

@@ -3,6 +3,7 @@
 #include "schedule/ui/WeekGrid.h"
 #include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 #include "widgets/Look.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 const QString noFilter = QStringLiteral("All");
 
-QComboBox *filterBox(const QString &name, int characters)
+template <typename Box>
+Box *filterBox(Box *box)
 {
-    QComboBox *box = nameCombo(name, characters);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
@@ -34,8 +35,9 @@ QLabel *captionOf(QWidget *control, const QString &name, const QString &text)
 WeekView::WeekView(Frame &frame, PrintWeeklyReport printReport)
     : ChildWindow(frame, Form::week, "Weekly Schedule", Print)
     , m_printReport(std::move(printReport))
-    , m_employee(filterBox("employeeCombo", 18))
-    , m_shift(filterBox("shiftCombo", 12))
+    , m_employee(filterBox(nameCombo("employeeCombo", 18)))
+    , m_shift(filterBox(
+          new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::All, ItemBox::Blanks::Left, 12)))
     , m_showHours(named<QCheckBox>("hourscheck", "Show Hours"))
     , m_grid(named<WeekGrid>("Grid1"))
 {
@@ -57,8 +59,7 @@ bool WeekView::load()
 {
     WeekStaff staff;
     try {
-        FillShiftComboAll(m_shift, db());
-        m_shift->setCurrentIndex(0);
+        m_shift->fill(db());
         staff = readWeekStaff(db());
         FillEmployeeComboAll(m_employee, staff.named);
         m_employee->setCurrentIndex(0);
@@ -93,11 +94,11 @@ void WeekView::BuildWeekGrid(std::optional<std::span<const Person>> staff)
     }
 }
 
-std::optional<WeekFilter> WeekView::filter() const
+std::optional<WeekFilter> WeekView::filter()
 {
     WeekFilter chosen;
-    if (m_shift->currentText() != noFilter)
-        chosen.shift = m_shift->currentText();
+    // Renamed since, here or on another computer, the shift's entries have its new name.
+    chosen.shift = m_shift->nameNow(db());
 
     const QString name = m_employee->currentText();
     if (name == noFilter)

@@ -8,6 +8,7 @@ class QComboBox;
 
 namespace ombrivel {
 
+class ItemBox;
 class WeekGrid;
 
 /// The week of the current day, read-only. It shows the data of its last build and follows no change by
@@ -27,13 +28,14 @@ public:
 private:
     /// Reads the active employees unless `staff` holds those that this refresh has just read.
     void BuildWeekGrid(std::optional<std::span<const Person>> staff = std::nullopt);
-    /// Empty when the employee box holds a text that is none of its items.
-    std::optional<WeekFilter> filter() const;
+    /// Empty when the employee box holds a text that is none of its items. The shift chosen goes by the
+    /// name that it has now.
+    std::optional<WeekFilter> filter();
     void reportFailedBuild();
 
     PrintWeeklyReport m_printReport;
     QComboBox *m_employee;
-    QComboBox *m_shift;
+    ItemBox *m_shift;
     QCheckBox *m_showHours;
     WeekGrid *m_grid;
 };

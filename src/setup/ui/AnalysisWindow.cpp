@@ -4,6 +4,7 @@
 #include "printing/ui/ListPrinting.h"
 #include "setup/StaffingAnalysis.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 #include "widgets/Look.h"
 #include "widgets/RowGrid.h"
@@ -79,6 +80,8 @@ QListWidget *setuplegend()
 AnalysisWindow::AnalysisWindow(Frame &frame)
     : ChildWindow(frame, Form::analyzelevels, "Analyze Staffing Levels", Print | Preview | Rtf)
     , m_day(datePicker("analyzeday"))
+    , m_shift(new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::All))
+    , m_position(new ItemBox("PositionCombo", ItemKind::Position, ItemBox::Lead::All))
     , m_title(heading("Label4"))
     , m_list(named<RowGrid>("Bblistview1", columns()))
     , m_previewButton(button("PreviewButton", "Preview",
@@ -91,27 +94,27 @@ AnalysisWindow::AnalysisWindow(Frame &frame)
     m_list->setShowGrid(true);
     m_previewButton->hide();
 
-    setLayout(column(
-        {row({group("Frame1", "Select Day to Analyze", column({m_day, stretch})),
-              grow(group(
-                  "Frame2", "Shift / Position",
-                  layouts::form({{"Shift", m_filters.shiftCombo}, {"Position", m_filters.PositionCombo}}))),
-              column({stretch, button("analyzebutton", "Analyze", [this] { analyzebutton_Click(); }),
-                      button("printbutton", "Print...", [this] { print({}); }), m_previewButton,
-                      closeButton("Command2")})}),
-         m_title, grow(m_list), label("Label1", "Legend"), setuplegend()}));
+    setLayout(
+        column({row({group("Frame1", "Select Day to Analyze", column({m_day, stretch})),
+                     grow(group("Frame2", "Shift / Position",
+                                layouts::form({{"Shift", m_shift}, {"Position", m_position}}))),
+                     column({stretch, button("analyzebutton", "Analyze", [this] { analyzebutton_Click(); }),
+                             button("printbutton", "Print...", [this] { print({}); }), m_previewButton,
+                             closeButton("Command2")})}),
+                m_title, grow(m_list), label("Label1", "Legend"), setuplegend()}));
     resize(fromTwips(8145, 7350));
     setClosesOnEscape();
 
     on(m_day, &QDateEdit::dateChanged, [this] { analyzebutton_Click(); });
-    for (QComboBox *combo : {m_filters.shiftCombo, m_filters.PositionCombo})
+    for (ItemBox *combo : {m_shift, m_position})
         on(combo, &QComboBox::activated, [this] { analyzebutton_Click(); });
 }
 
 bool AnalysisWindow::load()
 {
     frame().attempt([this] { deleteZeroLevels(db()); });
-    m_filters.fill(db());
+    m_shift->fill(db());
+    m_position->fill(db());
     frame().attempt([this] { analyzebutton_Click(); });
     return true;
 }
@@ -134,7 +137,12 @@ void AnalysisWindow::analyzebutton_Click()
     m_title->setText("Schedule analysis for " + formatDate(m_day->date(), gs_DailyCaptionDateFormat));
     // After a failed read no former rows stand under the new heading.
     m_list->clear();
-    m_list->setRows(rowsOf(loadanalysis(context(), m_day->date(), m_filters.filter())));
+    m_list->setRows(rowsOf(loadanalysis(context(), m_day->date(), filter())));
+}
+
+PairFilter AnalysisWindow::filter() const
+{
+    return {m_shift->chosen(), m_position->chosen()};
 }
 
 } // namespace ombrivel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/ui/PairFilterBoxes.h"
+#include "setup/StaffingLevels.h"
 #include "widgets/ChildWindow.h"
 
 class QDateEdit;
@@ -8,6 +8,7 @@ class QLabel;
 
 namespace ombrivel {
 
+class ItemBox;
 class RowGrid;
 
 /// `analyzelevels`: the employees needed on one day beside those scheduled.
@@ -25,7 +26,11 @@ private:
     void analyzebutton_Click();
 
     QDateEdit *m_day;
-    PairFilterBoxes m_filters;
+    /// The shift and position that the window is narrowed to.
+    PairFilter filter() const;
+
+    ItemBox *m_shift;
+    ItemBox *m_position;
     QLabel *m_title;
     RowGrid *m_list;
     QPushButton *m_previewButton;

@@ -2,6 +2,7 @@
 
 #include "setup/ui/LevelsGrid.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 #include "widgets/Look.h"
 
@@ -21,6 +22,8 @@ constexpr QSize startingSize(520, 460);
 
 StaffingWindow::StaffingWindow(Frame &frame)
     : ChildWindow(frame, Form::staffing, "Staffing Levels")
+    , m_shift(new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::All))
+    , m_position(new ItemBox("PositionCombo", ItemKind::Position, ItemBox::Lead::All))
     , m_tabs(named<QTabBar>("SSTab1"))
     , m_grid(named<LevelsGrid>("Grid1", [this](const Level &level) { return store(level); }))
     , m_progress(named<QProgressBar>("StaffPbar"))
@@ -36,8 +39,7 @@ StaffingWindow::StaffingWindow(Frame &frame)
     QVBoxLayout *days = column({m_tabs, grow(m_grid)});
     days->setSpacing(0);
     setLayout(
-        column({row({captioned("Select Shift", m_filters.shiftCombo), stretch,
-                     captioned("Select Position", m_filters.PositionCombo)}),
+        column({row({captioned("Select Shift", m_shift), stretch, captioned("Select Position", m_position)}),
                 grow(days),
                 row({button("Command5", "Get Levels from Schedule", [this] { getLevelsFromSchedule(); }),
                      m_progress, stretch, button("Command4", "Close", [this] { storeAndClose(); })})}));
@@ -48,13 +50,14 @@ StaffingWindow::StaffingWindow(Frame &frame)
         newloadgrid();
         m_grid->setFocus();
     });
-    for (QComboBox *combo : {m_filters.shiftCombo, m_filters.PositionCombo})
+    for (ItemBox *combo : {m_shift, m_position})
         on(combo, &QComboBox::activated, [this] { newloadgrid(); });
 }
 
 bool StaffingWindow::load()
 {
-    m_filters.fill(db());
+    m_shift->fill(db());
+    m_position->fill(db());
     newloadgrid();
     return true;
 }
@@ -101,12 +104,12 @@ void StaffingWindow::newloadgrid()
 {
     turnToChosenDay();
     setWindowTitle("Staffing Levels - " + m_shown.schedule.name);
-    m_grid->setLevels(readLevels(db(), m_shown, m_filters.filter()));
+    m_grid->setLevels(readLevels(db(), m_shown, filter()));
 }
 
 void StaffingWindow::upstaffinggrid()
 {
-    m_grid->setLevels(readStoredLevels(db(), m_shown, m_filters.filter()));
+    m_grid->setLevels(readStoredLevels(db(), m_shown, filter()));
 }
 
 void StaffingWindow::refresh_staffinggrid()
@@ -151,6 +154,11 @@ void StaffingWindow::storeAndClose()
 {
     m_grid->storePending();
     closeWindow();
+}
+
+PairFilter StaffingWindow::filter() const
+{
+    return {m_shift->chosen(), m_position->chosen()};
 }
 
 } // namespace ombrivel

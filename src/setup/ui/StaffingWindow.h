@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/ui/PairFilterBoxes.h"
+#include "setup/StaffingLevels.h"
 #include "widgets/ChildWindow.h"
 
 class QProgressBar;
@@ -8,6 +8,7 @@ class QTabBar;
 
 namespace ombrivel {
 
+class ItemBox;
 class LevelsGrid;
 
 /// `staffing`: how many employees the open schedule needs on each weekday, by shift and position.
@@ -39,7 +40,11 @@ private:
     void showProgress(int done, int total);
     void storeAndClose();
 
-    PairFilterBoxes m_filters;
+    /// The shift and position that the window is narrowed to.
+    PairFilter filter() const;
+
+    ItemBox *m_shift;
+    ItemBox *m_position;
     QTabBar *m_tabs;
     LevelsGrid *m_grid;
     QProgressBar *m_progress;

@@ -8,6 +8,7 @@
 #include "tools/EmployeeStatus.h"
 #include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 #include "widgets/ListView.h"
 #include "widgets/Look.h"
@@ -61,7 +62,7 @@ std::vector<TableRow> rowsOf(const std::vector<EmployeeStatus> &statuses)
 ReportAvailable::ReportAvailable(Frame &frame, const TimeEntry::Texts &start, const TimeEntry::Texts &end)
     : ChildWindow(frame, Form::ReportAvailable, finderTitle, Print | Preview | Rtf)
     , m_date(datePicker("dtdate"))
-    , m_shift(nameCombo("shiftCombo"))
+    , m_shift(new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::Blank))
     , m_position(nameCombo("PositionCombo"))
     , m_start(named<TimeEntry>("TEFrame1", TimeEntry::Variant::Finder))
     , m_end(named<TimeEntry>("TEFrame0", TimeEntry::Variant::Finder))
@@ -100,7 +101,7 @@ bool ReportAvailable::load()
     // After a failed read the window opens all the same, with an empty list.
     frame().attempt([this] {
         FillComboSqlAll(m_position, positionTitles(db()));
-        FillComboSqlBlank(m_shift, shiftNames(db()));
+        m_shift->fill(db());
         m_shift->setCurrentIndex(0);
         BuildAvailableList();
     });
@@ -119,10 +120,14 @@ void ReportAvailable::preview()
 
 void ReportAvailable::shiftCombo_Click()
 {
-    const QString name = m_shift->currentText().trimmed();
+    // The list may show a name that a colleague has changed since: the times are those of its shift now.
+    const std::optional<KnownItem> chosen = m_shift->chosen();
+    const std::optional<QString> name = chosen ? currentName(db(), *chosen) : std::nullopt;
+    if (!name)
+        return;
     const std::vector<Shift> shifts = readShifts(db());
     const auto shift =
-        std::ranges::find_if(shifts, [&](const Shift &each) { return sameText(each.name, name); });
+        std::ranges::find_if(shifts, [&](const Shift &each) { return sameText(each.name, *name); });
     if (shift == shifts.end())
         return;
     m_start->setTime(shift->strttime);

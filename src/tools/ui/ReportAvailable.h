@@ -10,6 +10,7 @@ class QDateEdit;
 
 namespace ombrivel {
 
+class ItemBox;
 class ListView;
 
 /// Tells of every active employee whether they could work a chosen span of a day.
@@ -32,7 +33,7 @@ private:
     QString printTitle() const;
 
     QDateEdit *m_date;
-    QComboBox *m_shift;
+    ItemBox *m_shift;
     QComboBox *m_position;
     TimeEntry *m_start;
     TimeEntry *m_end;
