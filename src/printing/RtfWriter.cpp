@@ -340,12 +340,19 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
 
 QByteArray RtfWriter::run(const QString &text, const ReportFont &font)
 {
-    // Face and size before the group as well, so that they are the paragraph mark's, which sets the height of
-    // an empty cell's line and the least height of any.
-    const QByteArray face =
-        word("f", indexIn(m_faces, font.ls_ReportFont)) + word("fs", 2LL * printedSize(font));
-    return face + '{' + face + (font.lb_ReportFontBold ? "\\b" : "") + (font.lb_ReportFontItalic ? "\\i" : "")
-           + ' ' + escaped(text) + '}';
+    // Readers give right-to-left script the "associated" face, size and style, and the others the plain
+    // ones: both are the report's font. Face and size before the group as well, so that they are the
+    // paragraph mark's, which sets the height of an empty cell's line and the least height of any.
+    const qint64 faceNumber = indexIn(m_faces, font.ls_ReportFont);
+    const qint64 halfPoints = 2LL * printedSize(font);
+    const QByteArray face = "\\rtlch\\fcs1" + word("af", faceNumber) + word("afs", halfPoints)
+                            + "\\ltrch\\fcs0" + word("f", faceNumber) + word("fs", halfPoints);
+    QByteArray style;
+    if (font.lb_ReportFontBold)
+        style += "\\ab\\b";
+    if (font.lb_ReportFontItalic)
+        style += "\\ai\\i";
+    return face + '{' + face + style + ' ' + escaped(text) + '}';
 }
 
 QByteArray RtfWriter::border(const char *side)
