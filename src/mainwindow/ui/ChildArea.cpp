@@ -73,6 +73,7 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
         designedSize.isValid() ? designedSize.grownBy(border->contentsMargins()) : border->sizeHint();
     // Qt has chosen the spot before the window had this size.
     fitIntoView(*border, size);
+    chooseSize(*border, size);
 
     m_frame.attempt([&] {
         if (!RestoreFormPosition(m_frame, *border, Border::Sizable, window->objectName()))
@@ -81,6 +82,7 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
     // A place kept from a larger frame, or one with fewer bars, would hide the window's lower edge.
     if (!border->isMaximized())
         fitIntoView(*border, border->size());
+    sizeGiven(*border);
 }
 
 void ChildArea::fitIntoView(QMdiSubWindow &border, QSize size)
@@ -129,8 +131,10 @@ void ChildArea::tileInStrips()
 
 void ChildArea::resetActiveWindow()
 {
-    if (m_active)
+    if (m_active) {
         ResetFormSize(*borderOf(m_active), m_active->form());
+        sizeGiven(*borderOf(m_active));
+    }
 }
 
 bool ChildArea::eventFilter(QObject *watched, QEvent *event)
