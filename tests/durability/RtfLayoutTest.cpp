@@ -347,7 +347,7 @@ TEST_P(RightToLeftRtfTest, RightToLeftNamesTakeTheirPdfSizesInAWordProcessor)
     QLocale::setDefault(QLocale(GetParam()));
     fillShop();
     const std::pair<const char *, const char *> names[] = {
-        {"כהן", "נועה"}, {"حداد", "فرح"}, {"לוי", "דוד"}, {"سعد", "علا"}, {"אברהם", "Ben"}};
+        {"כהן", "נועה"}, {"حداد", "فرح"}, {"לוי", "דוד"}, {"منصور", "ليلى"}, {"אברהם", "Ben"}};
     const FixtureRows rows(db);
     for (qint64 personid = 1; const auto &[lname, fname] : names) {
         const SqlValues name{QString::fromUtf8(lname), QString::fromUtf8(fname), personid};
