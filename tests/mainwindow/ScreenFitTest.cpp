@@ -1,10 +1,12 @@
 #include "core/OptionTable.h"
+#include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "support/WindowTest.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <iostream>
@@ -51,6 +53,13 @@ TEST_F(ScreenFitTest, TheFrameAndTheLargestDialogsOpenWithinTheScreen)
 
     expectWithinItsScreen(*window());
     std::cout << frameMark << window()->width() << 'x' << window()->height() << '\n';
+    // A window that needs more room than the frame's client area has can be scrolled into view.
+    const ChildArea &area = mainWindow().childArea();
+    if (!area.viewport()->rect().contains(child(Form::dailyflexgrid)->parentWidget()->geometry())) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return area.horizontalScrollBar()->maximum() > 0 || area.verticalScrollBar()->maximum() > 0;
+        }));
+    }
     // A bar without room for its last items hides them behind its extension: the date bar scrolls instead.
     const QWidget *dateBar = find(window(), "Picture2Strip");
     EXPECT_TRUE(dateBar->isVisible());

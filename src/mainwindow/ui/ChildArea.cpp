@@ -31,6 +31,9 @@ ChildArea::ChildArea(Frame &frame)
     : m_frame(frame)
 {
     setBackground(palette().color(QPalette::Window).darker(115));
+    // A window that needs more room than a small frame has can be scrolled into view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Qt reports no active window while a dialog or another program has the focus. To us it stays the same.
     connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow *border) {
         if (ChildWindow *window = contentsOf(border); m_windows.contains(window) && !m_closingAll)
