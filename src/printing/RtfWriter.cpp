@@ -61,6 +61,13 @@ const char *alignmentWord(Align align)
     return "\\ql";
 }
 
+/// A text whose first letter that has a direction runs from right to left is laid out from right to left, as
+/// the printed page lays it out; the alignment stays where the page has it.
+const char *directionWord(const QString &text)
+{
+    return text.isRightToLeft() ? "\\rtlpar" : "";
+}
+
 /// The room that the printed page gives a cell's text, as the cell's padding: all but one inset and a half
 /// of its width, with the inset on the side that the text keeps to. Readers take `\clpadt` for the left side.
 QByteArray cellPadding(Twips width, Align align)
@@ -231,7 +238,8 @@ void RtfWriter::add(const Paragraph &paragraph, bool atPageTop, bool ruledAbove)
 {
     // The printed page drops the space above a paragraph at the top of its body.
     m_body += "\\pard\\keepn" + QByteArray(std::exchange(m_pageBreakWaits, false) ? "\\pagebb" : "")
-              + word("sb", atPageTop ? 0 : paragraph.spaceAbove) + word("sa", paragraph.spaceBelow);
+              + directionWord(paragraph.text) + word("sb", atPageTop ? 0 : paragraph.spaceAbove)
+              + word("sa", paragraph.spaceBelow);
     if (ruledAbove)
         m_body += border("\\brdrt");
     if (paragraph.ruled)
@@ -331,9 +339,19 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
     const Twips space = Table::topInset + padding / 2;
     const Twips above = std::exchange(m_firstRow, false) ? space - lineWidth : space;
     for (const Cell &cell : row.cells) {
-        m_body +=
-            "\\pard\\intbl" + word("sb", above) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
-        m_body += run(cell.text, *cell.font) + "\\cell\n";
+        // The printed page gives each line of a cell its own direction: lines of both run as paragraphs of
+        // their own, with the cell's space above the first and below the last.
+        const QStringList lines = linesOf(cell.text);
+        const bool mixed = std::ranges::any_of(
+            lines, [&](const QString &line) { return line.isRightToLeft() != cell.text.isRightToLeft(); });
+        const QStringList paragraphs = mixed ? lines : QStringList{cell.text};
+        for (qsizetype index = 0; index < paragraphs.size(); ++index) {
+            const bool last = index == paragraphs.size() - 1;
+            m_body += "\\pard\\intbl" + QByteArray(directionWord(paragraphs[index]))
+                      + word("sb", index == 0 ? above : 0) + word("sa", last ? space - lineWidth : 0)
+                      + alignmentWord(*cell.align);
+            m_body += run(paragraphs[index], *cell.font) + (last ? "\\cell\n" : "\\par\n");
+        }
     }
     m_body += "\\row\n";
 }

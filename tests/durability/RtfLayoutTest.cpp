@@ -144,36 +144,57 @@ QString sortedCharactersOf(const QString &path, bool footed)
     return sortedLetters(text);
 }
 
-/// A line of a page as it stands there: all the words whose lower edges are level, whatever their order.
+/// A line of a page as it stands there: all the words whose lower edges are level, from left to right. Each
+/// word is given by its letters, sorted, and the cells of a table's row make one line.
 struct LevelLine
 {
     double bottom = 0;
-    QString letters;
+    QString words;
 };
 
-/// The lines of each page from top to bottom, less the footer when `footed`. The cells of a table's row make
-/// one line. A PDF reader gives right-to-left text that the program printed as a word for each letter, in no
-/// order that could be read, so the lines are found by where the words stand.
+/// The lines of each page from top to bottom, less the footer when `footed`. A PDF reader gives right-to-left
+/// text that the program printed as a word for each letter, in no order that could be read, so the lines are
+/// found by where the words stand, and letters that touch make one word.
 std::vector<std::vector<LevelLine>> levelLinesOfPages(const QString &path, bool footed)
 {
-    static const QRegularExpression word(R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="[0-9.]+" )re"
+    static const QRegularExpression word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" )re"
                                          R"re(yMax="([0-9.]+)">([^<]*)</word>)re");
     constexpr double level = 1.5;
+    constexpr double touching = 0.5;
+    struct Word
+    {
+        double left;
+        double right;
+        QString letters;
+    };
     QStringList pages = textOf(path, "-bbox").split("</page>");
     pages.removeLast();
     std::vector<std::vector<LevelLine>> lines;
     for (const QString &page : pages) {
-        std::map<double, QString> byBottom;
+        std::map<double, std::vector<Word>> byBottom;
         for (const QRegularExpressionMatch &match : word.globalMatch(page)) {
-            const double bottom = match.captured(1).toDouble();
+            const double bottom = match.captured(3).toDouble();
             auto near = byBottom.lower_bound(bottom - level);
             if (near == byBottom.end() || near->first > bottom + level)
-                near = byBottom.emplace(bottom, QString()).first;
-            near->second += match.captured(2);
+                near = byBottom.emplace(bottom, std::vector<Word>()).first;
+            near->second.push_back(
+                {match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(4)});
         }
         std::vector<LevelLine> &pageLines = lines.emplace_back();
-        for (const auto &[bottom, letters] : byBottom)
-            pageLines.push_back({bottom, sortedLetters(letters)});
+        for (auto &[bottom, words] : byBottom) {
+            std::ranges::sort(words, {}, &Word::left);
+            QStringList joined;
+            double lastRight = -1;
+            for (const Word &each : words) {
+                if (joined.isEmpty() || each.left - lastRight > touching)
+                    joined.append(QString());
+                joined.last() += each.letters;
+                lastRight = each.right;
+            }
+            for (QString &letters : joined)
+                letters = sortedLetters(letters);
+            pageLines.push_back({bottom, joined.join(' ')});
+        }
         if (footed && !pageLines.empty())
             pageLines.pop_back();
     }
@@ -181,16 +202,16 @@ std::vector<std::vector<LevelLine>> levelLinesOfPages(const QString &path, bool 
 }
 
 /// Expects the pages that a word processor printed from an RTF file to have the lines of the program's PDF
-/// file, less its footers, with the same letters and as far apart as there, so that each text had the size
-/// and the room that it has in the PDF. The lines with which the first page begins are passed over where
-/// another page begins with them too, in either file, as in `bodiesOf`.
+/// file, less its footers, with the same words in the same order and as far apart as there, so that each text
+/// had the size, the room and the direction that it has in the PDF. The lines with which the first page
+/// begins are passed over where another page begins with them too, in either file, as in `bodiesOf`.
 void expectLinesAsInPdf(const QString &opened, const QString &pdf)
 {
     const auto bodies = [](std::vector<std::vector<LevelLine>> pages) {
         for (std::size_t number = 1; number < pages.size(); ++number) {
             std::size_t repeated = 0;
             while (repeated < pages[number].size() && repeated < pages.front().size()
-                   && pages[number][repeated].letters == pages.front()[repeated].letters)
+                   && pages[number][repeated].words == pages.front()[repeated].words)
                 ++repeated;
             pages[number].erase(pages[number].begin(), pages[number].begin() + std::ptrdiff_t(repeated));
         }
@@ -204,7 +225,7 @@ void expectLinesAsInPdf(const QString &opened, const QString &pdf)
         SCOPED_TRACE("page " + std::to_string(page + 1));
         ASSERT_EQ(read[page].size(), expected[page].size());
         for (std::size_t line = 0; line < read[page].size(); ++line) {
-            EXPECT_EQ(read[page][line].letters, expected[page][line].letters) << "line " << line + 1;
+            EXPECT_EQ(read[page][line].words, expected[page][line].words) << "line " << line + 1;
             if (line > 0) {
                 EXPECT_NEAR(read[page][line].bottom - read[page][line - 1].bottom,
                             expected[page][line].bottom - expected[page][line - 1].bottom, allowedPoints)
