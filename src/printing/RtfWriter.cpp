@@ -48,6 +48,22 @@ QByteArray escaped(const QString &text)
     return result;
 }
 
+/// The text with each line whose first letter that has a direction runs from right to left embedded as
+/// right-to-left text. The printed page lays each line out in the direction of its own first such letter,
+/// where a reader would lay it out in the paragraph's, and a reader of RTF that knows of right-to-left
+/// paragraphs misplaces the digits and Latin words in them.
+QString withLineDirections(const QString &text)
+{
+    constexpr char16_t rightToLeftEmbedding = 0x202b;
+    constexpr char16_t endOfEmbedding = 0x202c;
+    QStringList lines = linesOf(text);
+    for (QString &line : lines) {
+        if (line.isRightToLeft())
+            line = QChar(rightToLeftEmbedding) + line + QChar(endOfEmbedding);
+    }
+    return lines.join('\n');
+}
+
 const char *alignmentWord(Align align)
 {
     switch (align) {
@@ -59,13 +75,6 @@ const char *alignmentWord(Align align)
         break;
     }
     return "\\ql";
-}
-
-/// A text whose first letter that has a direction runs from right to left is laid out from right to left, as
-/// the printed page lays it out; the alignment stays where the page has it.
-const char *directionWord(const QString &text)
-{
-    return text.isRightToLeft() ? "\\rtlpar" : "";
 }
 
 /// The room that the printed page gives a cell's text, as the cell's padding: all but one inset and a half
@@ -238,8 +247,7 @@ void RtfWriter::add(const Paragraph &paragraph, bool atPageTop, bool ruledAbove)
 {
     // The printed page drops the space above a paragraph at the top of its body.
     m_body += "\\pard\\keepn" + QByteArray(std::exchange(m_pageBreakWaits, false) ? "\\pagebb" : "")
-              + directionWord(paragraph.text) + word("sb", atPageTop ? 0 : paragraph.spaceAbove)
-              + word("sa", paragraph.spaceBelow);
+              + word("sb", atPageTop ? 0 : paragraph.spaceAbove) + word("sa", paragraph.spaceBelow);
     if (ruledAbove)
         m_body += border("\\brdrt");
     if (paragraph.ruled)
@@ -339,19 +347,9 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
     const Twips space = Table::topInset + padding / 2;
     const Twips above = std::exchange(m_firstRow, false) ? space - lineWidth : space;
     for (const Cell &cell : row.cells) {
-        // The printed page gives each line of a cell its own direction: lines of both run as paragraphs of
-        // their own, with the cell's space above the first and below the last.
-        const QStringList lines = linesOf(cell.text);
-        const bool mixed = std::ranges::any_of(
-            lines, [&](const QString &line) { return line.isRightToLeft() != cell.text.isRightToLeft(); });
-        const QStringList paragraphs = mixed ? lines : QStringList{cell.text};
-        for (qsizetype index = 0; index < paragraphs.size(); ++index) {
-            const bool last = index == paragraphs.size() - 1;
-            m_body += "\\pard\\intbl" + QByteArray(directionWord(paragraphs[index]))
-                      + word("sb", index == 0 ? above : 0) + word("sa", last ? space - lineWidth : 0)
-                      + alignmentWord(*cell.align);
-            m_body += run(paragraphs[index], *cell.font) + (last ? "\\cell\n" : "\\par\n");
-        }
+        m_body +=
+            "\\pard\\intbl" + word("sb", above) + word("sa", space - lineWidth) + alignmentWord(*cell.align);
+        m_body += run(cell.text, *cell.font) + "\\cell\n";
     }
     m_body += "\\row\n";
 }
@@ -370,7 +368,7 @@ QByteArray RtfWriter::run(const QString &text, const ReportFont &font)
         style += "\\ab\\b";
     if (font.lb_ReportFontItalic)
         style += "\\ai\\i";
-    return face + '{' + face + style + ' ' + escaped(text) + '}';
+    return face + '{' + face + style + ' ' + escaped(withLineDirections(text)) + '}';
 }
 
 QByteArray RtfWriter::border(const char *side)
