@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
@@ -80,6 +81,21 @@ void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 QStringList expectAccessKeysReachTheirControls(QWidget *window)
 {
     activate(window);
+    // A key that two captions or buttons share reaches only one of them at a time.
+    std::map<QKeySequence, QString> owners;
+    const auto own = [&](const QWidget *widget, const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty() || !widget->isVisible())
+            return;
+        const auto [owner, added] = owners.emplace(key, text);
+        EXPECT_TRUE(added) << text.toStdString() << " has the access key of " << owner->second.toStdString();
+    };
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        own(button, button->text());
+    for (const QLabel *caption : window->findChildren<QLabel *>()) {
+        if (caption->buddy())
+            own(caption, caption->text());
+    }
     QStringList tried;
     for (const QLabel *caption : window->findChildren<QLabel *>()) {
         const QString text = caption->text();
