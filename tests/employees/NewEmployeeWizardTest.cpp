@@ -135,8 +135,9 @@ TEST_F(NewEmployeeWizardTest, TheNextEmployeeInheritsNothing)
     EXPECT_THAT(listRowCounts(2), ElementsAre("0", "0", "0", "0"));
 }
 
-// By the keyboard alone, two employees one after another: each one's Additional tab begins in the primary
-// position, as the first one's did, and a skill level beyond the scale cannot be typed.
+// By the keyboard alone, two employees one after another: each one begins in the first name, and its
+// Additional tab in the primary position, as the first one's did, and a skill level beyond the scale cannot
+// be typed.
 TEST_F(NewEmployeeWizardTest, EachEmployeeEnteredByKeyboardStartsWhereTheFirstDid)
 {
     const auto typeKeys = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
@@ -157,9 +158,9 @@ TEST_F(NewEmployeeWizardTest, EachEmployeeEnteredByKeyboardStartsWhereTheFirstDi
     ASSERT_TRUE(start());
     runWizard([&](QDialog *wizard) {
         activate(wizard);
-        typeKeys("Lee");
-        pressKey(Qt::Key_Tab);
         typeKeys("Ann");
+        pressKey(Qt::Key_Backtab);
+        typeKeys("Lee");
         enterPay("C", "15.25", "32", "7");
         // An access key clicks its button a moment later, as a click shows it pressed.
         pressKey(Qt::Key_N, Qt::AltModifier);
