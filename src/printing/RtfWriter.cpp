@@ -48,6 +48,22 @@ QByteArray escaped(const QString &text)
     return result;
 }
 
+/// The text with each line whose first letter that has a direction runs from right to left embedded as
+/// right-to-left text. The printed page lays each line out in the direction of its own first such letter,
+/// where a reader would lay it out in the paragraph's, and a reader of RTF that knows of right-to-left
+/// paragraphs misplaces the digits and Latin words in them.
+QString withLineDirections(const QString &text)
+{
+    constexpr char16_t rightToLeftEmbedding = 0x202b;
+    constexpr char16_t endOfEmbedding = 0x202c;
+    QStringList lines = linesOf(text);
+    for (QString &line : lines) {
+        if (line.isRightToLeft())
+            line = QChar(rightToLeftEmbedding) + line + QChar(endOfEmbedding);
+    }
+    return lines.join('\n');
+}
+
 const char *alignmentWord(Align align)
 {
     switch (align) {
@@ -340,12 +356,19 @@ void RtfWriter::addRow(const Row &row, const std::vector<Twips> &widths, Twips p
 
 QByteArray RtfWriter::run(const QString &text, const ReportFont &font)
 {
-    // Face and size before the group as well, so that they are the paragraph mark's, which sets the height of
-    // an empty cell's line and the least height of any.
-    const QByteArray face =
-        word("f", indexIn(m_faces, font.ls_ReportFont)) + word("fs", 2LL * printedSize(font));
-    return face + '{' + face + (font.lb_ReportFontBold ? "\\b" : "") + (font.lb_ReportFontItalic ? "\\i" : "")
-           + ' ' + escaped(text) + '}';
+    // Readers give right-to-left script the "associated" face, size and style, and the others the plain
+    // ones: both are the report's font. Face and size before the group as well, so that they are the
+    // paragraph mark's, which sets the height of an empty cell's line and the least height of any.
+    const qint64 faceNumber = indexIn(m_faces, font.ls_ReportFont);
+    const qint64 halfPoints = 2LL * printedSize(font);
+    const QByteArray face = "\\rtlch\\fcs1" + word("af", faceNumber) + word("afs", halfPoints)
+                            + "\\ltrch\\fcs0" + word("f", faceNumber) + word("fs", halfPoints);
+    QByteArray style;
+    if (font.lb_ReportFontBold)
+        style += "\\ab\\b";
+    if (font.lb_ReportFontItalic)
+        style += "\\ai\\i";
+    return face + '{' + face + style + ' ' + escaped(withLineDirections(text)) + '}';
 }
 
 QByteArray RtfWriter::border(const char *side)

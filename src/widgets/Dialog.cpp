@@ -2,11 +2,14 @@
 
 #include "core/OpenSchedule.h"
 #include "platform/ui/SystemDesktop.h"
+#include "widgets/Controls.h"
 #include "widgets/FormPosition.h"
+#include "widgets/Layouts.h"
 #include "widgets/Look.h"
 
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace ombrivel {
 
@@ -91,13 +94,14 @@ void Dialog::place()
     ensurePolished();
     if (layout())
         layout()->activate();
+    const QWidget *main = frame().widget();
+    QScreen &screen = *main->screen();
+    scrollWithin(screen.availableGeometry().size() - (main->frameGeometry().size() - main->size()));
     QSize wanted = testAttribute(Qt::WA_Resized) ? size().expandedTo(minimumSizeHint()) : sizeHint();
     if (hasHeightForWidth())
         wanted.setHeight(std::max(wanted.height(), heightForWidth(wanted.width())));
     resize(wanted);
 
-    const QWidget *main = frame().widget();
-    QScreen &screen = *main->screen();
     const QPoint centre =
         main->isVisible() ? main->frameGeometry().center() : screen.availableGeometry().center();
     if (!testAttribute(Qt::WA_Moved))
@@ -105,6 +109,24 @@ void Dialog::place()
     if (m_keepsPlacement)
         RestoreFormPosition(frame(), *this, Border::Fixed);
     fitIntoScreen(*this, screen, main);
+}
+
+void Dialog::scrollWithin(QSize room)
+{
+    QLayout *controls = layout();
+    const QSize least = minimumSizeHint();
+    if (!controls || (least.width() <= room.width() && least.height() <= room.height()))
+        return;
+    // The pane takes the layout, and with it the controls, from the dialog.
+    auto *pane = new QWidget;
+    pane->setLayout(controls);
+    auto *scroller = named<QScrollArea>("scrolledcontrols");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(pane);
+    setLayout(layouts::withoutMargins(layouts::column({scroller})));
+    // The dialog's least size is still that of the controls until its new layout says otherwise.
+    layout()->activate();
 }
 
 } // namespace ombrivel

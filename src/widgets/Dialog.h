@@ -48,6 +48,8 @@ protected:
 
 private:
     void place();
+    /// A dialog that cannot be made small enough for the room shows its controls in a pane that scrolls.
+    void scrollWithin(QSize room);
 
     bool m_keepsPlacement = false;
 };

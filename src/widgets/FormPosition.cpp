@@ -4,18 +4,50 @@
 #include "widgets/Frame.h"
 
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace ombrivel {
 
+namespace {
+
+/// The size that the program gave the window last, and the one of them that the user chose, if any.
+constexpr const char *givenSizeProperty = "givenSize";
+constexpr const char *chosenSizeProperty = "chosenSize";
+
+} // namespace
+
 Placement placementOf(const QWidget &window)
 {
     const WindowState state = window.isMinimized()   ? WindowState::Minimized
                               : window.isMaximized() ? WindowState::Maximized
                                                      : WindowState::Normal;
-    return Placement::of({window.pos(), window.size()}, state);
+    Placement placement = Placement::of({window.pos(), window.size()}, state);
+    const QVariant given = window.property(givenSizeProperty);
+    if (placement.width && given.isValid() && given.toSize() == window.size()) {
+        const QSize chosen = window.property(chosenSizeProperty).toSize();
+        placement.width = chosen.isValid() ? std::optional(chosen.width() * twipsPerPixel) : std::nullopt;
+        placement.height = chosen.isValid() ? std::optional(chosen.height() * twipsPerPixel) : std::nullopt;
+    }
+    return placement;
+}
+
+void chooseSize(QWidget &window, std::optional<QSize> chosen)
+{
+    window.setProperty(chosenSizeProperty, chosen ? QVariant(*chosen) : QVariant());
+}
+
+void sizeGiven(QWidget &window)
+{
+    window.setProperty(givenSizeProperty, window.size());
+}
+
+bool isUsableSize(const QWidget &window, QSize size)
+{
+    const QSize least = window.minimumSizeHint();
+    return size.width() >= least.width() && size.height() >= least.height();
 }
 
 bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QString &name)
@@ -26,17 +58,28 @@ bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QSt
     if (!stored)
         return false;
 
+    // A size kept from a larger scale, or from before the window had more to show, is no longer the user's.
+    Placement usable = *stored;
+    std::optional<QSize> storedSize;
+    if (usable.width && usable.height) {
+        storedSize = QSize(*usable.width, *usable.height) / twipsPerPixel;
+        if (!isUsableSize(window, *storedSize)) {
+            usable.width.reset();
+            usable.height.reset();
+            storedSize.reset();
+        }
+    }
     const QWidget &main = *frame.widget();
     const QSize screen = main.screen()->size();
-    const Placement placement =
-        fitted(*stored, {main.size() * twipsPerPixel, screen.height() * twipsPerPixel,
-                         context.options.gi_MainState == int(WindowState::Maximized)});
+    const Placement placement = fitted(usable, {main.size() * twipsPerPixel, screen.height() * twipsPerPixel,
+                                                context.options.gi_MainState == int(WindowState::Maximized)});
     window.move(placement.x ? *placement.x / twipsPerPixel : window.x(),
                 placement.y ? *placement.y / twipsPerPixel : window.y());
     if (border == Border::Sizable) {
         const QSize size(placement.width.value_or(0) / twipsPerPixel,
                          placement.height.value_or(0) / twipsPerPixel);
         window.resize(size.boundedTo(screen).expandedTo(window.minimumSizeHint()));
+        chooseSize(window, storedSize);
         if (placement.state == WindowState::Maximized)
             window.setWindowState(Qt::WindowMaximized);
     }

@@ -3,6 +3,9 @@
 #include "core/Placement.h"
 
 #include <QMargins>
+#include <QSize>
+
+#include <optional>
 
 class QRect;
 class QScreen;
@@ -14,8 +17,18 @@ class Frame;
 
 enum class Border { Fixed, Sizable };
 
-/// Where the window is now.
+/// Where the window is now. Its size counts only where the user chose it: see `chooseSize`.
 Placement placementOf(const QWidget &window);
+
+/// Says which size of the window's is the user's choice, once the program has placed it: a stored size, or a
+/// fixed default one, which the window may have had to give up for a smaller screen or frame; or none, where
+/// its size was made for the room that it has, as a default that fills a screen or a frame is. Until the user
+/// resizes the window, that choice is what its placement keeps.
+void chooseSize(QWidget &window, std::optional<QSize> chosen);
+/// Takes the window's size as it is now as the one that the program gave it, after fitting it into its room.
+void sizeGiven(QWidget &window);
+/// Whether a stored size leaves room for all that the window shows: one that does not is not used.
+bool isUsableSize(const QWidget &window, QSize size);
 
 /// Puts a window where it was last closed; false when it never was. `name` defaults to its object name.
 bool RestoreFormPosition(Frame &frame, QWidget &window, Border border, const QString &name = {});

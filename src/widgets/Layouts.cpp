@@ -29,10 +29,19 @@ QWidget *firstControl(const Item &item)
     return layout && (*layout)->count() > 0 ? (*layout)->itemAt(0)->widget() : nullptr;
 }
 
+/// A caption's access key gives the keyboard to its buddy only if that takes the focus itself: the buddy of
+/// a control made of several boxes is the box that takes it for the whole.
+QWidget *focusTaker(QWidget *control)
+{
+    while (control && control->focusProxy())
+        control = control->focusProxy();
+    return control;
+}
+
 QLabel *captionFor(const QString &caption, const Item &item)
 {
     QLabel *made = label({}, caption);
-    made->setBuddy(firstControl(item));
+    made->setBuddy(focusTaker(firstControl(item)));
     return made;
 }
 

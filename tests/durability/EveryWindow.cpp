@@ -134,9 +134,15 @@ void EveryWindowTest::editEveryRowOf(ChildWindow *daily)
 
 void EveryWindowTest::lookThrough(QDialog *dialog)
 {
-    for (QTabWidget *pages : dialog->findChildren<QTabWidget *>())
-        for (int page = 0; page < pages->count(); ++page)
+    if (tryingAccessKeys)
+        expectAccessKeysReachTheirControls(dialog);
+    for (QTabWidget *pages : dialog->findChildren<QTabWidget *>()) {
+        for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
+            if (tryingAccessKeys && page > 0)
+                expectAccessKeysReachTheirControls(dialog);
+        }
+    }
     // The employee list leads to the editor of each employee.
     if (dialog->objectName() == formName(Form::PersonListFrm)) {
         auto *grid = find<RowGrid>(dialog, "Grid1");

@@ -36,6 +36,9 @@ protected:
 
     /// Makes questions be answered Yes and OK while it is set.
     bool agreeing = false;
+    /// Makes each dialog's access keys be tried on each of its pages, with
+    /// `expectAccessKeysReachTheirControls`.
+    bool tryingAccessKeys = false;
 
     Watchdog watchdog{std::chrono::seconds(20)};
 

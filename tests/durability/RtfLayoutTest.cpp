@@ -1,6 +1,7 @@
 #include "durability/EveryWindow.h"
 #include "printing/ui/Output.h"
 #include "support/Documents.h"
+#include "support/FixtureRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +121,17 @@ void expectPrintedAsPdf(const QString &opened, const QString &pdf)
     EXPECT_GT(compared, 0);
 }
 
+/// The letters of a text, sorted: its spaces and the marks of direction that the reader adds are dropped,
+/// and a letter that a reader gives in its joined form stands as itself.
+QString sortedLetters(const QString &text)
+{
+    static const QRegularExpression direction(R"re([ \x{200e}\x{200f}\x{202a}-\x{202e}])re");
+    QString letters = text.normalized(QString::NormalizationForm_KC);
+    letters.remove(direction);
+    std::ranges::sort(letters);
+    return letters;
+}
+
 /// The characters of a PDF file's text, less its footers when `footed` and its spaces, sorted.
 QString sortedCharactersOf(const QString &path, bool footed)
 {
@@ -129,9 +141,98 @@ QString sortedCharactersOf(const QString &path, bool footed)
             page.removeLast();
         text += page.join("");
     }
-    text.remove(' ');
-    std::ranges::sort(text);
-    return text;
+    return sortedLetters(text);
+}
+
+/// A line of a page as it stands there: all the words whose lower edges are level, from left to right. Each
+/// word is given by its letters, sorted, and the cells of a table's row make one line.
+struct LevelLine
+{
+    double bottom = 0;
+    QString words;
+};
+
+/// The lines of each page from top to bottom, less the footer when `footed`. A PDF reader gives right-to-left
+/// text that the program printed as a word for each letter, in no order that could be read, so the lines are
+/// found by where the words stand, and letters that touch make one word.
+std::vector<std::vector<LevelLine>> levelLinesOfPages(const QString &path, bool footed)
+{
+    static const QRegularExpression word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" )re"
+                                         R"re(yMax="([0-9.]+)">([^<]*)</word>)re");
+    constexpr double level = 1.5;
+    constexpr double touching = 0.5;
+    struct Word
+    {
+        double left;
+        double right;
+        QString letters;
+    };
+    QStringList pages = textOf(path, "-bbox").split("</page>");
+    pages.removeLast();
+    std::vector<std::vector<LevelLine>> lines;
+    for (const QString &page : pages) {
+        std::map<double, std::vector<Word>> byBottom;
+        for (const QRegularExpressionMatch &match : word.globalMatch(page)) {
+            const double bottom = match.captured(3).toDouble();
+            auto near = byBottom.lower_bound(bottom - level);
+            if (near == byBottom.end() || near->first > bottom + level)
+                near = byBottom.emplace(bottom, std::vector<Word>()).first;
+            near->second.push_back(
+                {match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(4)});
+        }
+        std::vector<LevelLine> &pageLines = lines.emplace_back();
+        for (auto &[bottom, words] : byBottom) {
+            std::ranges::sort(words, {}, &Word::left);
+            QStringList joined;
+            double lastRight = -1;
+            for (const Word &each : words) {
+                if (joined.isEmpty() || each.left - lastRight > touching)
+                    joined.append(QString());
+                joined.last() += each.letters;
+                lastRight = each.right;
+            }
+            for (QString &letters : joined)
+                letters = sortedLetters(letters);
+            pageLines.push_back({bottom, joined.join(' ')});
+        }
+        if (footed && !pageLines.empty())
+            pageLines.pop_back();
+    }
+    return lines;
+}
+
+/// Expects the pages that a word processor printed from an RTF file to have the lines of the program's PDF
+/// file, less its footers, with the same words in the same order and as far apart as there, so that each text
+/// had the size, the room and the direction that it has in the PDF. The lines with which the first page
+/// begins are passed over where another page begins with them too, in either file, as in `bodiesOf`.
+void expectLinesAsInPdf(const QString &opened, const QString &pdf)
+{
+    const auto bodies = [](std::vector<std::vector<LevelLine>> pages) {
+        for (std::size_t number = 1; number < pages.size(); ++number) {
+            std::size_t repeated = 0;
+            while (repeated < pages[number].size() && repeated < pages.front().size()
+                   && pages[number][repeated].words == pages.front()[repeated].words)
+                ++repeated;
+            pages[number].erase(pages[number].begin(), pages[number].begin() + std::ptrdiff_t(repeated));
+        }
+        return pages;
+    };
+    const std::vector<std::vector<LevelLine>> expected = bodies(levelLinesOfPages(pdf, true));
+    const std::vector<std::vector<LevelLine>> read = bodies(levelLinesOfPages(opened, false));
+    ASSERT_EQ(read.size(), expected.size());
+    constexpr double allowedPoints = 1.5;
+    for (std::size_t page = 0; page < read.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        ASSERT_EQ(read[page].size(), expected[page].size());
+        for (std::size_t line = 0; line < read[page].size(); ++line) {
+            EXPECT_EQ(read[page][line].words, expected[page][line].words) << "line " << line + 1;
+            if (line > 0) {
+                EXPECT_NEAR(read[page][line].bottom - read[page][line - 1].bottom,
+                            expected[page][line].bottom - expected[page][line - 1].bottom, allowedPoints)
+                    << "line " << line + 1;
+            }
+        }
+    }
 }
 
 /// Expects the PDF file that a word processor printed from an RTF file to show all of the program's PDF
@@ -183,11 +284,17 @@ protected:
         }
     }
 
+    /// How the lines of a report are compared with those of its PDF.
+    enum class Lines {
+        Read,   ///< as a PDF reader reads them, with where the title and cells begin
+        Placed, ///< by where they stand, for text that the reader cannot read from the program's PDF
+    };
+
     /// Saves every report as PDF and RTF, and expects each RTF file to have its PDF's pages and lines in the
     /// word processor, and its title and cells to begin where they do in the PDF; the rows of a month that
     /// fills its page as high as there; and another word processor to open it and show all the text of the
     /// PDF.
-    void expectEveryReportPrintedAsItsPdf()
+    void expectEveryReportPrintedAsItsPdf(Lines lines = Lines::Read)
     {
         ASSERT_TRUE(start());
         useEveryWindow();
@@ -219,7 +326,10 @@ protected:
         for (const Saved &report : saved) {
             SCOPED_TRACE((formName(report.form) + ' ' + report.rtf).toStdString());
             const QString opened = printed + '/' + QFileInfo(report.rtf).completeBaseName() + ".pdf";
-            expectPrintedAsPdf(opened, report.pdf);
+            if (lines == Lines::Read)
+                expectPrintedAsPdf(opened, report.pdf);
+            else
+                expectLinesAsInPdf(opened, report.pdf);
             if (report.form == Form::leavemonth)
                 expectWeeksAsHighAsInPdf(opened, report.pdf);
         }
@@ -245,6 +355,33 @@ TEST_F(RtfLayoutTest, ReportsOfManyPagesBreakTheirPagesInAWordProcessorAsInTheir
     fillShop(days, staff);
     expectEveryReportPrintedAsItsPdf();
 }
+
+// Names in Hebrew and Arabic script, among Latin ones, in the locales that write them: the word processor
+// gives the right-to-left text the size and the room that the PDF gives it, so that lines and pages break as
+// there, and a month of leave stays on one page.
+class RightToLeftRtfTest : public RtfLayoutTest, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(RightToLeftRtfTest, RightToLeftNamesTakeTheirPdfSizesInAWordProcessor)
+{
+    QLocale::setDefault(QLocale(GetParam()));
+    fillShop();
+    const std::pair<const char *, const char *> names[] = {
+        {"כהן", "נועה"}, {"حداد", "فرح"}, {"לוי", "דוד"}, {"منصور", "ليلى"}, {"אברהם", "Ben"}};
+    const FixtureRows rows(db);
+    for (qint64 personid = 1; const auto &[lname, fname] : names) {
+        const SqlValues name{QString::fromUtf8(lname), QString::fromUtf8(fname), personid};
+        rows.UdateRecs("UPDATE person SET lname = ?, fname = ? WHERE personid = ?", name);
+        rows.UdateRecs("UPDATE sched SET lname = ?, fname = ? WHERE personid = ?", name);
+        rows.UdateRecs("UPDATE employeeleave SET fullname = ? WHERE personid = ?",
+                       {QString::fromUtf8(fname) + ' ' + QString::fromUtf8(lname), personid});
+        personid += 3;
+    }
+    expectEveryReportPrintedAsItsPdf(Lines::Placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(HebrewAndArabic, RightToLeftRtfTest, testing::Values("he_IL", "ar_EG"));
 
 // The cases that the reports seldom meet, in one document: a table that goes on after a paragraph at the top
 // of a page, a row divided over pages with the head of a cell repeated, a table without a heading, a title in

@@ -444,10 +444,10 @@ TEST_F(EmployeeEditorTest, TheStateCompletesTheSliderFollowsAndNotesStopAtTheirL
         showTab(editor, Additional);
         auto *slider = find<QSlider>(editor, "skillslider");
         type(editor, "primaryskill", "2a5");
-        EXPECT_EQ(slider->value(), 10);
-        EXPECT_EQ(textOf(editor, "primaryskill"), "25");
+        EXPECT_EQ(slider->value(), 2);
+        EXPECT_EQ(textOf(editor, "primaryskill"), "2");
         press(slider, Qt::Key_Left);
-        EXPECT_EQ(textOf(editor, "primaryskill"), "9");
+        EXPECT_EQ(textOf(editor, "primaryskill"), "1");
     });
 }
 

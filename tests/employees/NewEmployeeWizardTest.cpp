@@ -1,6 +1,9 @@
 #include "EmployeeWindowTest.h"
 #include "schedule/Absences.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace ombrivel {
 namespace {
 
@@ -130,6 +133,48 @@ TEST_F(NewEmployeeWizardTest, TheNextEmployeeInheritsNothing)
                 ElementsAre("Lee|Cook|15.25|7|0|1", "Ray||NULL|NULL|1|0"));
     EXPECT_THAT(listRowCounts(1), ElementsAre("1", "1", "7", "14"));
     EXPECT_THAT(listRowCounts(2), ElementsAre("0", "0", "0", "0"));
+}
+
+// By the keyboard alone, two employees one after another: each one begins in the first name, and its
+// Additional tab in the primary position, as the first one's did, and a skill level beyond the scale cannot
+// be typed.
+TEST_F(NewEmployeeWizardTest, EachEmployeeEnteredByKeyboardStartsWhereTheFirstDid)
+{
+    const auto typeKeys = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    const auto pressKey = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        press(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto enterPay = [&](const QString &position, const QString &rate, const QString &hours,
+                              const QString &skill) {
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        // A list takes letters typed in quick succession as one name.
+        QTest::qWait(QApplication::keyboardInputInterval());
+        typeKeys(position);
+        for (const QString &text : {rate, hours, skill}) {
+            pressKey(Qt::Key_Tab);
+            typeKeys(text);
+        }
+    };
+    ASSERT_TRUE(start());
+    runWizard([&](QDialog *wizard) {
+        activate(wizard);
+        typeKeys("Ann");
+        pressKey(Qt::Key_Backtab);
+        typeKeys("Lee");
+        enterPay("C", "15.25", "32", "7");
+        // An access key clicks its button a moment later, as a click shows it pressed.
+        pressKey(Qt::Key_N, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == find(wizard, "fname"); }));
+
+        typeKeys("Bob");
+        pressKey(Qt::Key_Backtab);
+        typeKeys("Ray");
+        enterPay("S", "12", "20", "11");
+        pressKey(Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }));
+    });
+    EXPECT_THAT(rows("SELECT lname, fname, primpos, hourlyrate, hoursperweek, skilllevel FROM person"),
+                ElementsAre("Lee|Ann|Cook|15.25|32|7", "Ray|Bob|Server|12|20|1"));
 }
 
 TEST_F(NewEmployeeWizardTest, ARefusedOrFailedSaveStoresNothingAndCanBeRepeated)

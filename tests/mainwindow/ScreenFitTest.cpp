@@ -1,9 +1,13 @@
 #include "core/OptionTable.h"
+#include "mainwindow/ui/ChildArea.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "support/WindowTest.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 #include <iostream>
 
@@ -13,6 +17,18 @@ namespace {
 /// The options rows of the placements that an earlier run stored, one "name=value" a line.
 constexpr const char *keptPlacements = "OMBRIVEL_KEPT_PLACEMENTS";
 constexpr const char *keptMark = "kept ";
+constexpr const char *frameMark = "frame ";
+constexpr const char *dailyMark = "daily ";
+
+/// What follows the mark on a line of the output.
+QString printed(const QString &output, const char *mark)
+{
+    for (const QString &line : output.split('\n')) {
+        if (line.startsWith(mark))
+            return line.mid(int(strlen(mark)));
+    }
+    return {};
+}
 
 void expectWithinItsScreen(const QWidget &window)
 {
@@ -36,8 +52,16 @@ TEST_F(ScreenFitTest, TheFrameAndTheLargestDialogsOpenWithinTheScreen)
     ASSERT_TRUE(start());
 
     expectWithinItsScreen(*window());
-    // A bar without room for its last items hides them behind its extension.
-    const QWidget *dateBar = find(window(), "Picture2");
+    std::cout << frameMark << window()->width() << 'x' << window()->height() << '\n';
+    // A window that needs more room than the frame's client area has can be scrolled into view.
+    const ChildArea &area = mainWindow().childArea();
+    if (!area.viewport()->rect().contains(child(Form::dailyflexgrid)->parentWidget()->geometry())) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return area.horizontalScrollBar()->maximum() > 0 || area.verticalScrollBar()->maximum() > 0;
+        }));
+    }
+    // A bar without room for its last items hides them behind its extension: the date bar scrolls instead.
+    const QWidget *dateBar = find(window(), "Picture2Strip");
     EXPECT_TRUE(dateBar->isVisible());
     EXPECT_TRUE(window()->rect().contains(QRect(dateBar->mapTo(window(), QPoint()), dateBar->size())));
 
@@ -49,25 +73,62 @@ TEST_F(ScreenFitTest, TheFrameAndTheLargestDialogsOpenWithinTheScreen)
         });
         frame().showModal(form);
     }
+
+    // The daily window that opens in a maximised frame, with the placement that it kept.
+    const QSize normal = window()->size();
+    window()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->size() != normal; }));
+    child(Form::dailyflexgrid)->closeWindow();
+    const QWidget *daily = open("mnudailyschedule")->parentWidget();
+    const QWidget *room = daily->parentWidget();
+    std::cout << dailyMark << daily->width() << 'x' << daily->height() << " of " << room->width() << 'x'
+              << room->height() << '\n';
+    // As a window manager gives the frame back its size.
+    window()->showNormal();
+    window()->resize(normal);
     trigger("mnuFExit");
 
     db.forEachRow("SELECT optionname, optionvalue FROM options WHERE optionname LIKE 'main%' "
-                  "OR optionname LIKE 'EditStaff%' OR optionname LIKE 'Preferences%' ORDER BY optionname",
+                  "OR optionname LIKE 'EditStaff%' OR optionname LIKE 'Preferences%' "
+                  "OR optionname LIKE 'dailyflexgrid%' ORDER BY optionname",
                   {}, [](const SqlRow &row) {
                       std::cout << keptMark << row.NullToEmpty(0).toStdString() << '='
                                 << row.NullToEmpty(1).toStdString() << '\n';
                   });
 }
 
-/// The same program first at twice the scale, where the screen of 1,600 by 1,000 pixels has half that room,
-/// then at its own scale with the placements of the first run.
-TEST(ScreenFitScalesTest, TheWindowsFitAtTwiceTheScaleAndAfterwardsAtTheOwnScale)
+// A size too small for what the window shows, as one kept from a smaller font, is not the user's choice: the
+// frame and the daily window open as they do when nothing was kept.
+TEST_F(ScreenFitTest, AStoredSizeTooSmallForTheWindowIsNotUsed)
+{
+    for (const char *window : {"main", "dailyflexgrid"}) {
+        for (const char *side : {"width", "height"})
+            SetOption(db, window + QString(side), "1500");
+    }
+    for (const char *row : {"dailyflexgridx", "dailyflexgridy", "dailyflexgridstate"})
+        SetOption(db, row, "0");
+    ASSERT_TRUE(start());
+
+    EXPECT_EQ(window()->size(), QSize(1440, 900));
+    const QWidget *daily = child(Form::dailyflexgrid)->parentWidget();
+    const QSize room = daily->parentWidget()->size();
+    EXPECT_GE(daily->width() * 10, room.width() * 9);
+    EXPECT_GE(daily->height() * 10, room.height() * 9);
+}
+
+/// The same program first at twice the scale on a small screen of 1,024 by 600 pixels, which has half that
+/// room, then at its own scale on a larger one with the placements of the first run. The sizes that the small
+/// screen made were not the user's, so the frame opens as large as a first start makes it there, and the
+/// daily window fills a maximised frame.
+TEST(ScreenFitScalesTest, TheWindowsFitASmallScreenAtTwiceTheScaleWhichDoesNotShrinkThemOnALargerOne)
 {
     QString kept;
-    for (const char *scale : {"2", "1"}) {
-        SCOPED_TRACE(std::string("scale factor ") + scale);
+    QString output;
+    for (const auto &[scale, screen] : {std::pair("2", "1024x600"), std::pair("1", "1600x1000")}) {
+        SCOPED_TRACE(std::string("scale factor ") + scale + " on " + screen);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_SCALE_FACTOR", scale);
+        environment.insert(testScreenVariable, screen);
         environment.insert(keptPlacements, kept);
         QProcess run;
         run.setProcessEnvironment(environment);
@@ -75,7 +136,7 @@ TEST(ScreenFitScalesTest, TheWindowsFitAtTwiceTheScaleAndAfterwardsAtTheOwnScale
         run.start(QCoreApplication::applicationFilePath(),
                   {"--gtest_filter=ScreenFitTest.TheFrameAndTheLargestDialogsOpenWithinTheScreen"});
         ASSERT_TRUE(run.waitForFinished(120'000));
-        const QString output = QString::fromUtf8(run.readAllStandardOutput());
+        output = QString::fromUtf8(run.readAllStandardOutput());
         EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
 
         kept.clear();
@@ -85,6 +146,14 @@ TEST(ScreenFitScalesTest, TheWindowsFitAtTwiceTheScaleAndAfterwardsAtTheOwnScale
         }
         EXPECT_TRUE(kept.contains("mainwidth=")) << output.toStdString();
     }
+    // The screen less 20 by 80 pixels, at most 1,440 by 900.
+    EXPECT_EQ(printed(output, frameMark), "1440x900");
+    const QStringList daily =
+        printed(output, dailyMark).split(QRegularExpression("[x ]|of"), Qt::SkipEmptyParts);
+    ASSERT_EQ(daily.size(), 4) << output.toStdString();
+    // Nearly: a placement without a size leaves 200 twips of the frame's width and 1,800 of its height.
+    EXPECT_GE(daily[0].toInt() * 10, daily[2].toInt() * 9) << output.toStdString();
+    EXPECT_GE(daily[1].toInt() * 10, daily[3].toInt() * 9) << output.toStdString();
 }
 
 } // namespace

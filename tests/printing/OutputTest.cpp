@@ -177,4 +177,18 @@ TEST_F(OutputTest, TheDailyPrintoutCarriesOnlyItsOwnTitle)
                             "Lee, Ann Cook Night 10:00pm 6:00am Grill Keys", "3/9/2026 Page 1"));
 }
 
+// Arabic letters join as the script writes them, so that a name is as wide as a word processor makes it: a
+// reader finds the first, middle and last forms of the letters of "منصور".
+TEST_F(OutputTest, ArabicLettersArePrintedJoined)
+{
+    PrintedList list{"Staff", {{"Name", "No."}}, {2000, 900}, {Align::Left, Align::Right}};
+    list.ga_PrintCells.push_back({"منصور، ليلى", "1001"});
+    printList(frame(), list, PrintTarget::pdf(pdf));
+
+    const QStringList lines = pdfLines(pdf);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const QString &line) {
+        return line.contains(QStringView(u"\ufee3\ufee8\ufebc\ufeee\u0631"));
+    })) << lines.join('\n').toStdString();
+}
+
 } // namespace ombrivel

@@ -6,7 +6,9 @@
 #include "support/WindowTest.h"
 #include "widgets/RowGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 namespace ombrivel {
 namespace {
@@ -93,6 +95,27 @@ TEST_F(EntryDialogTest, ShowsTheEntryAndSavesWhatWasPickedAndTyped)
     }));
     EXPECT_THAT(stored("lname, strttime, endtime, shift, position, comment"),
                 ElementsAre("Orr|2026-03-09 22:00:00|2026-03-10 06:30:00|Night|Cook|Locks up"));
+}
+
+// Each caption's access key reaches its box: Alt+T and Alt+E the hour of the start and of the end time, where
+// the digits typed next go.
+TEST_F(EntryDialogTest, TheAccessKeysReachTheirBoxesAndTheTimesTakeWhatIsTypedNext)
+{
+    const qint64 entry = addEntry(ann, march(9), "09:00", "17:00");
+    ASSERT_TRUE(start());
+
+    EXPECT_TRUE(edit(entry, [](QDialog *dialog) {
+        EXPECT_THAT(
+            expectAccessKeysReachTheirControls(dialog),
+            ElementsAre("Sho&w", "&Shift", "Start &Time", "&End Time", "&Position", "Se&ction", "&Note"));
+        press(dialog, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "10");
+        press(dialog, Qt::Key_E, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "6");
+        EXPECT_EQ(textOf(dialog, "note"), "");
+        press(dialog, Qt::Key_Return);
+    }));
+    EXPECT_THAT(stored("strttime, endtime"), ElementsAre("2026-03-09 10:00:00|2026-03-09 18:00:00"));
 }
 
 TEST_F(EntryDialogTest, OkKeepsAnEmployeeAndNamesThatTheListsNoLongerHold)

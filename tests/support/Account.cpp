@@ -38,8 +38,13 @@ QString Account::path(const QString &name) const
 
 void useOffscreenDesktop(const Account &account)
 {
+    // A test may give the processes that it starts a screen of another size, as "1024x600".
+    const QStringList size = qEnvironmentVariable(testScreenVariable, "1600x1000").split('x');
     const QString screens = account.path("screens.json");
-    writeFile(screens, R"({"screens": [{"name": "desk", "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    writeFile(screens,
+              QString(R"({"screens": [{"name": "desk", "width": %1, "height": %2, "logicalDpi": 96}]})")
+                  .arg(size.value(0), size.value(1))
+                  .toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
     qputenv("LC_ALL", "C.UTF-8");
     // The offscreen platform remarks on everything that it has no window manager for.

@@ -23,7 +23,11 @@ private:
     QHash<QByteArray, QByteArray> m_earlierEnvironment;
 };
 
-/// Makes the application that is created next draw on a screen of 1600 by 1000 pixels that nobody sees.
+/// Holds the size of the screen of `useOffscreenDesktop` for a process that a test starts, as "1024x600".
+inline constexpr const char *testScreenVariable = "OMBRIVEL_TEST_SCREEN";
+
+/// Makes the application that is created next draw on a screen of 1600 by 1000 pixels that nobody sees, or of
+/// the size in `testScreenVariable`.
 void useOffscreenDesktop(const Account &account);
 
 /// Root ignores file modes: while this lives, a test that runs as root is an ordinary user who owns the

@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,6 +76,43 @@ void pickDate(const QWidget *window, const QString &name, QDate day)
 void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(widget, key, modifiers);
+}
+
+QStringList expectAccessKeysReachTheirControls(QWidget *window)
+{
+    activate(window);
+    // A key that two captions or buttons share reaches only one of them at a time.
+    std::map<QKeySequence, QString> owners;
+    const auto own = [&](const QWidget *widget, const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty() || !widget->isVisible())
+            return;
+        const auto [owner, added] = owners.emplace(key, text);
+        EXPECT_TRUE(added) << text.toStdString() << " has the access key of " << owner->second.toStdString();
+    };
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        own(button, button->text());
+    for (const QLabel *caption : window->findChildren<QLabel *>()) {
+        if (caption->buddy())
+            own(caption, caption->text());
+    }
+    QStringList tried;
+    for (const QLabel *caption : window->findChildren<QLabel *>()) {
+        const QString text = caption->text();
+        const qsizetype mark = text.indexOf(QRegularExpression("&[^&]"));
+        QWidget *control = caption->buddy();
+        if (mark < 0 || !control || !caption->isVisible() || !control->isEnabled())
+            continue;
+        tried += text;
+        const QKeySequence key(QKeySequence::mnemonic(text));
+        QTest::keyClick(window, Qt::Key(key[0].key()), Qt::AltModifier);
+        const QWidget *focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && (focused == control || control->isAncestorOf(focused)))
+            << text.toStdString() << " gives the keyboard to "
+            << (focused ? focused->objectName().toStdString() : "nothing") << ", not to "
+            << control->objectName().toStdString();
+    }
+    return tried;
 }
 
 void clickRow(QAbstractItemView *view, int row, Qt::KeyboardModifiers modifiers, int column)

@@ -30,6 +30,10 @@ void choose(const QWidget *window, const QString &name, const QString &item);
 /// Sets a date box, as picking from its calendar does.
 void pickDate(const QWidget *window, const QString &name, QDate day);
 void press(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+/// Presses the access key of each visible caption of a window that has a control for it, and expects it to
+/// give that control the keyboard, and no two visible captions or buttons to share a key. Returns the
+/// captions that it tried.
+QStringList expectAccessKeysReachTheirControls(QWidget *window);
 void clickRow(QAbstractItemView *view, int row, Qt::KeyboardModifiers modifiers = {}, int column = 0);
 void doubleClickRow(QAbstractItemView *view, int row, int column = 0);
 /// Clicks the heading of a column, as the user does to sort by it.

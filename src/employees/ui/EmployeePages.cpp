@@ -56,6 +56,12 @@ void EmployeePages::showEmployee(const EmployeeRecord &record, const WeekAvailab
                                  const QStringList &positions)
 {
     m_personid = record.personid;
+    // A page that is chosen gives the keyboard to the control that had it there last: for another employee,
+    // that is the first one, as it was for the first employee.
+    for (int index = 0; index < count(); ++index) {
+        if (QWidget *last = widget(index)->focusWidget())
+            last->clearFocus();
+    }
     if (m_host == Host::Editor)
         m_lists = EmployeeLists::stored(context(), m_personid);
     m_general->showRecord(record);

@@ -31,7 +31,8 @@ bool NewEmployeeWizard::load()
 {
     if (!context().require(Right::Employee) || !ResetNewEmployee())
         return false;
-    m_pages->focusOn(CheckedField::LastName);
+    // Where Next >> puts it for each employee after the first.
+    m_pages->focusOn(CheckedField::FirstName);
     return true;
 }
 

@@ -31,6 +31,9 @@ ChildArea::ChildArea(Frame &frame)
     : m_frame(frame)
 {
     setBackground(palette().color(QPalette::Window).darker(115));
+    // A window that needs more room than a small frame has can be scrolled into view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Qt reports no active window while a dialog or another program has the focus. To us it stays the same.
     connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow *border) {
         if (ChildWindow *window = contentsOf(border); m_windows.contains(window) && !m_closingAll)
@@ -73,6 +76,7 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
         designedSize.isValid() ? designedSize.grownBy(border->contentsMargins()) : border->sizeHint();
     // Qt has chosen the spot before the window had this size.
     fitIntoView(*border, size);
+    chooseSize(*border, size);
 
     m_frame.attempt([&] {
         if (!RestoreFormPosition(m_frame, *border, Border::Sizable, window->objectName()))
@@ -81,6 +85,7 @@ void ChildArea::place(ChildWindow *window, QSize designedSize)
     // A place kept from a larger frame, or one with fewer bars, would hide the window's lower edge.
     if (!border->isMaximized())
         fitIntoView(*border, border->size());
+    sizeGiven(*border);
 }
 
 void ChildArea::fitIntoView(QMdiSubWindow &border, QSize size)
@@ -129,8 +134,10 @@ void ChildArea::tileInStrips()
 
 void ChildArea::resetActiveWindow()
 {
-    if (m_active)
+    if (m_active) {
         ResetFormSize(*borderOf(m_active), m_active->form());
+        sizeGiven(*borderOf(m_active));
+    }
 }
 
 bool ChildArea::eventFilter(QObject *watched, QEvent *event)

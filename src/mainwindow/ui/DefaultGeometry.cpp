@@ -59,12 +59,15 @@ void ResetFormSize(QMdiSubWindow &border, Form form)
     const QRect client = border.mdiArea()->viewport()->rect();
     if (form == Form::dailyflexgrid) {
         border.setGeometry(client);
+        chooseSize(border, std::nullopt);
     } else if (std::ranges::count(filledWithMargin, form) > 0) {
         border.setGeometry(client.adjusted(margin, margin, -margin, -margin));
+        chooseSize(border, std::nullopt);
     } else if (const auto *fixed = std::ranges::find(fixedSizes, form, &FixedSize::form);
                fixed != std::end(fixedSizes)) {
         border.resize(fixed->size.expandedTo(border.minimumSizeHint()));
         border.move(client.width() / 2 - border.width() / 2, 0);
+        chooseSize(border, border.size());
     }
 }
 
@@ -76,16 +79,24 @@ void ResetFormSize(QWidget &mainWindow)
     mainWindow.resize(nearlyWholeScreen(screen));
     centre(mainWindow, screen, 0);
     fitIntoScreen(mainWindow, *mainWindow.screen());
+    chooseSize(mainWindow, std::nullopt);
+    sizeGiven(mainWindow);
 }
 
 void showAsLastTime(QWidget &mainWindow, const Options &options)
 {
     const QRect screen = mainWindow.screen()->availableGeometry();
     QSize size = nearlyWholeScreen(screen).boundedTo({1440, 900});
-    if (options.gi_MainHeight > 0)
-        size.setHeight(options.gi_MainHeight / twipsPerPixel);
-    if (options.gi_MainWidth > 0)
-        size.setWidth(options.gi_MainWidth / twipsPerPixel);
+    // Only a size that the user gave the frame is stored. One from before the frame showed all it does now,
+    // or from a larger scale, is no longer theirs.
+    const QSize stored(options.gi_MainWidth > 0 ? options.gi_MainWidth / twipsPerPixel : size.width(),
+                       options.gi_MainHeight > 0 ? options.gi_MainHeight / twipsPerPixel : size.height());
+    std::optional<QSize> chosen;
+    if (isUsableSize(mainWindow, stored)) {
+        size = stored;
+        if (options.gi_MainWidth > 0 && options.gi_MainHeight > 0)
+            chosen = stored;
+    }
     if (size.height() > screen.height() - 300 / twipsPerPixel)
         size.setHeight(screen.height() - 1000 / twipsPerPixel);
     if (size.width() > screen.width())
@@ -95,6 +106,8 @@ void showAsLastTime(QWidget &mainWindow, const Options &options)
     centre(mainWindow, screen, 300 / twipsPerPixel);
     // The stored size may come from a screen with more room, or from a larger scale factor.
     fitIntoScreen(mainWindow, *mainWindow.screen());
+    chooseSize(mainWindow, chosen);
+    sizeGiven(mainWindow);
     if (options.gi_MainState == int(WindowState::Maximized))
         mainWindow.showMaximized();
     else

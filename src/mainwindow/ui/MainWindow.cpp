@@ -81,7 +81,7 @@ MainWindow::MainWindow(Context &context, Desktop &desktop)
     m_toolbar = addBar("Toolbar1");
     m_commands.BuildToolbar(m_toolbar);
     m_dateBarRow = addBar("DateBarRow");
-    m_dateBarRow->addWidget(m_dateBar);
+    m_dateBarRow->addWidget(new SlidingStrip(m_dateBar));
     m_dateBarRow->installEventFilter(this);
     m_toolbar->installEventFilter(this);
     addToolBarBreak();

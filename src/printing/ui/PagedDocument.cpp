@@ -1,5 +1,6 @@
 #include "printing/ui/PagedDocument.h"
 
+#include "printing/ui/Typesetter.h"
 #include "widgets/Look.h"
 
 #include <QPainter>
@@ -27,10 +28,10 @@ void PagedDocument::paint(QPainter &painter, int page, Twips penWidth) const
         painter.drawLine(rule);
 
     painter.setPen(Qt::black);
-    std::optional<int> font;
     for (const Page::Text &text : contents.texts) {
-        if (std::exchange(font, text.font) != text.font)
-            painter.setFont(fonts[text.font]);
+        const QFont font = fontFor(fonts[text.font], text.text);
+        if (font != painter.font())
+            painter.setFont(font);
         painter.drawText(text.baseline, text.text);
     }
 }

@@ -29,6 +29,17 @@ QFont fontInTwips(const ReportFont &description)
 
 } // namespace
 
+QFont fontFor(const QFont &font, QStringView text)
+{
+    // Qt leaves Arabic letters unjoined where shaping is only preferred away.
+    if (std::ranges::none_of(text,
+                             [](QChar character) { return character.script() == QChar::Script_Arabic; }))
+        return font;
+    QFont joining = font;
+    joining.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return joining;
+}
+
 QFont toFont(const ReportFont &font)
 {
     return {font.ls_ReportFont, printedSize(font), font.lb_ReportFontBold ? QFont::Bold : QFont::Normal,
@@ -66,8 +77,11 @@ Twips Typesetter::widthOfLine(int font, const QString &line)
     Face &face = m_faces[font];
     double width = 0;
     for (const QChar character : line) {
-        if (character.unicode() >= endOfLatin)
-            return qCeil(face.metrics.horizontalAdvance(line));
+        if (character.unicode() >= endOfLatin) {
+            const QFont shown = fontFor(face.font, line);
+            return qCeil(shown == face.font ? face.metrics.horizontalAdvance(line)
+                                            : QFontMetricsF(shown).horizontalAdvance(line));
+        }
         double &advance = face.advances[character.unicode()];
         if (advance < 0)
             advance = face.metrics.horizontalAdvance(QString(character));
@@ -131,7 +145,7 @@ void Typesetter::breakWord(int font, const QString &word, Twips width, QStringLi
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(word, m_faces[font].font);
+    QTextLayout layout(word, fontFor(m_faces[font].font, word));
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {

@@ -8,6 +8,10 @@
 
 namespace ombrivel {
 
+/// The font in which a text is measured and drawn: the typesetter's own, or one that joins the letters of a
+/// script that cannot do without it.
+QFont fontFor(const QFont &font, QStringView text);
+
 /// The face, weight and slant of a report font, at its size in points.
 QFont toFont(const ReportFont &font);
 /// A size between two points is rounded to the even one.
