@@ -52,6 +52,13 @@ std::optional<EmployeeRecord> readEmployeeRecord(Database &db, qint64 personid);
 void writeDetails(Database &db, const EmployeeRecord &record);
 void writeDates(Database &db, const EmployeeRecord &record);
 
+/// The fields that those two store.
+enum class FieldGroup { Details, Dates };
+/// Stores the fields of the group in which `edited` differs from `shown`, the record as a window showed it:
+/// the others keep what is stored now, which another computer may have changed since.
+void writeChangedFields(Database &db, FieldGroup group, const EmployeeRecord &shown,
+                        const EmployeeRecord &edited);
+
 /// Whether an employee other than the record's own, active or not, has its name.
 bool isNameTaken(Database &db, const EmployeeRecord &record);
 

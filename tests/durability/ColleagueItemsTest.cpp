@@ -190,6 +190,55 @@ TEST_F(ColleagueEmployeeTest, AnEntryGivenToAnotherEmployee)
               QStringList{"Nakamura|Night|Host|Patio|Edited"});
 }
 
+/// The employee editor, which shows Moreau, Dev while a colleague changes him, writes only what its user
+/// changed, and asks about a rename under the name that he has now.
+TEST_F(ColleagueItemsTest, TheEditorWritesOnlyWhatItsUserChanged)
+{
+    const struct
+    {
+        const char *edit;
+        const char *colleague;
+        bool atQuestion; ///< The colleague acts while the editor asks, else before its Save.
+        QStringList asked;
+        const char *stored; ///< Last and first name, city and phone.
+    } cases[] = {
+        {"fname=Devon",
+         "lname=Morel",
+         false,
+         {"You have changed the name from Dev Morel to Devon Morel is this what you want to do?"},
+         "Morel|Devon|Lille|555-0100"},
+        {"city=Lyon", "phone=555-0199", false, {}, "Moreau|Dev|Lyon|555-0199"},
+        {"fname=Devon",
+         "lname=Morel",
+         true,
+         {"You have changed the name from Dev Moreau to Devon Moreau is this what you want to do?",
+          "You have changed the name from Dev Morel to Devon Morel is this what you want to do?"},
+         "Morel|Devon|Lille|555-0100"},
+    };
+    for (const auto &[edit, colleagueEdit, atQuestion, asked, stored] : cases) {
+        SCOPED_TRACE(edit + QString(" while a colleague types ") + colleagueEdit);
+        const qint64 dev = context.db.readNumber(
+            "SELECT personid FROM person WHERE fname = 'Dev' OR fname = 'Devon' ORDER BY personid");
+        context.db.UdateRecs("UPDATE person SET lname = 'Moreau', fname = 'Dev', city = 'Lille', phone = "
+                             "'555-0100' WHERE personid = ?",
+                             {dev});
+        ComputerProcess computer(account.dataFolder());
+        ComputerProcess colleague(account.dataFolder());
+        const QString command = "edit-employee Moreau " + QString(edit);
+        const Reply held = atQuestion ? computer.holdAtQuestion(1, command) : computer.hold(command);
+        ASSERT_TRUE(held.held);
+        EXPECT_EQ(colleague.run("edit-employee Moreau " + QString(colleagueEdit)).outcome, "done");
+        const Reply reply = computer.go();
+        EXPECT_EQ(reply.outcome, "done");
+        EXPECT_EQ(held.linesOf("asked") + reply.linesOf("asked"), asked);
+        EXPECT_EQ(
+            context.db.readTexts("SELECT lname || '|' || fname || '|' || city || '|' || phone FROM person "
+                                 "WHERE personid = ?",
+                                 {dev}),
+            QStringList{stored});
+    }
+}
+
 /// The employee editor, held just before it saves a rename, while a colleague deletes the employee.
 TEST_F(ColleagueItemsTest, TheEditorSaysThatAColleagueHasDeletedTheEmployee)
 {

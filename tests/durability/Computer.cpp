@@ -31,15 +31,17 @@
 //   COUNT delete-day | bar SHIFT POSITION SECTION | use-bar-position copy-day FROM TO YYYY-MM-DD | copy-week
 //   FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD sales AMOUNT | save-default | get-default | fill |
 //   rebuild | staffing COUNT | gather | undo rename-position OLD NEW | rename-shift OLD NEW | rename-section
-//   OLD NEW | rename-employee LAST-NAME NEW delete-position NAME | delete-shift NAME | delete-section NAME |
-//   hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW | save-as NAME | drop NAME
+//   OLD NEW | rename-employee LAST-NAME NEW | edit-employee LAST-NAME FIELD=VALUE ... | delete-position NAME
+//   | delete-shift NAME | delete-section NAME | hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW
+//   | save-as NAME | drop NAME
 //
 // INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
 // FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
 // current one. The quick bar's shift, position and section are chosen from its lists by "bar", "-" for none;
 // it starts with none, "Cook" and "Kitchen", and is filled again after this computer's own change to a list,
 // as the program's is. An edit changes the note, and the shift, position, section or employee (by last name)
-// that its FIELD=NAME words pick from the dialog's lists.
+// that its FIELD=NAME words pick from the dialog's lists. An employee's edit types its values into his last
+// or first name, city or phone.
 
 #include "core/Entry.h"
 #include "core/KnownItem.h"
@@ -415,18 +417,29 @@ private:
         return outcome(deleted);
     }
 
-    Outcome renameEmployee(const QString &lastName, const QString &newLastName)
+    /// As the employee editor saves what its FIELD=VALUE words typed into the fields of its first general
+    /// page: lname, fname, city or phone.
+    Outcome editEmployee(const QString &lastName, const QStringList &typed)
     {
         const qint64 personid = m_context.db.readNumber(
             "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {lastName});
         const std::optional<EmployeeRecord> record = readEmployeeRecord(m_context.db, personid);
         if (!record)
             return Outcome::Idle;
-        EmployeeEdit edit{.record = *record,
-                          .changes = {.lb_NameChanged = true},
-                          .ls_LoadedLName = record->lname,
-                          .ls_LoadedFName = record->fname};
-        edit.record.lname = newLastName;
+        EmployeeEdit edit{
+            .record = *record, .availability = loadavailability(m_context.db, personid), .shown = *record};
+        edit.shownAvailability = edit.availability;
+        for (const QString &word : typed) {
+            const QString field = word.section('=', 0, 0);
+            const QString value = word.section('=', 1);
+            const bool named = field == "lname" || field == "fname";
+            (field == "lname"   ? edit.record.lname
+             : field == "fname" ? edit.record.fname
+             : field == "city"  ? edit.record.city
+                                : edit.record.phone) = value;
+            (named ? edit.changes.lb_NameChanged : edit.changes.lb_OtherChanged) = true;
+        }
+        m_hold.reach(); // The editor shows him while the user types.
         return outcome(saveEmployee(m_context, edit).saved);
     }
 
@@ -548,7 +561,9 @@ Outcome Computer::run(const QStringList &words)
     if (command == "rename-section")
         return renameItem(ItemKind::Section, first, words.value(2));
     if (command == "rename-employee")
-        return renameEmployee(first, words.value(2));
+        return editEmployee(first, {"lname=" + words.value(2)});
+    if (command == "edit-employee")
+        return editEmployee(first, words.mid(2));
     if (command == "delete-position")
         return deleteItem(ItemKind::Position, first);
     if (command == "delete-shift")
