@@ -13,6 +13,8 @@
 //   told TEXT      a message
 //   held           see "hold" below; the command goes on after a line of input
 //   stored KEY     an entry that the command reported stored
+//   holds KEY FIELD ITEM   after it, the key of the shift, position or section (FIELD) that this computer
+//                  held and gave the entry
 //   typed NAME     a name that an edit gives an entry although no list holds it, as if typed
 //   removed KEY    an entry that it reported removed
 //   open NAME      the schedule that is open afterwards; "open" alone for none
@@ -31,9 +33,10 @@
 //   COUNT delete-day | bar SHIFT POSITION SECTION | use-bar-position copy-day FROM TO YYYY-MM-DD | copy-week
 //   FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD sales AMOUNT | save-default | get-default | fill |
 //   rebuild | staffing COUNT | gather | undo rename-position OLD NEW | rename-shift OLD NEW | rename-section
-//   OLD NEW | rename-employee LAST-NAME NEW | edit-employee LAST-NAME FIELD=VALUE ... | delete-position NAME
-//   | delete-shift NAME | delete-section NAME | hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW
-//   | save-as NAME | drop NAME
+//   OLD NEW | new-position NAME | new-shift NAME | new-section NAME | swap-position A B | swap-shift A B |
+//   swap-section A B | rename-employee LAST-NAME NEW | edit-employee LAST-NAME FIELD=VALUE ... |
+//   delete-position NAME | delete-shift NAME | delete-section NAME | hire LAST-NAME | fire LAST-NAME create
+//   NAME | rename OLD NEW | save-as NAME | drop NAME
 //
 // INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
 // FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
@@ -242,8 +245,10 @@ private:
         edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, {unassignedId, gs_Unassigned}, barWith(start, start.addSecs(30 * 60)));
-        if (entry)
+        if (entry) {
             print("stored", QString::number(entry->schedid));
+            printHeldFromBar(entry->schedid);
+        }
         return outcome(entry.has_value());
     }
 
@@ -257,8 +262,10 @@ private:
         edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, employee, barWith(start, start.addSecs(60 * 60)));
-        if (entry)
+        if (entry) {
             print("stored", QString::number(entry->schedid));
+            printHeldFromBar(entry->schedid);
+        }
         return outcome(entry.has_value());
     }
 
@@ -270,23 +277,50 @@ private:
         return values;
     }
 
-    /// What the bar shows once its lists have been read again: the same names, or the first of a list whose
-    /// name has gone.
-    void fillBar(const QString &shift, const QString &position, const QString &section)
+    /// The item of the list that has that name, or the list's first when none has; none for no name.
+    KnownItem itemNamed(ItemKind kind, const QString &name) const
     {
-        const auto chosen = [&](ItemKind kind, const QString &name) {
-            const ItemChoices choices(m_context.db, kind);
-            const KnownItem item = choices.named(name);
-            if (item.isListed() || name.isEmpty() || choices.names().isEmpty())
-                return item.isListed() ? item : KnownItem{kind, 0, {}};
-            return choices.named(choices.names().front());
-        };
-        m_bar.shift = chosen(ItemKind::Shift, shift);
-        m_bar.position = chosen(ItemKind::Position, position);
-        m_bar.section = chosen(ItemKind::Section, section);
+        const ItemChoices choices(m_context.db, kind);
+        const KnownItem item = choices.named(name);
+        if (item.isListed() || name.isEmpty() || choices.names().isEmpty())
+            return item.isListed() ? item : KnownItem{kind, 0, {}};
+        return choices.named(choices.names().front());
     }
 
-    void refillBar() { fillBar(m_bar.shift.name, m_bar.position.name, m_bar.section.name); }
+    void fillBar(const QString &shift, const QString &position, const QString &section)
+    {
+        m_bar.shift = itemNamed(ItemKind::Shift, shift);
+        m_bar.position = itemNamed(ItemKind::Position, position);
+        m_bar.section = itemNamed(ItemKind::Section, section);
+    }
+
+    /// What the bar shows once its lists have been read again: the items that it held, under their names of
+    /// now; for one that has gone, the same name, or the first of its list.
+    void refillBar()
+    {
+        for (KnownItem *held : {&m_bar.shift, &m_bar.position, &m_bar.section}) {
+            const ItemChoices choices(m_context.db, held->kind);
+            const auto same = std::ranges::find(choices.items(), held->key, &KnownItem::key);
+            *held =
+                held->isListed() && same != choices.items().end() ? *same : itemNamed(held->kind, held->name);
+        }
+    }
+
+    /// Names an item that a stored entry took from what this computer held, for the test to compare.
+    static void printHeld(qint64 entry, const std::optional<KnownItem> &item)
+    {
+        static const char *const columns[] = {"position", "shift", "section"};
+        if (item && item->isListed())
+            print("holds", QString("%1 %2 %3").arg(entry).arg(columns[int(item->kind)]).arg(item->key));
+    }
+
+    void printHeldFromBar(qint64 entry) const
+    {
+        printHeld(entry, m_bar.shift);
+        printHeld(entry, m_bar.section);
+        if (m_context.options.gb_DailyUseQuickBarPosition)
+            printHeld(entry, m_bar.position);
+    }
 
     Outcome edit(int index, const QStringList &picks)
     {
@@ -321,8 +355,11 @@ private:
         m_hold.reach();
         edge(); // The dialog's OK.
         const bool saved = saveEditedEntry(m_context, *loaded, change) == EditOutcome::Saved;
-        if (saved)
+        if (saved) {
             print("stored", QString::number(loaded->schedid));
+            for (const std::optional<KnownItem> &item : {change.shift, change.position, change.section})
+                printHeld(loaded->schedid, item);
+        }
         return outcome(saved);
     }
 
@@ -408,6 +445,27 @@ private:
         }
         refillBar();
         return outcome(saved == SaveOutcome::Saved);
+    }
+
+    Outcome newItem(ItemKind kind, const QString &name)
+    {
+        const SaveOutcome saved = kind == ItemKind::Position ? savePosition(m_context, {.title = name})
+                                  : kind == ItemKind::Shift
+                                      ? saveShift(m_context, {name, QTime(9, 0), QTime(17, 0), {}})
+                                      : saveSection(m_context, {name, {}});
+        refillBar();
+        return outcome(saved == SaveOutcome::Saved);
+    }
+
+    /// As a user swaps two names in the settings window, by way of a third.
+    Outcome swapItems(ItemKind kind, const QString &first, const QString &second)
+    {
+        const QString aside = first + " (swapped)";
+        for (const auto &[from, to] : {std::pair{first, aside}, {second, first}, {aside, second}}) {
+            if (const Outcome renamed = renameItem(kind, from, to); renamed != Outcome::Done)
+                return renamed;
+        }
+        return Outcome::Done;
     }
 
     Outcome deleteItem(ItemKind kind, const QString &name)
@@ -564,6 +622,13 @@ Outcome Computer::run(const QStringList &words)
         return editEmployee(first, {"lname=" + words.value(2)});
     if (command == "edit-employee")
         return editEmployee(first, words.mid(2));
+    if (command.startsWith("new-") || command.startsWith("swap-")) {
+        const QString kindWord = command.section('-', 1);
+        const ItemKind kind = kindWord == "position" ? ItemKind::Position
+                              : kindWord == "shift"  ? ItemKind::Shift
+                                                     : ItemKind::Section;
+        return command.startsWith("new-") ? newItem(kind, first) : swapItems(kind, first, words.value(2));
+    }
     if (command == "delete-position")
         return deleteItem(ItemKind::Position, first);
     if (command == "delete-shift")
