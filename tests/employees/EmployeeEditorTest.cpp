@@ -127,6 +127,8 @@ TEST_F(EmployeeEditorTest, ASaveLeavesAColleaguesChangesToWhatTheUserLeftAndName
                         Answer::Yes);
         click(editor, "Command1");
         EXPECT_EQ(editor->windowTitle(), "Edit Employee - Leeds, Anna");
+        EXPECT_EQ(textOf(editor, "LName"), "Leeds");
+        EXPECT_EQ(textOf(editor, "city"), "Lille");
     });
     EXPECT_THAT(rows("SELECT lname, fname, city, phone FROM person WHERE personid = ?", {ann}),
                 ElementsAre("Leeds|Anna|Lille|555-0100"));

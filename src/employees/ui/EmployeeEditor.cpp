@@ -162,15 +162,8 @@ bool EmployeeEditor::save()
                             m_shownAvailability};
     const SaveResult result = saveEmployee(context(), edit);
     if (result.saved) {
-        m_pages->clearChanges();
-        takeShown();
-        // The name as stored, which takes a colleague's change of the part that the user left.
-        try {
-            if (const std::optional<Person> stored = readPerson(db(), edit.record.personid))
-                showName(stored->lname, stored->fname);
-        } catch (const ReportedFailure &) {
-            // The read has told the user; the caption keeps the name of the last load.
-        }
+        // As stored now, with a colleague's changes to what the user left.
+        loademployee();
     } else if (result.toCorrect) {
         m_pages->focusOn(*result.toCorrect);
     }
