@@ -1,6 +1,7 @@
 // One computer adds, pastes or edits an entry of the shift "Night", the position "Host", the section "Patio"
 // and the employee Moreau, and is held just before its write while a colleague renames or deletes one of
-// them. A write takes the names that the items have now; when one has gone it writes nothing and says which.
+// them, or swaps its name with another's. A write takes the names that the items have now; when one has gone
+// it writes nothing and says which.
 // An edit that left an item as it was loaded does not write it back, so that the colleague's change stands.
 
 #include "durability/ComputerProcess.h"
@@ -56,6 +57,10 @@ const ItemCase itemCases[] = {
     {"Add", "delete-section Patio", {gone("section", "Patio")}, {}},
     {"Add", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Add", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
+    // The key decides, whatever another item is called now.
+    {"Add", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|"}},
+    {"Add", "swap-position Host Cook", {}, {"Moreau|Night|Cook|Patio|"}},
+    {"Add", "swap-section Patio Kitchen", {}, {"Moreau|Night|Host|Kitchen|"}},
 
     {"Paste", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|"}},
     {"Paste", "delete-shift Night", {gone("shift", "Night")}, {}},
@@ -65,6 +70,7 @@ const ItemCase itemCases[] = {
     {"Paste", "delete-section Patio", {gone("section", "Patio")}, {}},
     {"Paste", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Paste", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
+    {"Paste", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|"}},
 
     // What the edit left as it was loaded is the colleague's to change: a deleted item's name stays, as in
     // every other entry, and so does a deleted employee.
@@ -76,6 +82,7 @@ const ItemCase itemCases[] = {
     {"EditTheNote", "delete-section Patio", {}, {"Moreau|Night|Host|Patio|Edited"}},
     {"EditTheNote", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
     {"EditTheNote", "fire Moreau", {}, {"Moreau|Night|Host|Patio|Edited"}},
+    {"EditTheNote", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|Edited"}},
 
     // What it picked from the dialog's lists follows its item.
     {"EditPickingAll", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|Edited"}},
@@ -86,6 +93,8 @@ const ItemCase itemCases[] = {
     {"EditPickingAll", "delete-section Patio", {gone("section", "Patio")}, nakamurasAsItWas},
     {"EditPickingAll", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
     {"EditPickingAll", "fire Moreau", {gone("employee", "Moreau, Dev")}, nakamurasAsItWas},
+    {"EditPickingAll", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|Edited"}},
+    {"EditPickingAll", "swap-position Host Cook", {}, {"Moreau|Night|Cook|Patio|Edited"}},
 };
 
 void PrintTo(const ItemCase &itemCase, std::ostream *out)
