@@ -40,8 +40,8 @@ QString gone(const char *kind, const char *name)
 
 struct ItemCase
 {
-    const char *command; ///< Of `itemCommands`.
-    const char *colleague;
+    const char *command;   ///< Of `itemCommands`.
+    const char *colleague; ///< Its steps apart by "; ".
     QStringList told;
     QStringList rows; ///< The day's entries: employee, shift, position, section and note.
 };
@@ -59,6 +59,7 @@ const ItemCase itemCases[] = {
     {"Add", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
     // The key decides, whatever another item is called now.
     {"Add", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|"}},
+    {"Add", "rename-shift Night Late; new-shift Night", {}, {"Moreau|Late|Host|Patio|"}},
     {"Add", "swap-position Host Cook", {}, {"Moreau|Night|Cook|Patio|"}},
     {"Add", "swap-section Patio Kitchen", {}, {"Moreau|Night|Host|Kitchen|"}},
 
@@ -71,6 +72,7 @@ const ItemCase itemCases[] = {
     {"Paste", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Paste", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
     {"Paste", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|"}},
+    {"Paste", "rename-position Host Greeter; new-position Host", {}, {"Moreau|Night|Greeter|Patio|"}},
 
     // What the edit left as it was loaded is the colleague's to change: a deleted item's name stays, as in
     // every other entry, and so does a deleted employee.
@@ -95,6 +97,12 @@ const ItemCase itemCases[] = {
     {"EditPickingAll", "fire Moreau", {gone("employee", "Moreau, Dev")}, nakamurasAsItWas},
     {"EditPickingAll", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|Edited"}},
     {"EditPickingAll", "swap-position Host Cook", {}, {"Moreau|Night|Cook|Patio|Edited"}},
+    {"EditPickingAll",
+     "rename-section Patio Terrace; new-section Patio",
+     {},
+     {"Moreau|Night|Host|Terrace|Edited"}},
+    // A shift deleted and made again under its name is a new one.
+    {"EditPickingAll", "delete-shift Night; new-shift Night", {gone("shift", "Night")}, nakamurasAsItWas},
 };
 
 void PrintTo(const ItemCase &itemCase, std::ostream *out)
@@ -145,7 +153,8 @@ TEST_P(ColleagueItemsTest, TheWriteTakesTheNamesOfNowAndWritesNothingForAnItemTh
         ASSERT_EQ(computer.run(withKeys(step)).outcome, "done") << step.toStdString();
 
     ASSERT_TRUE(computer.holdAtWrite(withKeys(command.command)).held) << "the command wrote nothing";
-    EXPECT_EQ(colleague.run(itemCase.colleague).outcome, "done");
+    for (const QString &step : QString(itemCase.colleague).split("; "))
+        EXPECT_EQ(colleague.run(step).outcome, "done") << step.toStdString();
     const Reply reply = computer.go();
 
     EXPECT_EQ(reply.told(), itemCase.told);
@@ -156,12 +165,10 @@ TEST_P(ColleagueItemsTest, TheWriteTakesTheNamesOfNowAndWritesNothingForAnItemTh
 
 std::string itemCaseName(const testing::TestParamInfo<ItemCase> &info)
 {
-    return QString(info.param.command + QString(' ') + info.param.colleague)
-        .split(' ')
-        .mid(0, 3)
-        .join('_')
-        .remove('-')
-        .toStdString();
+    QStringList words = {info.param.command};
+    for (const QString &step : QString(info.param.colleague).split("; "))
+        words += step.split(' ').mid(0, 2);
+    return words.join('_').remove('-').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AddPasteEdit, ColleagueItemsTest, testing::ValuesIn(itemCases), itemCaseName);
