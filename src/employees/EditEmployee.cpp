@@ -9,40 +9,66 @@ namespace ombrivel {
 
 namespace {
 
-bool renames(const EmployeeEdit &edit)
+struct FullName
 {
-    return edit.changes.lb_NameChanged
-           && (edit.record.lname != edit.ls_LoadedLName || edit.record.fname != edit.ls_LoadedFName);
-}
+    QString lname;
+    QString fname;
+};
 
-bool acceptsName(Context &context, const EmployeeEdit &edit)
+/// The name that the edit gives the employee stored so: a part that the user left as it was shown keeps
+/// what it has now, which another computer may have changed.
+FullName nameAfter(const EmployeeEdit &edit, const Person &stored)
 {
     const EmployeeRecord &record = edit.record;
-    if (edit.changes.lb_NameChanged && record.lname.isEmpty() && record.fname.isEmpty()) {
-        context.prompter.inform("You need to enter a first name or a last name.");
-        return false;
-    }
-    if (!renames(edit))
-        return true;
-
-    const QString name = record.fname + ' ' + record.lname;
-    if (isNameTaken(context.db, record)) {
-        context.prompter.inform("A person with the name '" + name + "' already exists.");
-        return false;
-    }
-    return context.prompter.confirm("You have changed the name from " + edit.ls_LoadedFName + ' '
-                                        + edit.ls_LoadedLName + " to " + name
-                                        + " is this what you want to do?",
-                                    Icon::None);
+    const bool touched = edit.changes.lb_NameChanged;
+    return {.lname = touched && record.lname != edit.shown.lname ? record.lname : stored.lname,
+            .fname = touched && record.fname != edit.shown.fname ? record.fname : stored.fname};
 }
 
-void writeName(Context &context, const EmployeeRecord &record)
+bool renames(const FullName &name, const Person &stored)
 {
-    const QString lname = SqlQuote(record.lname);
-    const QString fname = SqlQuote(record.fname);
+    return name.lname != stored.lname || name.fname != stored.fname;
+}
+
+/// The employee as stored now, once a rename has been agreed to; nothing when the save goes no further.
+std::optional<Person> acceptsName(Context &context, const EmployeeEdit &edit)
+{
+    std::optional<Person> stored = readPerson(context.db, edit.record.personid);
+    if (!stored) {
+        reportMissingEmployee(context,
+                              {edit.record.personid, listedEmployeeName(edit.shown.lname, edit.shown.fname)});
+        return std::nullopt;
+    }
+    const FullName name = nameAfter(edit, *stored);
+    if (edit.changes.lb_NameChanged && name.lname.isEmpty() && name.fname.isEmpty()) {
+        context.prompter.inform("You need to enter a first name or a last name.");
+        return std::nullopt;
+    }
+    if (!renames(name, *stored))
+        return stored;
+
+    EmployeeRecord renamed = edit.record;
+    renamed.lname = name.lname;
+    renamed.fname = name.fname;
+    const QString newName = name.fname + ' ' + name.lname;
+    if (isNameTaken(context.db, renamed)) {
+        context.prompter.inform("A person with the name '" + newName + "' already exists.");
+        return std::nullopt;
+    }
+    if (!context.prompter.confirm("You have changed the name from " + stored->fname + ' ' + stored->lname
+                                      + " to " + newName + " is this what you want to do?",
+                                  Icon::None))
+        return std::nullopt;
+    return stored;
+}
+
+void writeName(Context &context, qint64 personid, const FullName &name)
+{
+    const QString lname = SqlQuote(name.lname);
+    const QString fname = SqlQuote(name.fname);
     for (const QString table : {"person", "availability", "qualifications"}) {
         context.db.UdateRecs("UPDATE " + table + " SET lname = ?, fname = ? WHERE personid = ?",
-                             {lname, fname, record.personid});
+                             {lname, fname, personid});
     }
     // Under the name that the open schedule has now; none, when another computer has deleted it, which is no
     // reason to keep the employee's new name.
@@ -50,48 +76,69 @@ void writeName(Context &context, const EmployeeRecord &record)
     if (open && findSchedule(context.db, open->id)) {
         ScheduleWrite write(context);
         write.update("UPDATE sched SET lname = ?, fname = ? WHERE personid = ? AND sname = :sname",
-                     {lname, fname, record.personid});
+                     {lname, fname, personid});
         write.commit();
     }
     context.db.UdateRecs("UPDATE employeeleave SET fullname = ? WHERE personid = ?",
-                         {lname + ", " + fname, record.personid});
+                         {lname + ", " + fname, personid});
 }
 
-/// False when a colleague has deleted the employee meanwhile.
-bool write(Context &context, const EmployeeEdit &edit)
+enum class Written {
+    Done,
+    Gone,    ///< A colleague has deleted the employee meanwhile.
+    Renamed, ///< A colleague has renamed him since the question, which has to be asked again.
+};
+
+Written write(Context &context, const EmployeeEdit &edit, const Person &asked)
 {
     Transaction transaction(context.db);
-    if (!readPerson(context.db, edit.record.personid))
-        return false;
-    if (renames(edit))
-        writeName(context, edit.record);
+    const std::optional<Person> stored = readPerson(context.db, edit.record.personid);
+    if (!stored)
+        return Written::Gone;
+    if (stored->lname != asked.lname || stored->fname != asked.fname)
+        return Written::Renamed;
+    const FullName name = nameAfter(edit, *stored);
+    if (renames(name, *stored))
+        writeName(context, stored->personid, name);
     if (edit.changes.lb_DatesChanged)
-        writeDates(context.db, edit.record, context.today());
+        writeChangedFields(context.db, FieldGroup::Dates, edit.shown, edit.record, context.today());
     if (edit.changes.lb_OtherChanged)
-        writeDetails(context.db, edit.record);
-    if (edit.changes.lb_AvailChanged)
-        SaveAvailability(context.db, edit.record, edit.availability);
+        writeChangedFields(context.db, FieldGroup::Details, edit.shown, edit.record, context.today());
+    if (edit.changes.lb_AvailChanged) {
+        EmployeeRecord named = edit.record;
+        named.lname = name.lname;
+        named.fname = name.fname;
+        SaveAvailability(context.db, named, edit.availability, &edit.shownAvailability);
+    }
     transaction.commit();
-    return true;
+    return Written::Done;
 }
 
 SaveResult checkAndWrite(Context &context, const EmployeeEdit &edit)
 {
-    if (!acceptsName(context, edit))
-        return {};
-    if (const auto fault = findDateFault(edit.record); fault && edit.changes.lb_DatesChanged) {
-        if (fault->field == CheckedField::EndDate)
-            context.prompter.warn(fault->message);
-        else
-            context.prompter.inform(fault->message);
-        return {.toCorrect = fault->field};
+    for (;;) {
+        const std::optional<Person> stored = acceptsName(context, edit);
+        if (!stored)
+            return {};
+        if (const auto fault = findDateFault(edit.record); fault && edit.changes.lb_DatesChanged) {
+            if (fault->field == CheckedField::EndDate)
+                context.prompter.warn(fault->message);
+            else
+                context.prompter.inform(fault->message);
+            return {.toCorrect = fault->field};
+        }
+        if (!edit.changes.any())
+            return {.saved = true};
+        switch (write(context, edit, *stored)) {
+        case Written::Done:
+            return {.saved = true};
+        case Written::Gone:
+            reportMissingEmployee(context, knownEmployee(*stored));
+            return {};
+        case Written::Renamed:
+            break;
+        }
     }
-    if (edit.changes.any() && !write(context, edit)) {
-        reportMissingEmployee(
-            context, {edit.record.personid, listedEmployeeName(edit.ls_LoadedLName, edit.ls_LoadedFName)});
-        return {};
-    }
-    return {.saved = true};
 }
 
 } // namespace

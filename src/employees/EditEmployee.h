@@ -26,11 +26,14 @@ struct EmployeeEdit
     EmployeeRecord record;
     WeekAvailability availability;
     EmployeeChanges changes;
-    QString ls_LoadedLName;
-    QString ls_LoadedFName;
+    /// The employee as the editor showed him when it loaded or last saved him. Only what differs from it is
+    /// written.
+    EmployeeRecord shown;
+    WeekAvailability shownAvailability;
 };
 
-/// Checks the edit, asks before a rename, and then stores all of it or nothing. A new name is carried into
+/// Checks the edit, asks before a rename, and then stores all of it or nothing: the fields that the user
+/// changed, over the employee as he is stored now. The question names him so. A new name is carried into
 /// the open schedule, but into no other.
 SaveResult saveEmployee(Context &context, const EmployeeEdit &edit);
 

@@ -53,40 +53,112 @@ std::optional<EmployeeRecord> readEmployeeRecord(Database &db, qint64 personid)
         {personid}, recordFrom);
 }
 
+namespace {
+
+/// A field of `person` that the editor and the wizard write, as it is stored.
+struct Column
+{
+    FieldGroup group;
+    const char *name;
+    /// Nothing where the field is to keep what it holds. A two-digit year of a birth date lies in the hundred
+    /// years up to `today`.
+    std::optional<SqlValue> (*value)(const EmployeeRecord &, QDate today);
+};
+
+template <QString EmployeeRecord::*text>
+std::optional<SqlValue> quoted(const EmployeeRecord &record, QDate)
+{
+    return SqlQuote(record.*text);
+}
+
+template <QString EmployeeRecord::*text>
+std::optional<SqlValue> day(const EmployeeRecord &record, QDate)
+{
+    return parseDate(record.*text);
+}
+
+std::optional<SqlValue> birthDate(const EmployeeRecord &record, QDate today)
+{
+    return parseBirthDate(record.dob, today);
+}
+
+template <auto field>
+std::optional<SqlValue> number(const EmployeeRecord &record, QDate)
+{
+    return SqlValue(record.*field);
+}
+
+constexpr Column columns[] = {
+    {FieldGroup::Details, "addr", quoted<&EmployeeRecord::addr>},
+    {FieldGroup::Details, "addr2", quoted<&EmployeeRecord::addr2>},
+    {FieldGroup::Details, "city", quoted<&EmployeeRecord::city>},
+    {FieldGroup::Details, "state", quoted<&EmployeeRecord::state>},
+    {FieldGroup::Details, "zip", quoted<&EmployeeRecord::zip>},
+    {FieldGroup::Details, "phone", quoted<&EmployeeRecord::phone>},
+    {FieldGroup::Details, "pager", quoted<&EmployeeRecord::pager>},
+    {FieldGroup::Details, "cellphone", quoted<&EmployeeRecord::cellphone>},
+    {FieldGroup::Details, "email", quoted<&EmployeeRecord::email>},
+    {FieldGroup::Details, "lnote", quoted<&EmployeeRecord::lnote>},
+    {FieldGroup::Details, "empid", quoted<&EmployeeRecord::empid>},
+    {FieldGroup::Details, "license", quoted<&EmployeeRecord::license>},
+    {FieldGroup::Details, "ssn", quoted<&EmployeeRecord::ssn>},
+    {FieldGroup::Details, "active", number<&EmployeeRecord::active>},
+    {FieldGroup::Details, "primpos",
+     [](const EmployeeRecord &record, QDate) -> std::optional<SqlValue> {
+         if (!record.primpos)
+             return std::nullopt;
+         return SqlQuote(*record.primpos);
+     }},
+    {FieldGroup::Details, "hourlyrate", number<&EmployeeRecord::hourlyrate>},
+    {FieldGroup::Details, "hoursperweek", number<&EmployeeRecord::hoursperweek>},
+    {FieldGroup::Details, "shiftsperweek", number<&EmployeeRecord::shiftsperweek>},
+    {FieldGroup::Details, "skilllevel", number<&EmployeeRecord::skilllevel>},
+    {FieldGroup::Dates, "doh", day<&EmployeeRecord::doh>},
+    {FieldGroup::Dates, "dob", birthDate},
+    {FieldGroup::Dates, "enddate", day<&EmployeeRecord::enddate>},
+};
+
+/// Writes the group's fields of `record`, those only that differ from `shown` when it is given.
+void writeGroup(Database &db, FieldGroup group, const EmployeeRecord &record, const EmployeeRecord *shown,
+                QDate today = {})
+{
+    QStringList assigned;
+    SqlValues values;
+    for (const Column &column : columns) {
+        const std::optional<SqlValue> value =
+            column.group == group ? column.value(record, today) : std::nullopt;
+        if (!value)
+            continue;
+        if (shown) {
+            const std::optional<SqlValue> before = column.value(*shown, today);
+            if (before && before->stored() == value->stored())
+                continue;
+        }
+        assigned += QString(column.name) + " = ?";
+        values.push_back(*value);
+    }
+    if (assigned.isEmpty())
+        return;
+    values.push_back(record.personid);
+    db.UdateRecs("UPDATE person SET " + assigned.join(", ") + " WHERE personid = ?", values);
+}
+
+} // namespace
+
 void writeDetails(Database &db, const EmployeeRecord &record)
 {
-    db.UdateRecs("UPDATE person SET addr = ?, addr2 = ?, city = ?, state = ?, zip = ?, phone = ?, pager = ?, "
-                 "cellphone = ?, email = ?, lnote = ?, empid = ?, license = ?, ssn = ?, active = ?, "
-                 "primpos = coalesce(?, primpos), hourlyrate = ?, hoursperweek = ?, shiftsperweek = ?, "
-                 "skilllevel = ? "
-                 "WHERE personid = ?",
-                 {SqlQuote(record.addr),
-                  SqlQuote(record.addr2),
-                  SqlQuote(record.city),
-                  SqlQuote(record.state),
-                  SqlQuote(record.zip),
-                  SqlQuote(record.phone),
-                  SqlQuote(record.pager),
-                  SqlQuote(record.cellphone),
-                  SqlQuote(record.email),
-                  SqlQuote(record.lnote),
-                  SqlQuote(record.empid),
-                  SqlQuote(record.license),
-                  SqlQuote(record.ssn),
-                  record.active,
-                  record.primpos ? SqlValue(SqlQuote(*record.primpos)) : SqlValue(),
-                  record.hourlyrate,
-                  record.hoursperweek,
-                  record.shiftsperweek,
-                  record.skilllevel,
-                  record.personid});
+    writeGroup(db, FieldGroup::Details, record, nullptr);
 }
 
 void writeDates(Database &db, const EmployeeRecord &record, QDate today)
 {
-    db.UdateRecs("UPDATE person SET doh = ?, dob = ?, enddate = ? WHERE personid = ?",
-                 {parseDate(record.doh), parseBirthDate(record.dob, today), parseDate(record.enddate),
-                  record.personid});
+    writeGroup(db, FieldGroup::Dates, record, nullptr, today);
+}
+
+void writeChangedFields(Database &db, FieldGroup group, const EmployeeRecord &shown,
+                        const EmployeeRecord &edited, QDate today)
+{
+    writeGroup(db, group, edited, &shown, today);
 }
 
 bool isNameTaken(Database &db, const EmployeeRecord &record)

@@ -53,6 +53,14 @@ void writeDetails(Database &db, const EmployeeRecord &record);
 /// Stores the dates; a date of birth typed with two digits of the year lies in the hundred years to `today`.
 void writeDates(Database &db, const EmployeeRecord &record, QDate today);
 
+/// The fields that those two store.
+enum class FieldGroup { Details, Dates };
+/// Stores the fields of the group in which `edited` differs from `shown`, the record as a window showed it:
+/// the others keep what is stored now, which another computer may have changed since. Dates are read as
+/// `writeDates` reads them.
+void writeChangedFields(Database &db, FieldGroup group, const EmployeeRecord &shown,
+                        const EmployeeRecord &edited, QDate today);
+
 /// Whether an employee other than the record's own, active or not, has its name.
 bool isNameTaken(Database &db, const EmployeeRecord &record);
 

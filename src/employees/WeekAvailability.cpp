@@ -32,9 +32,12 @@ WeekAvailability loadavailability(Database &db, qint64 personid)
     return week;
 }
 
-void SaveAvailability(Database &db, const EmployeeRecord &employee, const WeekAvailability &week)
+void SaveAvailability(Database &db, const EmployeeRecord &employee, const WeekAvailability &week,
+                      const WeekAvailability *shown)
 {
     for (int day = 0; day < daysPerWeek; ++day) {
+        if (shown && shown->at(day) == week.at(day))
+            continue;
         const QString houravail = houravailOf(week.at(day));
         const QString sday = weekdayName(day + 1);
         if (db.UdateRecs("UPDATE availability SET houravail = ? WHERE personid = ? AND sday = ?",

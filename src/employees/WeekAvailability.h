@@ -19,7 +19,9 @@ using WeekAvailability = std::array<UnavailableHours, daysPerWeek>;
 /// A weekday without a row is available all day.
 WeekAvailability loadavailability(Database &db, qint64 personid);
 
-/// Stores all seven weekdays, within the caller's transaction.
-void SaveAvailability(Database &db, const EmployeeRecord &employee, const WeekAvailability &week);
+/// Stores all seven weekdays, within the caller's transaction; only those that differ from `shown`, the week
+/// as a window showed it, when it is given.
+void SaveAvailability(Database &db, const EmployeeRecord &employee, const WeekAvailability &week,
+                      const WeekAvailability *shown = nullptr);
 
 } // namespace ombrivel

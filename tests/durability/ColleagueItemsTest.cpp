@@ -1,6 +1,7 @@
 // One computer adds, pastes or edits an entry of the shift "Night", the position "Host", the section "Patio"
 // and the employee Moreau, and is held just before its write while a colleague renames or deletes one of
-// them. A write takes the names that the items have now; when one has gone it writes nothing and says which.
+// them, or swaps its name with another's. A write takes the names that the items have now; when one has gone
+// it writes nothing and says which.
 // An edit that left an item as it was loaded does not write it back, so that the colleague's change stands.
 
 #include "durability/ComputerProcess.h"
@@ -40,16 +41,10 @@ QString gone(const char *kind, const char *name)
 struct ItemCase
 {
     const char *command;   ///< Of `itemCommands`.
-    const char *colleague; ///< Its steps, apart by "; ".
+    const char *colleague; ///< Its steps apart by "; ".
     QStringList told;
-    QStringList rows;           ///< The day's entries: employee, shift, position, section and note.
-    const char *name = nullptr; ///< Of a case of several steps.
+    QStringList rows; ///< The day's entries: employee, shift, position, section and note.
 };
-
-// A name may pass to another item: the one that the command held is the one written, under its name of now.
-const char *const aNamesake = "rename-shift Night Late; make-shift Night 21:00 05:00";
-const char *const aSwap = "rename-shift Night Dusk; rename-shift Breakfast Night";
-const char *const aNewItemOfTheName = "delete-shift Night; make-shift Night 21:00 05:00";
 
 const QStringList nakamurasAsItWas = {"Nakamura|Breakfast|Cook|Kitchen|"};
 
@@ -62,14 +57,12 @@ const ItemCase itemCases[] = {
     {"Add", "delete-section Patio", {gone("section", "Patio")}, {}},
     {"Add", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Add", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
-    {"Add", aNamesake, {}, {"Moreau|Late|Host|Patio|"}, "Namesake"},
-    {"Add", aSwap, {}, {"Moreau|Dusk|Host|Patio|"}, "Swap"},
-    {"Add",
-     "rename-position Host Greeter; rename-position Cook Host",
-     {},
-     {"Moreau|Night|Greeter|Patio|"},
-     "PositionSwap"},
-    {"Add", aNewItemOfTheName, {gone("shift", "Night")}, {}, "NewItemOfTheName"},
+    // The key decides, whatever another item is called now.
+    {"Add", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|"}},
+    {"Add", "rename-shift Night Late; new-shift Night", {}, {"Moreau|Late|Host|Patio|"}},
+    {"Add", "swap-position Host Cook", {}, {"Moreau|Night|Cook|Patio|"}},
+    {"Add", "swap-section Patio Kitchen", {}, {"Moreau|Night|Host|Kitchen|"}},
+    {"Add", "delete-shift Night; new-shift Night 21:00 05:00", {gone("shift", "Night")}, {}},
 
     {"Paste", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|"}},
     {"Paste", "delete-shift Night", {gone("shift", "Night")}, {}},
@@ -79,8 +72,8 @@ const ItemCase itemCases[] = {
     {"Paste", "delete-section Patio", {gone("section", "Patio")}, {}},
     {"Paste", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|"}},
     {"Paste", "fire Moreau", {gone("employee", "Moreau, Dev")}, {}},
-    {"Paste", aNamesake, {}, {"Moreau|Late|Host|Patio|"}, "Namesake"},
-    {"Paste", aSwap, {}, {"Moreau|Dusk|Host|Patio|"}, "Swap"},
+    {"Paste", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|"}},
+    {"Paste", "rename-position Host Greeter; new-position Host", {}, {"Moreau|Night|Greeter|Patio|"}},
 
     // What the edit left as it was loaded is the colleague's to change: a deleted item's name stays, as in
     // every other entry, and so does a deleted employee.
@@ -92,6 +85,7 @@ const ItemCase itemCases[] = {
     {"EditTheNote", "delete-section Patio", {}, {"Moreau|Night|Host|Patio|Edited"}},
     {"EditTheNote", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
     {"EditTheNote", "fire Moreau", {}, {"Moreau|Night|Host|Patio|Edited"}},
+    {"EditTheNote", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|Edited"}},
 
     // What it picked from the dialog's lists follows its item.
     {"EditPickingAll", "rename-shift Night Late", {}, {"Moreau|Late|Host|Patio|Edited"}},
@@ -102,9 +96,14 @@ const ItemCase itemCases[] = {
     {"EditPickingAll", "delete-section Patio", {gone("section", "Patio")}, nakamurasAsItWas},
     {"EditPickingAll", "rename-employee Moreau Morel", {}, {"Morel|Night|Host|Patio|Edited"}},
     {"EditPickingAll", "fire Moreau", {gone("employee", "Moreau, Dev")}, nakamurasAsItWas},
-    {"EditPickingAll", aNamesake, {}, {"Moreau|Late|Host|Patio|Edited"}, "Namesake"},
-    {"EditPickingAll", aSwap, {}, {"Moreau|Dusk|Host|Patio|Edited"}, "Swap"},
-    {"EditPickingAll", aNewItemOfTheName, {gone("shift", "Night")}, nakamurasAsItWas, "NewItemOfTheName"},
+    {"EditPickingAll", "swap-shift Night Breakfast", {}, {"Moreau|Breakfast|Host|Patio|Edited"}},
+    {"EditPickingAll", "swap-position Host Cook", {}, {"Moreau|Night|Cook|Patio|Edited"}},
+    {"EditPickingAll",
+     "rename-section Patio Terrace; new-section Patio",
+     {},
+     {"Moreau|Night|Host|Terrace|Edited"}},
+    // A shift deleted and made again under its name is a new one.
+    {"EditPickingAll", "delete-shift Night; new-shift Night", {gone("shift", "Night")}, nakamurasAsItWas},
 };
 
 void PrintTo(const ItemCase &itemCase, std::ostream *out)
@@ -167,14 +166,10 @@ TEST_P(ColleagueItemsTest, TheWriteTakesTheNamesOfNowAndWritesNothingForAnItemTh
 
 std::string itemCaseName(const testing::TestParamInfo<ItemCase> &info)
 {
-    if (info.param.name)
-        return std::string(info.param.command) + '_' + info.param.name;
-    return QString(info.param.command + QString(' ') + info.param.colleague)
-        .split(' ')
-        .mid(0, 3)
-        .join('_')
-        .remove('-')
-        .toStdString();
+    QStringList words = {info.param.command};
+    for (const QString &step : QString(info.param.colleague).split("; "))
+        words += step.split(' ').mid(0, 2);
+    return words.join('_').remove('-').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AddPasteEdit, ColleagueItemsTest, testing::ValuesIn(itemCases), itemCaseName);
@@ -210,6 +205,55 @@ TEST_F(ColleagueEmployeeTest, AnEntryGivenToAnotherEmployee)
 {
     EXPECT_EQ(editTheNoteWhileAColleagueGivesTheEntryTo("book 05:00 %P", "Nakamura"),
               QStringList{"Nakamura|Night|Host|Patio|Edited"});
+}
+
+/// The employee editor, which shows Moreau, Dev while a colleague changes him, writes only what its user
+/// changed, and asks about a rename under the name that he has now.
+TEST_F(ColleagueItemsTest, TheEditorWritesOnlyWhatItsUserChanged)
+{
+    const struct
+    {
+        const char *edit;
+        const char *colleague;
+        bool atQuestion; ///< The colleague acts while the editor asks, else before its Save.
+        QStringList asked;
+        const char *stored; ///< Last and first name, city and phone.
+    } cases[] = {
+        {"fname=Devon",
+         "lname=Morel",
+         false,
+         {"You have changed the name from Dev Morel to Devon Morel is this what you want to do?"},
+         "Morel|Devon|Lille|555-0100"},
+        {"city=Lyon", "phone=555-0199", false, {}, "Moreau|Dev|Lyon|555-0199"},
+        {"fname=Devon",
+         "lname=Morel",
+         true,
+         {"You have changed the name from Dev Moreau to Devon Moreau is this what you want to do?",
+          "You have changed the name from Dev Morel to Devon Morel is this what you want to do?"},
+         "Morel|Devon|Lille|555-0100"},
+    };
+    for (const auto &[edit, colleagueEdit, atQuestion, asked, stored] : cases) {
+        SCOPED_TRACE(edit + QString(" while a colleague types ") + colleagueEdit);
+        const qint64 dev = context.db.readNumber(
+            "SELECT personid FROM person WHERE fname = 'Dev' OR fname = 'Devon' ORDER BY personid");
+        context.db.UdateRecs("UPDATE person SET lname = 'Moreau', fname = 'Dev', city = 'Lille', phone = "
+                             "'555-0100' WHERE personid = ?",
+                             {dev});
+        ComputerProcess computer(account.dataFolder());
+        ComputerProcess colleague(account.dataFolder());
+        const QString command = "edit-employee Moreau " + QString(edit);
+        const Reply held = atQuestion ? computer.holdAtQuestion(1, command) : computer.hold(command);
+        ASSERT_TRUE(held.held);
+        EXPECT_EQ(colleague.run("edit-employee Moreau " + QString(colleagueEdit)).outcome, "done");
+        const Reply reply = computer.go();
+        EXPECT_EQ(reply.outcome, "done");
+        EXPECT_EQ(held.linesOf("asked") + reply.linesOf("asked"), asked);
+        EXPECT_EQ(
+            context.db.readTexts("SELECT lname || '|' || fname || '|' || city || '|' || phone FROM person "
+                                 "WHERE personid = ?",
+                                 {dev}),
+            QStringList{stored});
+    }
 }
 
 /// The employee editor, held just before it saves a rename, while a colleague deletes the employee.

@@ -13,6 +13,8 @@
 //   told TEXT      a message
 //   held           see "hold" below; the command goes on after a line of input
 //   stored KEY     an entry that the command reported stored
+//   holds KEY FIELD ITEM   after it, the key of the shift, position or section (FIELD) that this computer
+//                  held and gave the entry
 //   typed NAME     a name that an edit gives an entry although no list holds it, as if typed
 //   removed KEY    an entry that it reported removed
 //   open NAME      the schedule that is open afterwards; "open" alone for none
@@ -31,16 +33,18 @@
 //   COUNT delete-day | bar SHIFT POSITION SECTION | use-bar-position copy-day FROM TO YYYY-MM-DD | copy-week
 //   FROM TO YYYY-MM-DD | copy-range FROM TO YYYY-MM-DD sales AMOUNT | save-default | get-default | fill |
 //   rebuild | staffing COUNT | gather | undo rename-position OLD NEW | rename-shift OLD NEW | rename-section
-//   OLD NEW | rename-employee LAST-NAME NEW | make-shift NAME HH:MM HH:MM | delete-position NAME |
-//   delete-shift NAME | delete-section NAME | hire LAST-NAME | fire LAST-NAME create NAME | rename OLD NEW |
-//   save-as NAME | drop NAME
+//   OLD NEW | new-position NAME | new-shift NAME [HH:MM HH:MM] | new-section NAME | swap-position A B |
+//   swap-shift A B | swap-section A B | rename-employee LAST-NAME NEW | edit-employee LAST-NAME FIELD=VALUE
+//   ... | delete-position NAME | delete-shift NAME | delete-section NAME | hire LAST-NAME | fire LAST-NAME
+//   create NAME | rename OLD NEW | save-as NAME | drop NAME
 //
 // INDEX and COUNT pick among the entries that the daily window shows, as it read them after the last command;
 // FROM and TO of a copy are schedule names, "-" for the open one; a range copy takes three days from the
 // current one. The quick bar's shift, position and section are chosen from its lists by "bar", "-" for none;
 // it starts with none, "Cook" and "Kitchen", and is filled again after this computer's own change to a list,
-// as the program's is, keeping its items by key. An edit changes the note, and the shift, position, section
-// or employee (by last name) that its FIELD=NAME words pick from the dialog's lists.
+// as the program's is. An edit changes the note, and the shift, position, section or employee (by last name)
+// that its FIELD=NAME words pick from the dialog's lists. An employee's edit types its values into his last
+// or first name, city or phone.
 
 #include "core/Entry.h"
 #include "core/KnownItem.h"
@@ -241,8 +245,10 @@ private:
         edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, {unassignedId, gs_Unassigned}, barWith(start, start.addSecs(30 * 60)));
-        if (entry)
+        if (entry) {
             print("stored", QString::number(entry->schedid));
+            printHeldFromBar(entry->schedid);
+        }
         return outcome(entry.has_value());
     }
 
@@ -256,8 +262,10 @@ private:
         edge();
         const std::optional<Entry> entry =
             addToSchedule(m_context, employee, barWith(start, start.addSecs(60 * 60)));
-        if (entry)
+        if (entry) {
             print("stored", QString::number(entry->schedid));
+            printHeldFromBar(entry->schedid);
+        }
         return outcome(entry.has_value());
     }
 
@@ -269,32 +277,50 @@ private:
         return values;
     }
 
-    /// What the bar shows once its lists have been read again: the items that it held, under their names
-    /// of now; where one has gone, the same name, or the first of its list.
-    void fillBar(const KnownItem &shift, const KnownItem &position, const KnownItem &section)
+    /// The item of the list that has that name, or the list's first when none has; none for no name.
+    KnownItem itemNamed(ItemKind kind, const QString &name) const
     {
-        const auto chosen = [&](const KnownItem &held) {
-            const ItemChoices choices(m_context.db, held.kind);
-            const auto kept = std::ranges::find(choices.items(), held.key, &KnownItem::key);
-            if (held.isListed() && kept != choices.items().end())
-                return *kept;
-            const KnownItem item = choices.named(held.name);
-            if (item.isListed() || held.name.isEmpty() || choices.names().isEmpty())
-                return item.isListed() ? item : KnownItem{held.kind, 0, {}};
-            return choices.named(choices.names().front());
-        };
-        m_bar.shift = chosen(shift);
-        m_bar.position = chosen(position);
-        m_bar.section = chosen(section);
+        const ItemChoices choices(m_context.db, kind);
+        const KnownItem item = choices.named(name);
+        if (item.isListed() || name.isEmpty() || choices.names().isEmpty())
+            return item.isListed() ? item : KnownItem{kind, 0, {}};
+        return choices.named(choices.names().front());
     }
 
     void fillBar(const QString &shift, const QString &position, const QString &section)
     {
-        fillBar({ItemKind::Shift, 0, shift}, {ItemKind::Position, 0, position},
-                {ItemKind::Section, 0, section});
+        m_bar.shift = itemNamed(ItemKind::Shift, shift);
+        m_bar.position = itemNamed(ItemKind::Position, position);
+        m_bar.section = itemNamed(ItemKind::Section, section);
     }
 
-    void refillBar() { fillBar(m_bar.shift, m_bar.position, m_bar.section); }
+    /// What the bar shows once its lists have been read again: the items that it held, under their names of
+    /// now; for one that has gone, the same name, or the first of its list.
+    void refillBar()
+    {
+        for (KnownItem *held : {&m_bar.shift, &m_bar.position, &m_bar.section}) {
+            const ItemChoices choices(m_context.db, held->kind);
+            const auto same = std::ranges::find(choices.items(), held->key, &KnownItem::key);
+            *held =
+                held->isListed() && same != choices.items().end() ? *same : itemNamed(held->kind, held->name);
+        }
+    }
+
+    /// Names an item that a stored entry took from what this computer held, for the test to compare.
+    static void printHeld(qint64 entry, const std::optional<KnownItem> &item)
+    {
+        static const char *const columns[] = {"position", "shift", "section"};
+        if (item && item->isListed())
+            print("holds", QString("%1 %2 %3").arg(entry).arg(columns[int(item->kind)]).arg(item->key));
+    }
+
+    void printHeldFromBar(qint64 entry) const
+    {
+        printHeld(entry, m_bar.shift);
+        printHeld(entry, m_bar.section);
+        if (m_context.options.gb_DailyUseQuickBarPosition)
+            printHeld(entry, m_bar.position);
+    }
 
     Outcome edit(int index, const QStringList &picks)
     {
@@ -329,8 +355,11 @@ private:
         m_hold.reach();
         edge(); // The dialog's OK.
         const bool saved = saveEditedEntry(m_context, *loaded, change) == EditOutcome::Saved;
-        if (saved)
+        if (saved) {
             print("stored", QString::number(loaded->schedid));
+            for (const std::optional<KnownItem> &item : {change.shift, change.position, change.section})
+                printHeld(loaded->schedid, item);
+        }
         return outcome(saved);
     }
 
@@ -418,16 +447,31 @@ private:
         return outcome(saved == SaveOutcome::Saved);
     }
 
-    /// A new shift, as the settings window adds one.
-    Outcome makeShift(const QString &name, const QString &start, const QString &end)
+    /// A new item, as the settings window adds one; a shift from 9:00 to 17:00 unless its times are given.
+    Outcome newItem(ItemKind kind, const QString &name, const QStringList &times)
     {
-        const Shift shift{.name = name,
-                          .strttime = QTime::fromString(start, "HH:mm"),
-                          .endtime = QTime::fromString(end, "HH:mm")};
-        const bool made = acceptsNewName(m_context, ItemKind::Shift, name)
-                          && saveShift(m_context, shift) == SaveOutcome::Saved;
+        const auto time = [&](int at, QTime otherwise) {
+            return at < times.size() ? QTime::fromString(times[at], "HH:mm") : otherwise;
+        };
+        const SaveOutcome saved =
+            !acceptsNewName(m_context, kind, name) ? SaveOutcome::Refused
+            : kind == ItemKind::Position           ? savePosition(m_context, {.title = name})
+            : kind == ItemKind::Shift
+                ? saveShift(m_context, {name, time(0, QTime(9, 0)), time(1, QTime(17, 0)), {}})
+                : saveSection(m_context, {name, {}});
         refillBar();
-        return outcome(made);
+        return outcome(saved == SaveOutcome::Saved);
+    }
+
+    /// As a user swaps two names in the settings window, by way of a third.
+    Outcome swapItems(ItemKind kind, const QString &first, const QString &second)
+    {
+        const QString aside = first + " (swapped)";
+        for (const auto &[from, to] : {std::pair{first, aside}, {second, first}, {aside, second}}) {
+            if (const Outcome renamed = renameItem(kind, from, to); renamed != Outcome::Done)
+                return renamed;
+        }
+        return Outcome::Done;
     }
 
     Outcome deleteItem(ItemKind kind, const QString &name)
@@ -437,18 +481,29 @@ private:
         return outcome(deleted);
     }
 
-    Outcome renameEmployee(const QString &lastName, const QString &newLastName)
+    /// As the employee editor saves what its FIELD=VALUE words typed into the fields of its first general
+    /// page: lname, fname, city or phone.
+    Outcome editEmployee(const QString &lastName, const QStringList &typed)
     {
         const qint64 personid = m_context.db.readNumber(
             "SELECT personid FROM person WHERE lname = ? ORDER BY personid", {lastName});
         const std::optional<EmployeeRecord> record = readEmployeeRecord(m_context.db, personid);
         if (!record)
             return Outcome::Idle;
-        EmployeeEdit edit{.record = *record,
-                          .changes = {.lb_NameChanged = true},
-                          .ls_LoadedLName = record->lname,
-                          .ls_LoadedFName = record->fname};
-        edit.record.lname = newLastName;
+        EmployeeEdit edit{
+            .record = *record, .availability = loadavailability(m_context.db, personid), .shown = *record};
+        edit.shownAvailability = edit.availability;
+        for (const QString &word : typed) {
+            const QString field = word.section('=', 0, 0);
+            const QString value = word.section('=', 1);
+            const bool named = field == "lname" || field == "fname";
+            (field == "lname"   ? edit.record.lname
+             : field == "fname" ? edit.record.fname
+             : field == "city"  ? edit.record.city
+                                : edit.record.phone) = value;
+            (named ? edit.changes.lb_NameChanged : edit.changes.lb_OtherChanged) = true;
+        }
+        m_hold.reach(); // The editor shows him while the user types.
         return outcome(saveEmployee(m_context, edit).saved);
     }
 
@@ -570,9 +625,17 @@ Outcome Computer::run(const QStringList &words)
     if (command == "rename-section")
         return renameItem(ItemKind::Section, first, words.value(2));
     if (command == "rename-employee")
-        return renameEmployee(first, words.value(2));
-    if (command == "make-shift")
-        return makeShift(first, words.value(2), words.value(3));
+        return editEmployee(first, {"lname=" + words.value(2)});
+    if (command == "edit-employee")
+        return editEmployee(first, words.mid(2));
+    if (command.startsWith("new-") || command.startsWith("swap-")) {
+        const QString kindWord = command.section('-', 1);
+        const ItemKind kind = kindWord == "position" ? ItemKind::Position
+                              : kindWord == "shift"  ? ItemKind::Shift
+                                                     : ItemKind::Section;
+        return command.startsWith("new-") ? newItem(kind, first, words.mid(2))
+                                          : swapItems(kind, first, words.value(2));
+    }
     if (command == "delete-position")
         return deleteItem(ItemKind::Position, first);
     if (command == "delete-shift")

@@ -3,8 +3,10 @@
 // is known, and after each the file is checked: no row of a schedule under a name that no schedule has, no
 // two schedules of one name, no entry that a program was told is stored gone but by a command that removes
 // entries, every entry that a program was told is stored in the schedule that it has open, a message for
-// every refusal, the one message when a program's schedule has been deleted, and no entry that names a shift,
-// position or section that no longer exists, but under a name that the user typed.
+// every refusal, the one message when a program's schedule has been deleted, no entry that names a shift,
+// position or section that no longer exists, but under a name that the user typed, and every entry stored
+// with an item that its program held by key names that item, while names recur: a renamed item's name is
+// given to a new one, and two items swap their names.
 //
 // The run in CI is short. A longer one, or another seed:
 //
@@ -62,6 +64,7 @@ const QStringList silentlyRefused = {"edit"};
 const QStringList scheduleNames = {"Main", "Other", "Spring", "Summer", "Autumn", "Winter"};
 const QStringList positionNames = {"Cook", "Server", "Host", "Dishwasher", "Chef", "Waiter", "Greeter"};
 const QStringList shiftNames = {"Breakfast", "Dinner", "Night", "Morning", "Evening", "Late"};
+const QStringList sectionNames = {"Kitchen", "Floor", "Patio", "Bar", "Terrace"};
 const QStringList staffNames = {"Adler", "Brandt", "Castillo", "Dumont"};
 
 /// The schedule from which a command may remove entries: by key where the command has found it before its
@@ -101,8 +104,10 @@ protected:
         const int roll = number(0, 99);
         if (roll < 10)
             return "open " + pick(scheduleNames);
-        if (roll < 15)
+        if (roll < 13)
             return "day " + anyDay();
+        if (roll < 15)
+            return QString("bar %1 %2 %3").arg(pick(shiftNames), pick(positionNames), pick(sectionNames));
         if (roll < 27)
             return QString("add %1:%2")
                 .arg(number(0, 23), 2, 10, QChar('0'))
@@ -114,6 +119,8 @@ protected:
                 edit += " shift=" + pick(shiftNames + QStringList{"Brunch"});
             if (chance(0.3))
                 edit += " position=" + pick(positionNames + QStringList{"Trainee"});
+            if (chance(0.3))
+                edit += " section=" + pick(sectionNames);
             return edit;
         }
         if (roll < 34)
@@ -144,10 +151,18 @@ protected:
             return "gather";
         if (roll < 71)
             return "undo";
-        if (roll < 74)
-            return QString("rename-position %1 %2").arg(pick(positionNames), pick(positionNames));
-        if (roll < 77)
-            return QString("rename-shift %1 %2").arg(pick(shiftNames), pick(shiftNames));
+        // Names recur: a renamed item's name is given to a new one, or two items swap their names.
+        if (roll < 77) {
+            const int which = number(0, 2);
+            const QStringList &names = which == 0 ? positionNames : which == 1 ? shiftNames : sectionNames;
+            const QString kind = QStringList{"position", "shift", "section"}[which];
+            const int way = number(0, 5);
+            if (way < 3)
+                return QString("rename-%1 %2 %3").arg(kind, pick(names), pick(names));
+            if (way < 5)
+                return QString("new-%1 %2").arg(kind, pick(names));
+            return QString("swap-%1 %2 %3").arg(kind, pick(names), pick(names));
+        }
         if (roll < 80)
             return "hire " + pick(staffNames);
         if (roll < 82)
@@ -230,6 +245,29 @@ protected:
         return faults;
     }
 
+    /// What is wrong with an entry that a program stored with a shift, position or section that it held by
+    /// key ("ENTRY FIELD KEY"): it names that item under its name of now, whatever another item is called.
+    QString heldItemFault(const QString &held)
+    {
+        const QStringList words = held.split(' ');
+        const QString field = words.value(1);
+        if (!QStringList{"position", "shift", "section"}.contains(field))
+            return "a line of no item: " + held;
+        // Each table is named after the entry's field that copies its name.
+        const std::optional<std::pair<QString, QString>> names = context.db.readFirst(
+            QString("SELECT sched.%1, %1.%2 FROM sched, %1 WHERE schedid = ? AND %1.rowid = ?")
+                .arg(field, field == "position" ? "title" : "name"),
+            {words.value(0).toLongLong(), words.value(2).toLongLong()}, [](const SqlRow &row) {
+                return std::pair{row.NullToEmpty(0), row.NullToEmpty(1)};
+            });
+        if (!names)
+            return "entry " + words.value(0) + " or the " + field + " of key " + words.value(2) + " has gone";
+        if (names->first.compare(names->second, Qt::CaseInsensitive) != 0)
+            return "entry " + words.value(0) + " names the " + field + " " + names->first + ", not "
+                   + names->second + ", which the program held";
+        return {};
+    }
+
     const RunSize m_size;
     std::mt19937 m_random;
 };
@@ -254,12 +292,17 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
         desk.openKey = keyOf("Main");
         desk.left = m_size.commandsEach;
     }
+    // Half of them take the quick bar's position for a new entry.
+    for (int index = 0; index < computers; index += 2)
+        ASSERT_EQ(desks[index].process->run("use-bar-position").outcome, "done");
     std::map<qint64, QString> promised; ///< Entries that a program was told are stored, with the command.
     QStringList log;
     int refusals = 0;
     int goneMessages = 0;
     int toldStored = 0;
-    QStringList typed; ///< Names that an edit gave an entry although no list held them.
+    int heldItems = 0;      ///< Entries' items that a program held by key, checked.
+    int recurringNames = 0; ///< New items and swaps made, which give names again.
+    QStringList typed;      ///< Names that an edit gave an entry although no list held them.
 
     for (int busy = computers; busy > 0;) {
         const int index = number(0, computers - 1);
@@ -322,6 +365,13 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
                 << step.toStdString() << " removed entry " << entry.key() << " of " << entry->toStdString();
             promised.erase(entry.key());
         }
+        for (const QString &held : reply.linesOf("holds")) {
+            ++heldItems;
+            if (const QString fault = heldItemFault(held); !fault.isEmpty())
+                ADD_FAILURE() << step.toStdString() << ": " << fault.toStdString();
+        }
+        if (reply.outcome == "done" && (word.startsWith("new-") || word.startsWith("swap-")))
+            ++recurringNames;
         for (const QString &fault : soundnessFaults(typed))
             ADD_FAILURE() << step.toStdString() << ": " << fault.toStdString();
         if ((reply.outcome == "refused" || reply.outcome == "failed") && !silentlyRefused.contains(word)) {
@@ -370,6 +420,8 @@ TEST_F(RandomRunTest, FourComputersKeepEveryEntryTheyWereToldIsStored)
     RecordProperty("entries_told_stored", toldStored);
     RecordProperty("entries_still_expected", int(promised.size()));
     RecordProperty("refusals", refusals);
+    RecordProperty("held_items_checked", heldItems);
+    RecordProperty("recurring_names", recurringNames);
     RecordProperty("gone_messages", goneMessages);
 }
 

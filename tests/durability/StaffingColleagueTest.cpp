@@ -26,7 +26,7 @@ const ItemChange itemChanges[] = {
     {"RenamedPosition", "rename-position Cook Chef", {}, {"Dinner|Chef|4"}},
     // The row's shift keeps the number, whatever item has its former name now.
     {"RenamedWithANamesake",
-     "rename-shift Dinner Supper; make-shift Dinner 15:00 23:00",
+     "rename-shift Dinner Supper; new-shift Dinner 15:00 23:00",
      {},
      {"Supper|Cook|4"}},
     {"Swapped", "rename-shift Dinner Supper; rename-shift Breakfast Dinner", {}, {"Supper|Cook|4"}},

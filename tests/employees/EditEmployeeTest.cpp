@@ -11,9 +11,10 @@ protected:
     EmployeeEdit renamed(const QString &fname, const QString &lname)
     {
         EmployeeEdit edit{.record = *readEmployeeRecord(db, ann),
-                          .changes = {true, true, true, true},
-                          .ls_LoadedLName = "Lee",
-                          .ls_LoadedFName = "Ann"};
+                          .availability = loadavailability(db, ann),
+                          .changes = {true, true, true, true}};
+        edit.shown = edit.record;
+        edit.shownAvailability = edit.availability;
         edit.record.fname = fname;
         edit.record.lname = lname;
         return edit;
@@ -44,8 +45,7 @@ TEST_F(EditEmployeeTest, ARenameReachesTheCopiesOfTheNameButOnlyTheOpenSchedule)
     EXPECT_THAT(rows("SELECT fullname FROM employeeleave"), ElementsAre("O'Neil, Ann"));
     EXPECT_THAT(rows("SELECT lname FROM person UNION ALL SELECT lname FROM qualifications"),
                 ElementsAre("O'Neil", "O'Neil"));
-    EXPECT_THAT(rows("SELECT lname, houravail, count(*) FROM availability GROUP BY 1, 2"),
-                ElementsAre("O'Neil|YYYYYYYYYYYYYYYYYYYYYYYY|7"));
+    EXPECT_THAT(rows("SELECT lname, houravail FROM availability"), ElementsAre("O'Neil|" + QString(24, 'N')));
 }
 
 TEST_F(EditEmployeeTest, AChangeOfLetterCaseIsARename)
@@ -71,6 +71,7 @@ TEST_F(EditEmployeeTest, NothingIsWrittenUnlessEveryCheckAndWriteSucceeds)
     EXPECT_FALSE(saveEmployee(context, edit).saved);
 
     refuseWrites("INSERT", "availability", "NEW.sday = 'Saturday'");
+    edit.availability[6].set(0);
     answerRename(" Fox", Answer::Yes);
     prompter.expectStart(writeFailed);
     EXPECT_FALSE(saveEmployee(context, edit).saved);
@@ -82,6 +83,30 @@ TEST_F(EditEmployeeTest, NothingIsWrittenUnlessEveryCheckAndWriteSucceeds)
     EXPECT_EQ(saveEmployee(context, edit).toCorrect, CheckedField::BirthDate);
 
     EXPECT_EQ(allRows(), before);
+}
+
+// What a colleague changed since the editor showed the employee stands where the user left it: the rest of
+// his name, the other fields, the other days of his week.
+TEST_F(EditEmployeeTest, OnlyWhatTheUserChangedIsWrittenOverTheEmployeeAsStoredNow)
+{
+    setAvailability(ann, march(9), QString(24, 'N'));
+    EmployeeEdit edit = renamed("Anna", "Lee");
+    edit.record.city = "Lyon";
+    edit.record.doh = "3/2/2026";
+    edit.availability[2].set(0);
+    db.UdateRecs(
+        "UPDATE person SET lname = 'Leeds', phone = '555-0101', dob = '1990-05-04' WHERE personid = ?",
+        {ann});
+    setAvailability(ann, march(9), QString(23, 'Y') + 'N');
+
+    prompter.expect("You have changed the name from Ann Leeds to Anna Leeds is this what you want to do?",
+                    Answer::Yes);
+    EXPECT_TRUE(saveEmployee(context, edit).saved);
+    EXPECT_THAT(rows("SELECT fname, lname, city, phone, doh, dob FROM person WHERE personid = ?", {ann}),
+                ElementsAre("Anna|Leeds|Lyon|555-0101|2026-03-02|1990-05-04"));
+    EXPECT_THAT(rows("SELECT sday, lname, fname, houravail FROM availability ORDER BY sday"),
+                ElementsAre("Monday|Leeds|Anna|" + QString(23, 'Y') + 'N',
+                            "Tuesday|Leeds|Anna|N" + QString(23, 'Y')));
 }
 
 TEST_F(EditEmployeeTest, AnEmployeeWhomAColleagueDeletedIsNotReportedAsSaved)

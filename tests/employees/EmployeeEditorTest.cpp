@@ -143,6 +143,26 @@ TEST_F(EmployeeEditorTest, ARenameShowsAtOnceAndCanBeTakenBack)
     EXPECT_TRUE(session.gb_EmployeesChanged);
 }
 
+// A colleague renames Ann Lee to Ann Leeds and gives her a city while the editor shows her as she was.
+TEST_F(EmployeeEditorTest, ASaveLeavesAColleaguesChangesToWhatTheUserLeftAndNamesHerAsStored)
+{
+    edit(ann, [&](QDialog *editor) {
+        Colleague colleague(context);
+        colleague.context.db.UdateRecs("UPDATE person SET lname = 'Leeds', city = 'Lille' WHERE personid = ?",
+                                       {ann});
+        type(editor, "fname", "Anna");
+        type(editor, "phone", "555-0100");
+        prompter.expect("You have changed the name from Ann Leeds to Anna Leeds is this what you want to do?",
+                        Answer::Yes);
+        click(editor, "Command1");
+        EXPECT_EQ(editor->windowTitle(), "Edit Employee - Leeds, Anna");
+        EXPECT_EQ(textOf(editor, "LName"), "Leeds");
+        EXPECT_EQ(textOf(editor, "city"), "Lille");
+    });
+    EXPECT_THAT(rows("SELECT lname, fname, city, phone FROM person WHERE personid = ?", {ann}),
+                ElementsAre("Leeds|Anna|Lille|555-0100"));
+}
+
 TEST_F(EmployeeEditorTest, AMoveHappensOnlyWhenTheEditsAreSavedOrGivenUp)
 {
     edit(ann, [&](QDialog *editor) {
@@ -266,9 +286,10 @@ TEST_F(EmployeeEditorTest, PaintingChangesOnlyTheHoursUnderTheMouse)
         drag(editor, 2, {22, 30});
         click(editor, "Command1");
     });
-    EXPECT_THAT(rows("SELECT sday, houravail FROM availability ORDER BY rowid LIMIT 4"),
-                ElementsAre("Sunday|NYYYYYYYNYYYYYYYYYYYYYYN", "Monday|YYYYYYYYYNNNNNNNNYYYYYYY",
-                            "Tuesday|YNNNNNNNNNNNNNNNNNNNNNYY", "Wednesday|YYYYYYYYYYYYYYYYYYYYYYYY"));
+    // A day left as it was keeps its row as stored, which another computer may have changed.
+    EXPECT_THAT(rows("SELECT sday, houravail FROM availability ORDER BY rowid"),
+                ElementsAre("Sunday|NYYYYYYYNnYYYYYYYYYYYYYNNN", "Monday|YYYYYYYYYNNNNNNNNYYYYYYY",
+                            "Tuesday|YNNNNNNNNNNNNNNNNNNNNNYY"));
 }
 
 TEST_F(EmployeeEditorTest, KeysPaintTheHoursAsTheMouseDoes)

@@ -102,7 +102,7 @@ TEST_F(EstimatorTest, FollowsItsShiftToANewNameAndKeepsItAfterADelete)
     ChildWindow *estimator = openOnWeek();
     choose(estimator, "shiftCombo", "Night");
     for (const QString step :
-         {"rename-shift Night Late", "make-shift Night 21:00 05:00", "delete-shift Late"}) {
+         {"rename-shift Night Late", "new-shift Night 21:00 05:00", "delete-shift Late"}) {
         {
             ComputerProcess colleague(account.dataFolder());
             ASSERT_EQ(colleague.run(step).outcome, "done");

@@ -136,7 +136,7 @@ TEST_F(ReportWindowsTest, AShiftChosenInAReportIsFollowedByKeyToItsNewNameAndKep
     };
     colleague("rename-shift Late Evening");
     expectEveryReport("Evening");
-    colleague("make-shift Late 17:00 23:00");
+    colleague("new-shift Late 17:00 23:00");
     addEntry(bob, march(11), "17:00", "23:00", {.shift = "Late"});
     expectEveryReport("Evening");
     colleague("rename-shift Evening Dusk");

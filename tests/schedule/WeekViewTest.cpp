@@ -125,7 +125,7 @@ TEST_F(WeekViewTest, TheShiftChosenIsFollowedToItsNewNameAndNotToANamesake)
                                         "Lee, Ann||||||||"};
     colleague("rename-shift Late Evening");
     EXPECT_EQ(refreshed(), annsEntryAlone);
-    colleague("make-shift Late 17:00 23:00");
+    colleague("new-shift Late 17:00 23:00");
     addEntry(cher, march(11), "17:00", "23:00", {.shift = "Late"});
     EXPECT_EQ(refreshed(), annsEntryAlone);
     colleague("delete-shift Evening");

@@ -350,12 +350,12 @@ void PrintTo(const BarRefill &refill, std::ostream *out)
 // takes the same name if the list has it, else its first shift.
 const BarRefill barRefills[] = {
     {"Renamed", "rename-shift Late Evening", "Evening|4:00PM-11:00PM|Host|Kitchen", "Evening|Host|Kitchen"},
-    {"RenamedWithANamesake", "rename-shift Late Evening; make-shift Late 17:00 23:30",
+    {"RenamedWithANamesake", "rename-shift Late Evening; new-shift Late 17:00 23:30",
      "Evening|4:00PM-11:00PM|Host|Kitchen", "Evening|Host|Kitchen"},
     {"Swapped", "rename-shift Late Dusk; rename-shift Morning Late", "Dusk|4:00PM-11:00PM|Host|Kitchen",
      "Dusk|Host|Kitchen"},
     {"Deleted", "delete-shift Late", "Morning|6:00AM-2:00PM|Host|Kitchen", "Morning|Host|Kitchen"},
-    {"DeletedAndMadeAgain", "delete-shift Late; make-shift Late 17:00 23:30",
+    {"DeletedAndMadeAgain", "delete-shift Late; new-shift Late 17:00 23:30",
      "Late|5:00PM-11:30PM|Host|Kitchen", "Late|Host|Kitchen"},
 };
 

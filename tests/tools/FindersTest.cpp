@@ -159,7 +159,7 @@ TEST_F(AvailableFinderTest, AShiftChosenAfterAColleaguesRenameBringsItsOwnTimes)
     openFinder();
     {
         ComputerProcess colleague(account.dataFolder());
-        for (const char *step : {"rename-shift Night Late", "make-shift Night 23:00 07:00"})
+        for (const char *step : {"rename-shift Night Late", "new-shift Night 23:00 07:00"})
             ASSERT_EQ(colleague.run(step).outcome, "done") << step;
     }
     choose(finder, "shiftCombo", "Night");

@@ -115,7 +115,8 @@ void EmployeeEditor::loademployee()
         const QStringList positions = positionTitles(db());
         if (const auto record = readEmployeeRecord(db(), session().gi_CurrentPersonId)) {
             m_pages->showEmployee(*record, availability, positions);
-            takeName(*record);
+            takeShown();
+            showName(record->lname, record->fname);
             setEditable(true);
             return;
         }
@@ -141,11 +142,15 @@ void EmployeeEditor::setEditable(bool editable)
     m_save->setEnabled(editable);
 }
 
-void EmployeeEditor::takeName(const EmployeeRecord &record)
+void EmployeeEditor::takeShown()
 {
-    ls_LoadedLName = record.lname;
-    ls_LoadedFName = record.fname;
-    const QString name = listedName(record.lname, record.fname);
+    m_shown = m_pages->record();
+    m_shownAvailability = m_pages->availability();
+}
+
+void EmployeeEditor::showName(const QString &lname, const QString &fname)
+{
+    const QString name = listedName(lname, fname);
     setWindowTitle("Edit Employee - " + name);
     if (QListWidgetItem *item = currentEmployeeItem())
         item->setText(name);
@@ -153,12 +158,12 @@ void EmployeeEditor::takeName(const EmployeeRecord &record)
 
 bool EmployeeEditor::save()
 {
-    const EmployeeEdit edit{m_pages->record(), m_pages->availability(), m_pages->changes(), ls_LoadedLName,
-                            ls_LoadedFName};
+    const EmployeeEdit edit{m_pages->record(), m_pages->availability(), m_pages->changes(), m_shown,
+                            m_shownAvailability};
     const SaveResult result = saveEmployee(context(), edit);
     if (result.saved) {
-        m_pages->clearChanges();
-        takeName(edit.record);
+        // As stored now, with a colleague's changes to what the user left.
+        loademployee();
     } else if (result.toCorrect) {
         m_pages->focusOn(*result.toCorrect);
     }

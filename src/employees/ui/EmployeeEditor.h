@@ -1,5 +1,7 @@
 #pragma once
 
+#include "employees/EmployeeRecord.h"
+#include "employees/WeekAvailability.h"
 #include "widgets/Dialog.h"
 
 #include <QTimer>
@@ -10,7 +12,6 @@ class QListWidgetItem;
 namespace ombrivel {
 
 class EmployeePages;
-struct EmployeeRecord;
 
 /// `EditStaff`: edits the employee `gi_CurrentPersonId`, and whichever other one is chosen in its list.
 class EmployeeEditor : public Dialog
@@ -30,7 +31,9 @@ private:
     void loademployee();
     void showNoEmployee();
     void setEditable(bool editable);
-    void takeName(const EmployeeRecord &record);
+    /// What the pages show now is what a save compares with.
+    void takeShown();
+    void showName(const QString &lname, const QString &fname);
     bool save();
     /// Offers to save what has been changed. False when the editor has to stay with this employee.
     bool settleChanges();
@@ -39,8 +42,9 @@ private:
     EmployeePages *m_pages;
     QPushButton *m_save;
     QTimer m_listSettled;
-    QString ls_LoadedLName;
-    QString ls_LoadedFName;
+    /// The employee as loaded or last saved.
+    EmployeeRecord m_shown;
+    WeekAvailability m_shownAvailability;
 };
 
 } // namespace ombrivel
