@@ -108,7 +108,7 @@ public:
             }
             ::linkat(inside, sources[which % sources.size()].constData(), inside, ".swap", 0);
             ::renameat(inside, ".swap", inside, "Ombrivel.db");
-            ::write(telling[1], "s", 1);
+            [[maybe_unused]] const ssize_t told = ::write(telling[1], "s", 1);
         }
         ::_exit(0);
     }
