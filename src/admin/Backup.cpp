@@ -131,6 +131,22 @@ void settleJournal(const QString &dataFile, const QString &key)
         throw FileError(journal.error(), journal.errorString());
 }
 
+/// The copy of a chosen file that a restore would install is no data file that the program could start on.
+class NotADataFile : public std::runtime_error
+{
+public:
+    NotADataFile()
+        : std::runtime_error("not a data file")
+    {}
+};
+
+Message refusalOfInvalidFile(const QString &source)
+{
+    return {"The file " + source + " is not a valid Ombrivel file.", gs_AppTitle, Icon::Critical};
+}
+
+/// Throws `NotADataFile` where the copy is not sound, and keeps the live file as it was, so that only the
+/// checked copy replaces it.
 void replaceDataFile(Context &context, const QString &source)
 {
     const QString &dataFile = context.session.gs_DBPath;
@@ -143,10 +159,14 @@ void replaceDataFile(Context &context, const QString &source)
         throw FileError(EBUSY, qt_error_string(EBUSY));
 
     settleJournal(dataFile, context.db.key());
-    if (QFile::exists(dataFile))
-        copyFileSafely(dataFile, fileIn(context.session.gs_DataLocation, restoreCopyName));
-    // What is read is checked once it is open: the folder may have changed since it was looked at.
-    copyFromChosenFile(source, dataFile, dataFilesOf(context));
+    // The folder and the file may have changed since they were looked at: what is installed is the copy that
+    // has been checked, and the file that it replaces is kept only once it is sure to be replaced.
+    copyFromChosenFile(source, dataFile, dataFilesOf(context), [&](const QString &copy) {
+        if (!isValidDataFile(copy, context.db.key()))
+            throw NotADataFile();
+        if (QFile::exists(dataFile))
+            copyFileSafely(dataFile, fileIn(context.session.gs_DataLocation, restoreCopyName));
+    });
 }
 
 Message refusalToRestoreLiveData()
@@ -170,8 +190,9 @@ std::optional<Message> objectionToRestoring(const Context &context, const QStrin
         return Message{"A Ombrivel database file (Ombrivel.db) was not found in the folder you selected.",
                        "No Ombrivel Database found", Icon::Exclamation};
     }
+    // Told before the file is closed; what is installed is checked again as it is copied.
     if (!isValidDataFile(source, context.db.key()))
-        return Message{"The file " + source + " is not a valid Ombrivel file.", gs_AppTitle, Icon::Critical};
+        return refusalOfInvalidFile(source);
     return std::nullopt;
 }
 
@@ -228,9 +249,12 @@ bool restoreData(Context &context, const QString &folder)
         }
         replaceDataFile(context, fileIn(folder, dataFileName));
     } catch (const std::runtime_error &failure) {
-        // The folder has been changed since it was looked at, into a way to the live data.
+        // The folder has been changed since it was looked at, into a way to the live data or to a file that
+        // is no data file.
         if (dynamic_cast<const WriteRefused *>(&failure)) {
             prompter.show(refusalToRestoreLiveData());
+        } else if (dynamic_cast<const NotADataFile *>(&failure)) {
+            prompter.show(refusalOfInvalidFile(fileIn(folder, dataFileName)));
         } else {
             prompter.warn("Unable to restore data. Make sure no other users are connected to the Ombrivel "
                           "database.",

@@ -150,8 +150,10 @@ QStringList dataFilesOf(const QString &dataFile, const QString &settingsFile)
                  folder.filePath(safetyCopyName),
                  folder.filePath(restoreCopyName)};
     }
+    // A settings write waits for the lock file's name to be free, so a file left under that name holds up
+    // every later one.
     if (!settingsFile.isEmpty())
-        files += settingsFile;
+        files += {settingsFile, settingsFile + ".lock"};
     return files;
 }
 

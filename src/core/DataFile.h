@@ -27,7 +27,8 @@ QString journalPath(const QString &dataFile);
 /// The files that no write which the user names may reach (`writeChosenFile`), and that nothing the user
 /// names may be read from in their place: the data file, its rollback journal, the `-wal` and `-shm` files
 /// with which the engine would turn it to another journal mode, its seat file, the safety copy and restore
-/// copy of its folder, and the user's settings file, which names the data folder and the file's key.
+/// copy of its folder, and the user's settings file, which names the data folder and the file's key, with
+/// the lock file that each settings write takes beside it.
 QStringList dataFilesOf(const QString &dataFile, const QString &settingsFile);
 /// Those of the run.
 QStringList dataFilesOf(const Context &context);

@@ -290,7 +290,10 @@ QByteArray temporaryName(const QByteArray &name)
 
 /// Lets `write` fill a new file in the landing's folder, syncs it and renames it over the name, all through
 /// the folder's descriptor. The new file keeps the permissions of the one that it replaces.
-void writeInto(const Landing &landing, const std::function<void(QIODevice &)> &write)
+/// `beforeReplacing`, when given, is handed the new file's path once it is complete; what it throws leaves
+/// the old file as it was.
+void writeInto(const Landing &landing, const std::function<void(QIODevice &)> &write,
+               const std::function<void(const QString &written)> &beforeReplacing = {})
 {
     const int folder = landing.folder.number();
     if (landing.exists) {
@@ -324,6 +327,9 @@ void writeInto(const Landing &landing, const std::function<void(QIODevice &)> &w
     if (::fsync(file.number()) != 0)
         failWith(errno);
     file.close();
+    if (beforeReplacing)
+        beforeReplacing(QFile::decodeName(
+            (landing.folderPath.endsWith('/') ? landing.folderPath : landing.folderPath + '/') + temporary));
     if (::renameat(folder, temporary.constData(), folder, landing.name.constData()) != 0)
         failWith(errno);
     renamed = true;
@@ -391,7 +397,8 @@ void copyToChosenFile(const QString &source, const QString &target, const QStrin
     writeChosenFile(target, spared, copyFrom(input.number()));
 }
 
-void copyFromChosenFile(const QString &source, const QString &target, const QStringList &spared)
+void copyFromChosenFile(const QString &source, const QString &target, const QStringList &spared,
+                        const std::function<void(const QString &copy)> &beforeReplacing)
 {
     const Landing landing = clearedLanding(source, spared);
     if (!landing.exists)
@@ -407,7 +414,7 @@ void copyFromChosenFile(const QString &source, const QString &target, const QStr
     if (isOneOf(opened, spared))
         throw WriteRefused();
     refuseUnlessPlainFile(landing, opened);
-    writeFileSafely(target, copyFrom(input.number()));
+    writeInto(landingOf(target), copyFrom(input.number()), beforeReplacing);
 }
 
 void refuseSparedFile(const QString &path, const QStringList &spared)

@@ -57,8 +57,12 @@ void writeChosenFile(const QString &path, const QStringList &spared,
 void copyToChosenFile(const QString &source, const QString &target, const QStringList &spared);
 
 /// Copies a file that the user has named to `target`, as `copyFileSafely` does, unless the file that is
-/// opened to be read is one of `spared` (`WriteRefused`) or is not a plain file (`FileError`).
-void copyFromChosenFile(const QString &source, const QString &target, const QStringList &spared);
+/// opened to be read is one of `spared` (`WriteRefused`) or is not a plain file (`FileError`). The source may
+/// change once it has been looked at, so what it gave is checked, where it has to be, by `beforeReplacing`:
+/// it is handed the path of the complete, synced copy, under a name of its own beside `target`, before that
+/// copy replaces `target`, and whatever it throws leaves `target` as it was and the copy removed.
+void copyFromChosenFile(const QString &source, const QString &target, const QStringList &spared,
+                        const std::function<void(const QString &copy)> &beforeReplacing = {});
 
 /// Throws `WriteRefused` where `writeChosenFile` would refuse the path, and `FileError` where its folder
 /// cannot be reached. Also the guard of a file that the user has named to be read from, where reading one of

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace ombrivel {
@@ -92,8 +95,9 @@ const Kind localKinds[] = {
     {"erofs", 0xE0F5E1E2},
     // FUSE file systems of a disk: NTFS and exFAT drivers, whose source is the disk's device.
     {"fuseblk", 0},
-    // FUSE file systems that show folders of this computer again. Like eCryptfs, each names those folders as
-    // its source, and is only as sound as they are. bindfs built on the older FUSE library names no subtype.
+    // FUSE file systems that show folders of this computer again. Like eCryptfs and the layers of an overlay,
+    // each is only as sound as those folders, and is believed only where it names them (`shownFolders`).
+    // bindfs built on the older FUSE library names no subtype.
     {"fuse.bindfs", 0},
     {"fuse.mergerfs", 0},
     {"fuse.encfs", 0},
@@ -106,19 +110,6 @@ const Kind otherKinds[] = {
     {"nfs", 0x6969},   {"cifs", 0xFF534D42}, {"smb3", 0xFE534D42},
     {"smbfs", 0x517B}, {"9p", 0x01021997},   {"fuse", 0x65735546},
 };
-
-/// The folders of this computer that a mount shows again, which its source names apart by colons: none for a
-/// source that names something else, such as a device, a pool or a server.
-QStringList sourceFolders(const Mount &mount)
-{
-    QStringList folders;
-    for (const QByteArray &source : mount.source.split(':')) {
-        if (!source.startsWith('/') || source.startsWith("/dev/") || source.startsWith("//"))
-            return {};
-        folders += QFile::decodeName(source);
-    }
-    return folders;
-}
 
 /// Folders shown again are followed this deep at most, in case the table leads in a circle.
 constexpr int deepestShownFolder = 8;
@@ -176,9 +167,96 @@ QString unknownKind(const QByteArray &type)
     return "a mount of the type " + QString::fromUtf8(type);
 }
 
-MountVerdict judgeFolderIn(const QString &folder, const QByteArray &table, int depth);
+/// The folders that a mount of a FUSE file system which shows folders of this computer names as its source,
+/// apart by colons where it merges several.
+QStringList namedFolders(const Mount &mount)
+{
+    if (mount.type == "fuse.mergerfs")
+        return QFile::decodeName(mount.source).split(':');
+    return {QFile::decodeName(mount.source)};
+}
 
-MountVerdict judgeMount(const Mount &mount, const QByteArray &table, int depth)
+/// The layers of an overlay, as its options name them: `lowerdir` lists them apart by colons, with "\:" for
+/// a colon of a name and "::" before the layers that hold only data; `lowerdir+` and `datadir+` name one
+/// each.
+QStringList overlayLayers(const Mount &mount)
+{
+    QStringList layers;
+    for (const QByteArray &option : mount.options) {
+        const qsizetype equals = option.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray name = option.left(equals);
+        const QString value = QFile::decodeName(option.mid(equals + 1));
+        if (name == "upperdir" || name == "workdir" || name == "lowerdir+" || name == "datadir+") {
+            layers += value;
+        } else if (name == "lowerdir") {
+            QString layer;
+            for (qsizetype at = 0; at < value.size(); ++at) {
+                if (value[at] == '\\' && at + 1 < value.size()) {
+                    layer += value[++at];
+                } else if (value[at] == ':') {
+                    layers += layer;
+                    layer.clear();
+                } else {
+                    layer += value[at];
+                }
+            }
+            layers += layer;
+        }
+    }
+    layers.removeAll(QString());
+    return layers;
+}
+
+bool isFolderNamedWhole(const QString &folder)
+{
+    return folder.startsWith('/') && QFileInfo(folder).isDir();
+}
+
+/// The folders of this computer that the mount shows `path` from, the folder that it holds: none for a disk,
+/// and nothing when they cannot be told. A FUSE file system may call itself any kind and name any source,
+/// so a kind is believed only where its source is what that kind names: a folder that exists, or the device
+/// of a disk. The kernel's own kinds name their folders as they were given, which may be relative to where
+/// they were mounted from.
+std::optional<QStringList> shownFolders(const Mount &mount, const QString &path)
+{
+    const QByteArray &type = mount.type;
+    if (type == "fuseblk")
+        return mount.source.startsWith("/dev/") ? std::optional(QStringList()) : std::nullopt;
+    QStringList folders;
+    if (type == "overlay") {
+        // Its layers are not crossed into the mounts beneath them.
+        folders = overlayLayers(mount);
+    } else if (type == "ecryptfs" || type == "fuse.encfs" || type == "fuse.gocryptfs") {
+        // The names beneath are not those shown, so only the folder itself can be judged.
+        folders = namedFolders(mount);
+    } else if (type == "fuse" || type == "fuse.bindfs" || type == "fuse.mergerfs") {
+        // These show the folders beneath as they are, with the mounts inside them: the folder of the path
+        // there is what holds it.
+        if (!contains(mount.point, path))
+            return std::nullopt;
+        const QString inside = (mount.root == "/" ? QString() : mount.root)
+                               + (mount.point == "/" ? path : path.mid(mount.point.size()));
+        for (const QString &folder : namedFolders(mount)) {
+            if (!isFolderNamedWhole(folder))
+                return std::nullopt;
+            folders += QDir::cleanPath(folder + inside);
+        }
+        return folders;
+    } else {
+        return QStringList();
+    }
+    if (folders.isEmpty() || !std::ranges::all_of(folders, isFolderNamedWhole))
+        return std::nullopt;
+    return folders;
+}
+
+MountVerdict judgeFolderIn(const QString &folder, const QByteArray &table, const FolderDevice &device,
+                           int depth);
+
+MountVerdict judgeMount(const Mount &mount, const QString &path, const QByteArray &table,
+                        const FolderDevice &device, int depth)
 {
     const QByteArray &type = mount.type;
     for (const UnsafeMount &unsafe : unsafeMounts) {
@@ -196,13 +274,13 @@ MountVerdict judgeMount(const Mount &mount, const QByteArray &table, int depth)
         return nfs ? MountVerdict{SharingFault::NotKnownSound, "an NFS mount that does not show how it locks"}
                    : unknown;
     }
-    const QStringList shownFolders = sourceFolders(mount);
-    if (type == "fuse" && shownFolders.isEmpty())
+    const std::optional<QStringList> shown = shownFolders(mount, path);
+    if (!shown)
         return unknown;
-    for (const QString &shown : shownFolders) {
+    for (const QString &folder : *shown) {
         if (depth >= deepestShownFolder)
             return unknown;
-        const MountVerdict beneath = judgeFolderIn(shown, table, depth + 1);
+        const MountVerdict beneath = judgeFolderIn(folder, table, device, depth + 1);
         if (beneath.fault != SharingFault::None)
             return beneath;
         // The file system that shows the folder keeps the locks itself, and the share beneath never sees
@@ -214,12 +292,13 @@ MountVerdict judgeMount(const Mount &mount, const QByteArray &table, int depth)
     return {SharingFault::None, {}, true};
 }
 
-MountVerdict judgeFolderIn(const QString &folder, const QByteArray &table, int depth)
+MountVerdict judgeFolderIn(const QString &folder, const QByteArray &table, const FolderDevice &device,
+                           int depth)
 {
-    Mount mount = mountOfFolder(folder, table);
+    Mount mount = mountOfFolder(folder, table, device);
     if (mount.point.isEmpty())
         mount.type = fileSystemOf(folder);
-    return judgeMount(mount, table, depth);
+    return judgeMount(mount, realPath(folder), table, device, depth);
 }
 
 } // namespace
@@ -241,23 +320,43 @@ QList<Mount> parseMountTable(const QByteArray &table)
             continue;
         Mount mount;
         mount.point = QFile::decodeName(unescaped(fields[4]));
+        mount.device = fields[2];
+        mount.root = QFile::decodeName(unescaped(fields[3]));
         mount.type = unescaped(fields[separator + 1]);
         mount.source = unescaped(fields[separator + 2]);
         mount.options = fields[5].split(',');
-        if (separator + 3 < fields.size())
-            mount.options += unescaped(fields[separator + 3]).split(',');
+        // A comma inside an option's value is written escaped, as the layers of an overlay may hold one.
+        if (separator + 3 < fields.size()) {
+            for (const QByteArray &option : fields[separator + 3].split(','))
+                mount.options += unescaped(option);
+        }
         mounts += mount;
     }
     return mounts;
 }
 
-Mount mountOfFolder(const QString &folder, const QByteArray &table)
+QByteArray deviceOfFolder(const QString &folder)
+{
+    struct stat seen = {};
+    if (::stat(QFile::encodeName(realPath(nearestExisting(folder))).constData(), &seen) != 0)
+        return {};
+    return QByteArray::number(major(seen.st_dev)) + ':' + QByteArray::number(minor(seen.st_dev));
+}
+
+Mount mountOfFolder(const QString &folder, const QByteArray &table, const FolderDevice &device)
 {
     const QString path = realPath(folder);
-    const QList<Mount> mounts = parseMountTable(table);
-    const auto holder = std::find_if(mounts.rbegin(), mounts.rend(),
-                                     [&](const Mount &mount) { return contains(mount.point, path); });
-    return holder == mounts.rend() ? Mount() : *holder;
+    const QByteArray holding = device(path);
+    std::optional<Mount> holder;
+    for (const Mount &mount : parseMountTable(table)) {
+        if (holding.isEmpty() || mount.device != holding)
+            continue;
+        const bool holds = contains(mount.point, path);
+        if (!holder
+            || (holds && (!contains(holder->point, path) || mount.point.size() >= holder->point.size())))
+            holder = mount;
+    }
+    return holder.value_or(Mount());
 }
 
 QByteArray fileSystemOf(const QString &folder)
@@ -276,9 +375,9 @@ QByteArray fileSystemOf(const QString &folder)
     return {};
 }
 
-MountVerdict judgeFolder(const QString &folder, const QByteArray &table)
+MountVerdict judgeFolder(const QString &folder, const QByteArray &table, const FolderDevice &device)
 {
-    return judgeFolderIn(folder, table, 0);
+    return judgeFolderIn(folder, table, device, 0);
 }
 
 MountVerdict judgeFolder(const QString &folder)

@@ -8,9 +8,16 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace ombrivel {
 namespace {
@@ -46,6 +53,97 @@ private:
     void (*m_handler)(int);
     rlimit m_limit = {};
 };
+
+/// Another process, which swaps the file `Ombrivel.db` of a folder for another one as soon as something has
+/// read it and closed it again, once each time it is armed: what was looked at is then not what is read next.
+class BackupSwapper
+{
+public:
+    /// `others` are names of files in the folder; each swap puts a hard link to one of them in place.
+    BackupSwapper(const QString &folder, const QStringList &others)
+    {
+        const QByteArray real = QFile::encodeName(folder);
+        std::vector<QByteArray> sources;
+        for (const QString &other : others)
+            sources.push_back(QFile::encodeName(other));
+        int arming[2] = {-1, -1};
+        int telling[2] = {-1, -1};
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(watch, 0);
+        EXPECT_GE(::inotify_add_watch(watch, real.constData(), IN_CLOSE_NOWRITE), 0);
+        const int inside = ::open(real.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(::pipe2(arming, O_CLOEXEC), 0);
+        EXPECT_EQ(::pipe2(telling, O_CLOEXEC), 0);
+
+        m_process = ::fork();
+        if (m_process != 0) {
+            ::close(arming[0]);
+            ::close(telling[1]);
+            ::close(watch);
+            ::close(inside);
+            m_arming = arming[1];
+            m_telling = telling[0];
+            return;
+        }
+        // Nothing but system calls from here on: only this one of the test's threads goes on here. The files
+        // that the test has open go, so that no lock on them outlives the test's own.
+        for (int open = 3; open < 4096; ++open) {
+            if (open != arming[0] && open != telling[1] && open != watch && open != inside)
+                ::close(open);
+        }
+        alignas(inotify_event) char events[4096];
+        for (unsigned char which = 0; ::read(arming[0], &which, 1) == 1;) {
+            while (::read(watch, events, sizeof events) > 0) {
+                // What was read before the arming does not count.
+            }
+            for (bool closed = false; !closed;) {
+                pollfd waiting = {watch, POLLIN, 0};
+                ::poll(&waiting, 1, -1);
+                const ssize_t size = ::read(watch, events, sizeof events);
+                for (ssize_t at = 0; at < size;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                    closed = closed || (event->len > 0 && std::strcmp(event->name, "Ombrivel.db") == 0);
+                    at += ssize_t(sizeof(inotify_event) + event->len);
+                }
+            }
+            ::linkat(inside, sources[which % sources.size()].constData(), inside, ".swap", 0);
+            ::renameat(inside, ".swap", inside, "Ombrivel.db");
+            [[maybe_unused]] const ssize_t told = ::write(telling[1], "s", 1);
+        }
+        ::_exit(0);
+    }
+    ~BackupSwapper()
+    {
+        ::close(m_arming);
+        ::close(m_telling);
+        if (m_process > 0)
+            ::waitpid(m_process, nullptr, 0);
+    }
+    Q_DISABLE_COPY_MOVE(BackupSwapper)
+
+    /// Swaps the file for the other one of that number once it has next been read.
+    void arm(unsigned char other) { EXPECT_EQ(::write(m_arming, &other, 1), 1); }
+
+    /// Whether the file has been swapped since it was armed, waiting a while for it.
+    bool hasSwapped()
+    {
+        pollfd waiting = {m_telling, POLLIN, 0};
+        char said = 0;
+        return ::poll(&waiting, 1, 10'000) == 1 && ::read(m_telling, &said, 1) == 1;
+    }
+
+private:
+    pid_t m_process = -1;
+    int m_arming = -1;
+    int m_telling = -1;
+};
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat onDisk = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &onDisk), 0);
+    return onDisk.st_ino;
+}
 
 class BackupTest : public WindowTest
 {
@@ -278,6 +376,64 @@ TEST_F(BackupTest, ACrashedProgramsJournalIsNotPlayedIntoTheRestoredFile)
     EXPECT_TRUE(restore(stick, restored));
     EXPECT_FALSE(QFile::exists(journal));
     EXPECT_EQ(allRows(), before);
+}
+
+// The backup is swapped, right after it has been looked at, for an empty file, noise or a data file of
+// another key: the copy that would be installed is that other file, and it never replaces the data file.
+TEST_F(BackupTest, ABackupSwappedOnceItHasBeenCheckedIsNeverInstalled)
+{
+    ASSERT_TRUE(backUp(stick, backedUp));
+    const QDir onStick(stick);
+    ASSERT_TRUE(QFile::rename(copy, onStick.filePath(".good")));
+    const QByteArray good = fileContents(onStick.filePath(".good"));
+    writeFile(onStick.filePath(".empty"), {});
+    QByteArray noise(32768, Qt::Uninitialized);
+    for (qsizetype at = 0; at < noise.size(); ++at)
+        noise[at] = char((at * 7919 + 13) % 251);
+    writeFile(onStick.filePath(".noise"), noise);
+    createDataFile(onStick.filePath(".good"), onStick.filePath(".foreign"), "another key");
+
+    QStringList said;
+    prompter.answerUnannounced([&](const Message &message) {
+        said += message.text;
+        return Answer::Ok;
+    });
+    const QString invalid = "The file " + copy + " is not a valid Ombrivel file.";
+    int refused = 0;
+    BackupSwapper swapper(stick, {".empty", ".noise", ".foreign"});
+    for (unsigned char attempt = 0; attempt < 30; ++attempt) {
+        SCOPED_TRACE(int(attempt));
+        ASSERT_EQ(::link(QFile::encodeName(onStick.filePath(".good")).constData(),
+                         QFile::encodeName(onStick.filePath(".placed")).constData()),
+                  0);
+        ASSERT_EQ(::rename(QFile::encodeName(onStick.filePath(".placed")).constData(),
+                           QFile::encodeName(copy).constData()),
+                  0);
+        const QByteArray live = fileContents(session.gs_DBPath);
+        const ino_t inode = inodeOf(session.gs_DBPath);
+        said.clear();
+
+        swapper.arm(attempt);
+        prompter.expect(restoreQuestion, Answer::Yes);
+        const bool restoredIt = restoreData(context, stick);
+        ASSERT_TRUE(swapper.hasSwapped());
+        ASSERT_EQ(said.size(), 1);
+        if (restoredIt) {
+            // The copy was taken before the swap.
+            ASSERT_TRUE(fileContents(session.gs_DBPath) == good);
+            EXPECT_TRUE(said[0].startsWith(restored));
+            session.gb_Quitting = false;
+            db.OpenDB();
+        } else {
+            ++refused;
+            EXPECT_EQ(said[0], invalid);
+            EXPECT_EQ(inodeOf(session.gs_DBPath), inode);
+            EXPECT_TRUE(fileContents(session.gs_DBPath) == live);
+        }
+        EXPECT_THAT(QDir(account.dataFolder()).entryList({"Ombrivel.db.*"}, QDir::Files | QDir::Hidden),
+                    IsEmpty());
+    }
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace

@@ -273,13 +273,14 @@ TEST_F(DataFileGuardTest, NoWriterReachesADataFileThroughAnyOfTheirNames)
     for (const QString &name : names)
         paths += folder.filePath(name);
     const QString settings = context.settings.path();
-    paths += settings;
+    paths += {settings, settings + ".lock"};
     ASSERT_TRUE(QFile::exists(settings));
     const QString settingsBefore = checksum(settings);
     expectEveryWriterRefused(paths);
     EXPECT_EQ(checksum(settings), settingsBefore);
     for (const QString name : {"Ombrivel.db-journal", "Ombrivel.db-wal", "Ombrivel.db-shm", "Ombrivel.tmp"})
         EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(settings + ".lock"));
 }
 
 TEST_F(DataFileGuardTest, ASaveRacingAFolderAndANameSwappedForLinksReachesNoDataFile)

@@ -5,8 +5,14 @@
 #include "support/FuseMounts.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace ombrivel {
 namespace {
@@ -37,6 +43,30 @@ QByteArray shownOf(const char *type, const char *source)
            + " rw,user_id=0,group_id=0,default_permissions";
 }
 
+/// An overlay at %1/shown with the layers that `layers` names in its options.
+QByteArray overlayOf(const char *layers)
+{
+    return QByteArray("49 22 0:51 / %1/shown rw,relatime - overlay overlay rw,") + layers + ",uuid=on";
+}
+
+/// The device that the system reports for a path under the mounts of a table that were mounted one after
+/// another where they are now: that of the last one whose point contains the path, which covers the others.
+/// `moved` names another for the folder itself, as when a mount has been moved since.
+FolderDevice devicesOf(const QByteArray &table, const QString &folder = {}, const QByteArray &moved = {})
+{
+    const QList<Mount> mounts = parseMountTable(table);
+    return [=](const QString &path) {
+        if (!moved.isEmpty() && path == folder)
+            return moved;
+        QByteArray device;
+        for (const Mount &mount : mounts) {
+            if (mount.point == "/" || path == mount.point || path.startsWith(mount.point + '/'))
+                device = mount.device;
+        }
+        return device;
+    };
+}
+
 // Every type and option that the data file cannot be shared on, and the sound ones beside them. The first
 // folder of a case lies under %1/remote, as do its links.
 struct Case
@@ -46,6 +76,8 @@ struct Case
     const char *folder;
     SharingFault fault;
     const char *kind;
+    /// The device of the folder where it is not that of the last mount that contains it.
+    const char *device = "";
 };
 
 const QList<Case> cases = {
@@ -227,6 +259,132 @@ const QList<Case> cases = {
      "remote",
      SharingFault::LocksNotShared,
      "an SMB/CIFS mount with the option nobrl"},
+    {"sshfs under the subtype of bindfs",
+     {root, remoteOf("fuse.bindfs", "rw,user_id=0,group_id=0", "shop@server:/srv/ombrivel")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "a FUSE mount of the type fuse.bindfs"},
+    {"a FUSE disk driver whose source is no device",
+     {root, remoteOf("fuseblk", "rw,user_id=0", "shop@server:/srv/ombrivel")},
+     "remote",
+     SharingFault::NotKnownSound,
+     "a mount of the type fuseblk"},
+    {"a disk kind is not judged by what it names as its source",
+     {root, sshfs, shownOf("tmpfs", "%1/remote")},
+     "shown",
+     SharingFault::None,
+     ""},
+    {"bindfs of a folder with sshfs mounted inside it",
+     {root, sshfs, shownOf("fuse.bindfs", "%1")},
+     "shown/remote/sub",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"bindfs of a folder beside the sshfs inside it",
+     {root, sshfs, shownOf("fuse.bindfs", "%1")},
+     "shown/local",
+     SharingFault::None,
+     ""},
+    {"a folder of bindfs bound to another place",
+     {root, sshfs, shownOf("fuse.bindfs", "%1"), "50 22 0:50 /remote %1/bound rw - fuse.bindfs %1 rw"},
+     "bound/sub",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"a folder of sshfs bound to another place",
+     {root, sshfs, "50 22 0:44 /sub %1/bound rw - fuse.sshfs shop@server:/srv/ombrivel rw"},
+     "bound",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"mergerfs with a folder on sshfs",
+     {root, sshfs, shownOf("fuse.mergerfs", "%1/local:%1/remote/sub")},
+     "shown",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"mergerfs that names its folders without what they have in common",
+     {root, shownOf("fuse.mergerfs", "local:remote2")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a FUSE mount of the type fuse.mergerfs"},
+    {"encfs of a folder of this computer",
+     {root, shownOf("fuse.encfs", "%1/local")},
+     "shown",
+     SharingFault::None,
+     ""},
+    {"encfs that does not name its folder",
+     {root, shownOf("fuse.encfs", "encfs")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a FUSE mount of the type fuse.encfs"},
+    {"gocryptfs of a folder on sshfs",
+     {root, sshfs, shownOf("fuse.gocryptfs", "%1/remote/sub")},
+     "shown/new",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"gocryptfs of a folder on NFS",
+     {root, nfs4, shownOf("fuse.gocryptfs", "%1/remote/sub")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a mount of the type fuse.gocryptfs that shows a network folder"},
+    {"eCryptfs of a folder on sshfs",
+     {root, sshfs, "51 22 0:52 / %1/shown rw - ecryptfs %1/remote/sub rw,ecryptfs_cipher=aes"},
+     "shown",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"an overlay of folders of this computer",
+     {root, overlayOf("lowerdir=%1/local/lower,upperdir=%1/local/upper,workdir=%1/local/work")},
+     "shown/new",
+     SharingFault::None,
+     ""},
+    {"an overlay whose lower layer is on sshfs",
+     {root, sshfs, overlayOf("lowerdir=%1/remote/sub,upperdir=%1/local/upper,workdir=%1/local/work")},
+     "shown",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"an overlay with one of its lower layers on sshfs",
+     {root, sshfs,
+      overlayOf("lowerdir=%1/local/lower:%1/remote/sub,upperdir=%1/local/upper,workdir=%1/local/work")},
+     "shown",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"an overlay with a data layer on sshfs, named one by one",
+     {root, sshfs,
+      overlayOf(
+          "lowerdir+=%1/local/lower,datadir+=%1/remote/sub,upperdir=%1/local/upper,workdir=%1/local/work")},
+     "shown",
+     SharingFault::LocksNotShared,
+     "an sshfs mount"},
+    {"an overlay whose upper layer is on NFS",
+     {root, nfs4, overlayOf("lowerdir=%1/local/lower,upperdir=%1/remote/sub,workdir=%1/remote/inner")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a mount of the type overlay that shows a network folder"},
+    {"an overlay of a layer whose name holds a colon",
+     {root, overlayOf("lowerdir=%1/local/a\\134:b,upperdir=%1/local/upper,workdir=%1/local/work")},
+     "shown",
+     SharingFault::None,
+     ""},
+    {"an overlay whose layers were named from where it was mounted",
+     {root, overlayOf("lowerdir=lower,upperdir=upper,workdir=work")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a mount of the type overlay"},
+    {"an overlay whose layers are gone",
+     {root, overlayOf("lowerdir=%1/gone,upperdir=%1/local/upper,workdir=%1/local/work")},
+     "shown",
+     SharingFault::NotKnownSound,
+     "a mount of the type overlay"},
+    {"sshfs moved under a file system mounted after it",
+     {root, "40 22 0:44 / %1/remote/sub/share rw - fuse.sshfs shop@server:/srv rw",
+      "52 22 0:53 / %1/remote rw - tmpfs cover rw"},
+     "remote/sub/share",
+     SharingFault::LocksNotShared,
+     "an sshfs mount",
+     "0:44"},
+    {"a folder whose device no mount has, as on a btrfs subvolume",
+     {root, sshfs},
+     "remote",
+     SharingFault::None,
+     "",
+     "0:99"},
     {"a line it cannot read",
      {root, "47 22 0:49 / %1/remote rw fuse.sshfs"},
      "remote",
@@ -238,7 +396,8 @@ TEST(MountsTest, AFolderIsJudgedByTheMountThatHoldsItThroughLinksAndNestedMounts
 {
     const Account account;
     const QDir home(account.path());
-    for (const char *folder : {"local", "remote/sub", "remote/inner", "remote2", "with blank"})
+    for (const char *folder : {"local/lower", "local/upper", "local/work", "local/a:b", "remote/sub/share",
+                               "remote/inner", "remote2", "with blank"})
         ASSERT_TRUE(home.mkpath(folder));
     QFile::link(home.filePath("remote/sub"), home.filePath("link"));
     QFile::link("../remote", home.filePath("local/into"));
@@ -250,31 +409,54 @@ TEST(MountsTest, AFolderIsJudgedByTheMountThatHoldsItThroughLinksAndNestedMounts
         QByteArray table;
         for (const QByteArray &line : test.lines)
             table += QByteArray(line).replace("%1", real) + '\n';
-        const MountVerdict verdict = judgeFolder(home.filePath(test.folder), table);
+        const QString folder = home.filePath(test.folder);
+        const MountVerdict verdict =
+            judgeFolder(folder, table, devicesOf(table, QFileInfo(folder).canonicalFilePath(), test.device));
         EXPECT_EQ(verdict.fault, test.fault);
         EXPECT_EQ(verdict.kind, test.kind);
     }
 }
 
-// The disks of this computer, and the FUSE file systems that show its folders again, are the only local ones;
-// NFS with shared locks is sound, but a network folder.
+// The disks of this computer, and the file systems that show its folders again, are the only local ones; NFS
+// with shared locks is sound, but a network folder.
 TEST(MountsTest, TheKindsOfLocalDiskAreSoundAndLocal)
 {
     const Account account;
     const QString real = QFileInfo(account.path()).canonicalFilePath();
-    for (const char *type :
-         {"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "f2fs", "zfs", "vfat", "exfat", "ntfs3", "overlay",
-          "ecryptfs", "fuseblk", "fuse.bindfs", "fuse.mergerfs", "fuse.encfs", "fuse.gocryptfs"}) {
+    QDir().mkpath(account.path("shown"));
+    const QByteArray shown = QFile::encodeName(real) + "/shown";
+    const QByteArray disk = " /dev/sdb1 rw";
+    const QByteArray folder = ' ' + shown + " rw";
+    const QByteArray layers = " overlay rw,lowerdir=" + shown + ",upperdir=" + shown + ",workdir=" + shown;
+    for (const auto &[type, source] :
+         std::initializer_list<std::pair<const char *, QByteArray>>{{"ext2", disk},
+                                                                    {"ext3", disk},
+                                                                    {"ext4", disk},
+                                                                    {"xfs", disk},
+                                                                    {"btrfs", disk},
+                                                                    {"tmpfs", disk},
+                                                                    {"f2fs", disk},
+                                                                    {"zfs", disk},
+                                                                    {"vfat", disk},
+                                                                    {"exfat", disk},
+                                                                    {"ntfs3", disk},
+                                                                    {"fuseblk", disk},
+                                                                    {"overlay", layers},
+                                                                    {"ecryptfs", folder},
+                                                                    {"fuse.bindfs", folder},
+                                                                    {"fuse.mergerfs", folder},
+                                                                    {"fuse.encfs", folder},
+                                                                    {"fuse.gocryptfs", folder}}) {
         SCOPED_TRACE(type);
         const QByteArray table =
-            root + "\n45 22 0:47 / " + QFile::encodeName(real) + "/disk rw - " + type + " /dev/sdb1 rw\n";
-        const MountVerdict verdict = judgeFolder(account.path("disk/data"), table);
+            root + "\n45 22 0:47 / " + QFile::encodeName(real) + "/disk rw - " + type + source + '\n';
+        const MountVerdict verdict = judgeFolder(account.path("disk/data"), table, devicesOf(table));
         EXPECT_EQ(verdict.fault, SharingFault::None);
         EXPECT_EQ(verdict.kind, "");
         EXPECT_TRUE(verdict.local);
     }
-    const MountVerdict nfs = judgeFolder(
-        account.path("remote"), root + '\n' + QByteArray(nfs4).replace("%1", QFile::encodeName(real)));
+    const QByteArray table = root + '\n' + QByteArray(nfs4).replace("%1", QFile::encodeName(real));
+    const MountVerdict nfs = judgeFolder(account.path("remote"), table, devicesOf(table));
     EXPECT_EQ(nfs.fault, SharingFault::None);
     EXPECT_FALSE(nfs.local);
     EXPECT_FALSE(isNetworkFolder(account.path()));
@@ -326,13 +508,147 @@ TEST_F(FuseMountTest, BindfsOfAFolderOfThisComputerIsSound)
 
 TEST_F(FuseMountTest, SshfsUnderAnotherSubtypeIsNotKnownToBeSound)
 {
-    const SshfsMount mount(served, point, {"subtype=share"});
-    ASSERT_TRUE(mount.isMounted());
-    const MountVerdict verdict = judgeFolder(point + "/new");
-    EXPECT_EQ(verdict.fault, SharingFault::NotKnownSound);
-    EXPECT_EQ(verdict.kind, "a FUSE mount of the type fuse.share");
-    EXPECT_TRUE(isNetworkFolder(point));
-    EXPECT_EQ(judgeFolder(point, "").fault, SharingFault::NotKnownSound);
+    // bindfs is a kind of this computer, but sshfs names no folder of it.
+    for (const char *subtype : {"share", "bindfs"}) {
+        SCOPED_TRACE(subtype);
+        const SshfsMount mount(served, point, {QString("subtype=") + subtype});
+        ASSERT_TRUE(mount.isMounted());
+        const MountVerdict verdict = judgeFolder(point + "/new");
+        EXPECT_EQ(verdict.fault, SharingFault::NotKnownSound);
+        EXPECT_EQ(verdict.kind, QString("a FUSE mount of the type fuse.") + subtype);
+        EXPECT_TRUE(isNetworkFolder(point));
+        EXPECT_EQ(judgeFolder(point, "").fault, SharingFault::NotKnownSound);
+    }
+}
+
+/// A mount that the kernel makes itself, for as long as this lives.
+class KernelMount
+{
+public:
+    KernelMount(const char *type, const QString &point, const QByteArray &options)
+        : m_point(QFile::encodeName(point))
+    {
+        QDir().mkpath(point);
+        if (::mount(type, m_point.constData(), type, 0, options.constData()) != 0)
+            m_failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~KernelMount()
+    {
+        if (m_failure.isEmpty())
+            ::umount2(m_point.constData(), MNT_DETACH);
+    }
+    Q_DISABLE_COPY_MOVE(KernelMount)
+
+    /// Why it could not be mounted; "" once it is.
+    const QString &failure() const { return m_failure; }
+
+private:
+    QByteArray m_point;
+    QString m_failure;
+};
+
+// Each of these shows a folder on sshfs, which keeps its locks on this computer.
+TEST_F(FuseMountTest, FileSystemsThatShowAFolderOnSshfsAreJudgedBySshfs)
+{
+    QDir(served).mkpath("sub");
+    const SshfsMount share(served, point);
+    ASSERT_TRUE(share.isMounted());
+    const QString sub = point + "/sub";
+    const QString shown = account.path("shown");
+    const QString local = account.path("local");
+    QDir().mkpath(local);
+    writeFile(account.path("password"), "a password\n");
+    const QStringList encrypted = {"-q", "-passfile", account.path("password")};
+    ASSERT_EQ(QProcess::execute("gocryptfs", QStringList{"-init"} + encrypted + QStringList{sub}), 0);
+    QDir().mkpath(point + "/raw");
+
+    struct Stacked
+    {
+        const char *program;
+        QStringList arguments;
+        SharingFault fault;
+        QString kind;
+        QByteArray input = {};
+    };
+    const QList<Stacked> stacked = {
+        {"bindfs", {sub, shown}, SharingFault::LocksNotShared, "an sshfs mount"},
+        {"mergerfs", {sub, shown}, SharingFault::LocksNotShared, "an sshfs mount"},
+        // It names its folders without the part that they have in common.
+        {"mergerfs",
+         {local + ':' + sub, shown},
+         SharingFault::NotKnownSound,
+         "a FUSE mount of the type fuse.mergerfs"},
+        {"gocryptfs", encrypted + QStringList{sub, shown}, SharingFault::LocksNotShared, "an sshfs mount"},
+        // It names no folder at all.
+        {"encfs",
+         {"--standard", "-S", point + "/raw", shown},
+         SharingFault::NotKnownSound,
+         "a FUSE mount of the type fuse.encfs",
+         "a password\n"},
+    };
+    for (const Stacked &test : stacked) {
+        SCOPED_TRACE(test.program + (' ' + test.arguments.join(' ')).toStdString());
+        const ProgramMount mount(test.program, test.arguments, shown, test.input);
+        ASSERT_TRUE(mount.isMounted());
+        for (const QString &folder : {shown, shown + "/not/made/yet"}) {
+            const MountVerdict verdict = judgeFolder(folder);
+            EXPECT_EQ(verdict.fault, test.fault);
+            EXPECT_EQ(verdict.kind, test.kind);
+        }
+    }
+}
+
+TEST_F(FuseMountTest, AnOverlayIsJudgedByEachOfItsLayers)
+{
+    const SshfsMount share(served, point);
+    ASSERT_TRUE(share.isMounted());
+    for (const char *folder : {"local/lower", "local/upper", "local/work"})
+        QDir().mkpath(account.path(folder));
+    QDir().mkpath(point + "/lower");
+    const QString shown = account.path("shown");
+    const QByteArray upper = ",upperdir=" + QFile::encodeName(account.path("local/upper"))
+                             + ",workdir=" + QFile::encodeName(account.path("local/work"));
+    {
+        const KernelMount overlay("overlay", shown,
+                                  "lowerdir=" + QFile::encodeName(account.path("local/lower")) + upper);
+        if (!overlay.failure().isEmpty())
+            GTEST_SKIP() << "The kernel refuses an overlay here: " << overlay.failure().toStdString();
+        const MountVerdict verdict = judgeFolder(shown + "/new");
+        EXPECT_EQ(verdict.fault, SharingFault::None) << verdict.kind.toStdString();
+        EXPECT_TRUE(verdict.local);
+    }
+    const KernelMount overlay("overlay", shown, "lowerdir=" + QFile::encodeName(point + "/lower") + upper);
+    if (!overlay.failure().isEmpty())
+        GTEST_SKIP() << "The kernel refuses an overlay on sshfs here: " << overlay.failure().toStdString();
+    const MountVerdict verdict = judgeFolder(shown);
+    EXPECT_EQ(verdict.fault, SharingFault::LocksNotShared);
+    EXPECT_EQ(verdict.kind, "an sshfs mount");
+    EXPECT_TRUE(isNetworkFolder(shown));
+}
+
+TEST_F(FuseMountTest, SshfsMovedUnderALaterMountIsStillSshfs)
+{
+    const SshfsMount share(served, point);
+    ASSERT_TRUE(share.isMounted());
+    const QString cover = account.path("cover");
+    const KernelMount later("tmpfs", cover, "size=1m");
+    if (!later.failure().isEmpty())
+        GTEST_SKIP() << "The kernel refuses a tmpfs here: " << later.failure().toStdString();
+    const QByteArray moved = QFile::encodeName(cover + "/share");
+    QDir().mkpath(cover + "/share");
+    if (::mount(QFile::encodeName(point).constData(), moved.constData(), nullptr, MS_MOVE, nullptr) != 0)
+        GTEST_SKIP() << "The kernel refuses to move the mount here: " << std::strerror(errno);
+    const auto moveBack = qScopeGuard([&] {
+        EXPECT_EQ(::mount(moved.constData(), QFile::encodeName(point).constData(), nullptr, MS_MOVE, nullptr),
+                  0);
+    });
+
+    for (const QString &folder : {cover + "/share", cover + "/share/not/made/yet"}) {
+        const MountVerdict verdict = judgeFolder(folder);
+        EXPECT_EQ(verdict.fault, SharingFault::LocksNotShared);
+        EXPECT_EQ(verdict.kind, "an sshfs mount");
+    }
+    EXPECT_EQ(judgeFolder(cover).fault, SharingFault::None);
 }
 
 TEST(MountsTest, TheTableIsReadWithItsEscapesAndBothListsOfOptions)

@@ -20,12 +20,15 @@ QString program(const QString &name)
     return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
 }
 
-/// Runs a command to its end; false, with what it printed added to the test's failure, when it fails.
-bool run(const QString &command, const QStringList &arguments)
+/// Runs a command to its end, with `input` on its standard input; false, with what it printed added to the
+/// test's failure, when it fails.
+bool run(const QString &command, const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(command, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     const bool ended = process.waitForFinished(commandTimeout);
     if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
@@ -158,6 +161,25 @@ BindfsMount::BindfsMount(const QString &shown, const QString &mountPoint)
 }
 
 BindfsMount::~BindfsMount()
+{
+    if (m_mounted)
+        unmount(m_point);
+}
+
+ProgramMount::ProgramMount(const QString &program, const QStringList &arguments, const QString &mountPoint,
+                           const QByteArray &input)
+    : m_point(QDir(mountPoint).absolutePath())
+{
+    const QString command = ombrivel::program(program);
+    if (command.isEmpty()) {
+        ADD_FAILURE() << qPrintable(program) << " is missing: scripts/install-packages installs it";
+        return;
+    }
+    QDir().mkpath(m_point);
+    m_mounted = run(command, arguments, input);
+}
+
+ProgramMount::~ProgramMount()
 {
     if (m_mounted)
         unmount(m_point);

@@ -50,4 +50,23 @@ private:
     bool m_mounted = false;
 };
 
+/// A FUSE file system that a program of its own mounts, such as mergerfs or gocryptfs, which needs FUSE as
+/// sshfs does (`SshfsMount::whyUnavailable`). The mount goes with it.
+class ProgramMount
+{
+public:
+    /// Runs `program` with `arguments`, which name `mountPoint` among them, and writes `input` to it. The
+    /// point is made when missing. A failure fails the test.
+    ProgramMount(const QString &program, const QStringList &arguments, const QString &mountPoint,
+                 const QByteArray &input = {});
+    ~ProgramMount();
+    Q_DISABLE_COPY_MOVE(ProgramMount)
+
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_point;
+    bool m_mounted = false;
+};
+
 } // namespace ombrivel
