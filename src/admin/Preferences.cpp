@@ -54,6 +54,12 @@ QStringList weekStartChoices()
     return names;
 }
 
+int weekStartChoiceOf(const QString &stored)
+{
+    const std::optional<int> weekday = weekdayNamed(stored);
+    return weekday ? int(weekStartChoices().indexOf(weekdayName(*weekday))) : -1;
+}
+
 bool savePreferences(Context &context, const EditedPreferences &edited)
 {
     Prompter &prompter = context.prompter;

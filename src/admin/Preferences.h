@@ -10,6 +10,9 @@ struct Context;
 
 /// The seven names among which the week's first day is chosen, in the order of the system's week.
 QStringList weekStartChoices();
+/// Which of those names the weekday that `stored` names, in the user's language or in English, as another
+/// computer may have stored it; -1 for none.
+int weekStartChoiceOf(const QString &stored);
 
 /// The preferences as the user has left them.
 struct EditedPreferences

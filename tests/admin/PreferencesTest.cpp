@@ -108,6 +108,26 @@ TEST_F(PreferencesTest, ValuesThatNoListOffersAreKept)
     EXPECT_EQ(defaultEntries(), 1);
 }
 
+TEST_F(PreferencesTest, AWeekStartStoredInEnglishShowsInTheUsersLanguageAndStaysUntilChanged)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(start());
+    options.gs_WeekStartDay = "Sunday";
+    edit([&](QDialog *dialog) {
+        EXPECT_EQ(textOf(dialog, "weekdaycombo"), "Sonntag");
+        click(dialog, "OKButton");
+    });
+    EXPECT_EQ(options.gs_WeekStartDay, "Sunday");
+    EXPECT_EQ(defaultEntries(), 1);
+    edit([&](QDialog *dialog) {
+        choose(dialog, "weekdaycombo", "Montag");
+        prompter.expect(defaultQuestion, Answer::Yes);
+        click(dialog, "OKButton");
+    });
+    EXPECT_EQ(options.gs_WeekStartDay, "Montag");
+    EXPECT_EQ(GetOption(db, "firstdayofweek"), "Montag");
+}
+
 TEST_F(PreferencesTest, NumbersOutOfRangeAreRefusedBeforeTheDefaultScheduleIsTouched)
 {
     for (const char *threshold : {"", "-1", "32768", "1.5", "99999999999"}) {

@@ -137,7 +137,7 @@ bool PreferencesDialog::load()
         QString::number((current.gi_defaultschedlength == 0 ? defaults : current).gi_defaultschedlength));
 
     m_weekStart->addItems(weekStartChoices());
-    m_weekStart->setCurrentIndex(m_weekStart->findText(current.gs_WeekStartDay));
+    m_weekStart->setCurrentIndex(weekStartChoiceOf(current.gs_WeekStartDay));
     fillFormatCombo(m_dateFormat, dateFormatChoices(current, context().today()));
     fillFormatCombo(m_timeFormat, timeFormatChoices(current));
     fillFormatCombo(m_nameFormat, nameFormatChoices(current));
@@ -177,7 +177,9 @@ EditedPreferences PreferencesDialog::edited() const
         chosen.*option = box->isChecked();
     chosen.gb_DailyUseQuickBarPosition = m_barPosition->isChecked();
     chosen.gd_OvertimeFactor = factor();
-    if (m_weekStart->currentIndex() >= 0)
+    // The day as stored stays, in its language, until the user chooses another.
+    if (m_weekStart->currentIndex() >= 0
+        && m_weekStart->currentIndex() != weekStartChoiceOf(chosen.gs_WeekStartDay))
         chosen.gs_WeekStartDay = m_weekStart->currentText();
     chosen.gs_ReportDateFormat = chosenFormat(m_dateFormat);
     chosen.gs_ReportTimeFormat = chosenFormat(m_timeFormat, chosen.gs_ReportTimeFormat);
