@@ -8,6 +8,8 @@
 namespace ombrivel {
 namespace {
 
+using testing::ElementsAreArray;
+
 enum class Choice { PrimaryPosition, WizardPrimaryPosition, Qualification, DesiredShift, DesiredPosition };
 
 /// What the user chooses, before the colleague acts on it, and where it is stored.
@@ -230,7 +232,7 @@ TEST_P(EmployeeItemsTest, WhatTheUserSavesNamesTheItemChosenAsItIsCalledNow)
     QStringList expected;
     for (const QString &row : gone() ? chosen().storedWhenGone : chosen().stored)
         expected += row.arg(chosen().renamed);
-    EXPECT_THAT(rows(chosen().query), testing::ElementsAreArray(expected));
+    EXPECT_THAT(rows(chosen().query), ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colleagues, EmployeeItemsTest,
@@ -238,6 +240,129 @@ INSTANTIATE_TEST_SUITE_P(Colleagues, EmployeeItemsTest,
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+/// A row that exists already for the item chosen, and the question whether to replace it, during which the
+/// colleague acts.
+struct ReplacedRow
+{
+    const char *name;
+    const char *colleague;
+    QStringList rows;
+    QStringList told;
+    bool beforeTheQuestion = false; ///< The colleague acts before OK instead.
+};
+
+class ReplacedRowTest : public EmployeeWindowTest, public testing::WithParamInterface<ReplacedRow>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(start());
+        addQualification(ann, "Host", 12, 3);
+        addDesiredShift(ann, 2, "Day", "Cook");
+        session.gi_CurrentPersonId = ann;
+        session.gi_EmployeeEditorTab = Additional;
+    }
+
+    /// Answers Yes to the question while the colleague acts, and gives up the dialog if it stays open.
+    void replace(QDialog *dialog, const QString &question)
+    {
+        const auto colleagueActs = [this] {
+            ComputerProcess colleague(account.dataFolder());
+            for (const QString &step : QString(GetParam().colleague).split("; "))
+                ASSERT_EQ(colleague.run(step).outcome, "done") << step.toStdString();
+        };
+        if (GetParam().beforeTheQuestion) {
+            colleagueActs();
+            prompter.expect(question, Answer::Yes);
+        } else {
+            prompter.expect(question, Answer::Yes).meanwhile(colleagueActs);
+        }
+        for (const QString &text : GetParam().told)
+            prompter.expect(text);
+        click(dialog, "OKButton");
+        if (dialog->isVisible())
+            click(dialog, "CancelButton");
+    }
+
+    void editAnn(const QString &button, const QString &dialogName, const DialogScripts::Script &script)
+    {
+        dialogs.expect("EditStaff", [&](QDialog *editor) {
+            dialogs.expect(dialogName, script);
+            click(editor, button);
+            prompter.expect("Would you like to save the changes for Ann Lee?", Answer::No);
+            click(editor, "Command2");
+        });
+        frame().showModal(Form::EditStaff);
+    }
+
+    const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
+};
+
+void PrintTo(const ReplacedRow &row, std::ostream *out)
+{
+    *out << row.colleague;
+}
+
+QString goneText(const char *kind, const char *name)
+{
+    return QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
+        .arg(kind, name);
+}
+
+class ReplacedQualificationTest : public ReplacedRowTest
+{
+};
+
+// The qualification of that position is the one replaced, whatever it is called by then, and only after the
+// question, under the name of now.
+const ReplacedRow replacedQualifications[] = {
+    {"RenamedBeforeTheQuestion", "rename-position Host Greeter", {"Greeter|0"}, {}, true},
+    {"Renamed", "rename-position Host Greeter", {"Greeter|0"}, {}},
+    {"RenamedWithANamesake", "rename-position Host Greeter; new-position Host", {"Greeter|0"}, {}},
+    {"Deleted", "delete-position Host", {}, {goneText("position", "Host")}},
+};
+
+TEST_P(ReplacedQualificationTest, TheReplacementFollowsThePositionChosen)
+{
+    editAnn("addqualificationbutton", "addqualifications", [&](QDialog *dialog) {
+        choose(dialog, "PositionCombo", "Host");
+        replace(dialog, "A qualification entry already exists for this employee and position. Would you like "
+                        "to update it?");
+    });
+    EXPECT_THAT(rows("SELECT position, slevel FROM qualifications"), ElementsAreArray(GetParam().rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colleagues, ReplacedQualificationTest, testing::ValuesIn(replacedQualifications),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class ReplacedDesiredShiftTest : public ReplacedRowTest
+{
+};
+
+const ReplacedRow replacedDesiredShifts[] = {
+    {"ShiftRenamedBeforeTheQuestion", "rename-shift Day Dusk", {"2|Dusk|Cook"}, {}, true},
+    {"ShiftRenamed", "rename-shift Day Dusk", {"2|Dusk|Cook"}, {}},
+    {"ShiftRenamedWithANamesake", "rename-shift Day Dusk; new-shift Day", {"2|Dusk|Cook"}, {}},
+    {"ShiftDeleted", "delete-shift Day", {}, {goneText("shift", "Day")}},
+    {"PositionRenamed", "rename-position Cook Chef", {"2|Day|Chef"}, {}},
+    {"PositionDeleted", "delete-position Cook", {}, {goneText("position", "Cook")}},
+};
+
+TEST_P(ReplacedDesiredShiftTest, TheReplacementFollowsTheShiftAndPositionChosen)
+{
+    editAnn("adddesiredshiftbutton", "adddesiredshift", [&](QDialog *dialog) {
+        choose(dialog, "daycombo", "Monday");
+        choose(dialog, "shiftCombo", "Day");
+        const QString shift = GetParam().beforeTheQuestion ? "Dusk" : "Day";
+        replace(dialog,
+                "The desired shift for Monday " + shift + " already exists. Would you like to update it?");
+    });
+    EXPECT_THAT(rows("SELECT sday, shift, position FROM desiredshift"), ElementsAreArray(GetParam().rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colleagues, ReplacedDesiredShiftTest, testing::ValuesIn(replacedDesiredShifts),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ombrivel

@@ -346,7 +346,7 @@ TEST_F(QuickBarItemsTest, TheExitSavesTheBarsItemsUnderTheNamesThatAColleagueGav
     // A deleted item's name stays, as stored entries keep it.
     for (const auto &[setting, name] :
          {std::pair{"SBShift", "Evening"}, {"SBPosition", "Greeter"}, {"SBSection", "Kitchen"}})
-        EXPECT_EQ(context.settings.GetSetting(setting), name) << setting;
+        EXPECT_EQ(context.settings.GetSetting(setting), QString(name)) << setting;
 }
 
 struct BarRefill
