@@ -12,7 +12,7 @@ using testing::ElementsAreArray;
 
 enum class Choice { PrimaryPosition, WizardPrimaryPosition, Qualification, DesiredShift, DesiredPosition };
 
-/// What the user chooses, before the colleague acts on it, and where it is stored.
+/// What the user chooses, before the colleague acts on it.
 struct ChosenItem
 {
     const char *name;
@@ -20,54 +20,36 @@ struct ChosenItem
     const char *kind; ///< "position" or "shift".
     const char *item;
     const char *renamed; ///< By the colleague.
-    const char *query;
-    /// The query's rows with `%1` for the item's name as written; none when nothing is.
+    /// The rows of `storedRows` with `%1` for the item's name as written, and when it has gone.
     QStringList stored;
     QStringList storedWhenGone;
 };
 
 const ChosenItem chosenItems[] = {
-    {"PrimaryPosition",
-     Choice::PrimaryPosition,
-     "position",
-     "Host",
-     "Greeter",
-     "SELECT primpos FROM person WHERE lname = 'Lee'",
-     {"%1"},
-     {"Cook"}},
-    {"WizardPrimaryPosition",
-     Choice::WizardPrimaryPosition,
-     "position",
-     "Host",
-     "Greeter",
-     "SELECT primpos FROM person WHERE lname = 'Fox'",
-     {"%1"},
-     {}},
-    {"Qualification",
-     Choice::Qualification,
-     "position",
-     "Host",
-     "Greeter",
-     "SELECT lname, position FROM qualifications",
-     {"Lee|%1"},
-     {}},
-    {"DesiredShift",
-     Choice::DesiredShift,
-     "shift",
-     "Day",
-     "Dusk",
-     "SELECT sday, shift, position FROM desiredshift",
-     {"2|%1|Cook"},
-     {}},
-    {"DesiredPosition",
-     Choice::DesiredPosition,
-     "position",
-     "Cook",
-     "Chef",
-     "SELECT sday, shift, position FROM desiredshift",
-     {"2|Day|%1"},
-     {}},
+    {"PrimaryPosition", Choice::PrimaryPosition, "position", "Host", "Greeter", {"%1"}, {"Cook"}},
+    {"WizardPrimaryPosition", Choice::WizardPrimaryPosition, "position", "Host", "Greeter", {"%1"}, {}},
+    {"Qualification", Choice::Qualification, "position", "Host", "Greeter", {"Lee|%1"}, {}},
+    {"DesiredShift", Choice::DesiredShift, "shift", "Day", "Dusk", {"2|%1|Cook"}, {}},
+    {"DesiredPosition", Choice::DesiredPosition, "position", "Cook", "Chef", {"2|Day|%1"}, {}},
+    {"DesiredQualifiedPosition", Choice::DesiredPosition, "position", "Server", "Waiter", {"2|Day|%1"}, {}},
 };
+
+/// Where the choice is stored.
+QString storedRows(Choice choice)
+{
+    switch (choice) {
+    case Choice::PrimaryPosition:
+        return "SELECT primpos FROM person WHERE lname = 'Lee'";
+    case Choice::WizardPrimaryPosition:
+        return "SELECT primpos FROM person WHERE lname = 'Fox'";
+    case Choice::Qualification:
+        return "SELECT lname, position FROM qualifications WHERE position <> 'Server'";
+    case Choice::DesiredShift:
+    case Choice::DesiredPosition:
+        break;
+    }
+    return "SELECT sday, shift, position FROM desiredshift";
+}
 
 void PrintTo(const ChosenItem &item, std::ostream *out)
 {
@@ -97,7 +79,11 @@ class EmployeeItemsTest : public EmployeeWindowTest,
                           public testing::WithParamInterface<std::tuple<ChosenItem, ItemChange>>
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(start()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(start());
+        addQualification(ann, "Server", 13);
+    }
 
     const ChosenItem &chosen() const { return std::get<0>(GetParam()); }
     Change change() const { return std::get<1>(GetParam()).change; }
@@ -183,7 +169,7 @@ protected:
         trigger("mnuAddEmployee");
     }
 
-    void addQualification()
+    void addOneQualification()
     {
         editAnn(true, [&](QDialog *editor) {
             dialogs.expect("addqualifications", [&](QDialog *dialog) {
@@ -195,13 +181,14 @@ protected:
         });
     }
 
-    void addDesiredShift()
+    void addOneDesiredShift()
     {
         editAnn(true, [&](QDialog *editor) {
             dialogs.expect("adddesiredshift", [&](QDialog *dialog) {
                 choose(dialog, "daycombo", "Monday");
                 choose(dialog, "shiftCombo", "Day");
-                choose(dialog, "PositionCombo", "Cook");
+                choose(dialog, "PositionCombo",
+                       chosen().kind == QString("position") ? chosen().item : "Cook");
                 colleagueActs();
                 confirm(dialog);
             });
@@ -222,17 +209,17 @@ TEST_P(EmployeeItemsTest, WhatTheUserSavesNamesTheItemChosenAsItIsCalledNow)
         choosePrimaryPositionInTheWizard();
         break;
     case Choice::Qualification:
-        addQualification();
+        addOneQualification();
         break;
     case Choice::DesiredShift:
     case Choice::DesiredPosition:
-        addDesiredShift();
+        addOneDesiredShift();
         break;
     }
     QStringList expected;
     for (const QString &row : gone() ? chosen().storedWhenGone : chosen().stored)
         expected += row.arg(chosen().renamed);
-    EXPECT_THAT(rows(chosen().query), ElementsAreArray(expected));
+    EXPECT_THAT(rows(storedRows(chosen().choice)), ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colleagues, EmployeeItemsTest,
@@ -240,6 +227,50 @@ INSTANTIATE_TEST_SUITE_P(Colleagues, EmployeeItemsTest,
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+class PrimaryPositionRenamedTest : public EmployeeWindowTest
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(start()); }
+
+    const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann", .primpos = "Cook"});
+};
+
+// The editor still shows the old name; the dialog offers the position under its name of now, and writes that.
+TEST_F(PrimaryPositionRenamedTest, TheDesiredShiftDialogOffersThePrimaryPositionAsItIsCalledNow)
+{
+    for (const char *namesake : {"", "new-position Cook"}) {
+        SCOPED_TRACE(namesake);
+        session.gi_CurrentPersonId = ann;
+        session.gi_EmployeeEditorTab = Additional;
+        dialogs.expect("EditStaff", [&](QDialog *editor) {
+            {
+                ComputerProcess colleague(account.dataFolder());
+                ASSERT_EQ(colleague.run("rename-position Cook Chef").outcome, "done");
+                if (*namesake) {
+                    ASSERT_EQ(colleague.run(namesake).outcome, "done");
+                }
+            }
+            EXPECT_EQ(textOf(editor, "PositionCombo"), "Cook");
+            dialogs.expect("adddesiredshift", [&](QDialog *dialog) {
+                EXPECT_THAT(itemsOf(dialog, "PositionCombo"), ElementsAre("Chef"));
+                choose(dialog, "daycombo", "Monday");
+                choose(dialog, "shiftCombo", "Day");
+                click(dialog, "OKButton");
+            });
+            click(editor, "adddesiredshiftbutton");
+            prompter.expect("Would you like to save the changes for Ann Lee?", Answer::No);
+            click(editor, "Command2");
+        });
+        frame().showModal(Form::EditStaff);
+        EXPECT_THAT(rows("SELECT sday, shift, position FROM desiredshift"), ElementsAre("2|Day|Chef"));
+        // As it was, for the next round.
+        db.DeleteRecs("DELETE FROM desiredshift");
+        db.DeleteRecs("DELETE FROM position WHERE title = 'Cook'");
+        db.UdateRecs("UPDATE position SET title = 'Cook' WHERE title = 'Chef'");
+        db.UdateRecs("UPDATE person SET primpos = 'Cook'");
+    }
+}
 
 /// A row that exists already for the item chosen, and the question whether to replace it, during which the
 /// colleague acts.
