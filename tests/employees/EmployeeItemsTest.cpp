@@ -10,6 +10,12 @@ namespace {
 
 using testing::ElementsAreArray;
 
+QString goneMessage(const QString &kind, const QString &name)
+{
+    return QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
+        .arg(kind, name);
+}
+
 enum class Choice { PrimaryPosition, WizardPrimaryPosition, Qualification, DesiredShift, DesiredPosition };
 
 /// What the user chooses, before the colleague acts on it.
@@ -117,9 +123,7 @@ protected:
     void confirm(QDialog *dialog)
     {
         if (gone())
-            prompter.expect(
-                QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
-                    .arg(chosen().kind, chosen().item));
+            prompter.expect(goneMessage(chosen().kind, chosen().item));
         click(dialog, "OKButton");
         if (dialog->isVisible())
             click(dialog, "CancelButton");
@@ -145,8 +149,7 @@ protected:
             choose(editor, "PositionCombo", chosen().item);
             colleagueActs();
             if (gone())
-                prompter.expect("The position 'Host' no longer exists; it may have been deleted on another "
-                                "computer.");
+                prompter.expect(goneMessage(chosen().kind, chosen().item));
             click(editor, "Command1");
         });
     }
@@ -160,8 +163,7 @@ protected:
             choose(wizard, "PositionCombo", chosen().item);
             colleagueActs();
             if (gone())
-                prompter.expect("The position 'Host' no longer exists; it may have been deleted on another "
-                                "computer.");
+                prompter.expect(goneMessage(chosen().kind, chosen().item));
             click(wizard, "Command1");
             if (wizard->isVisible())
                 press(wizard, Qt::Key_Escape);
@@ -335,12 +337,6 @@ void PrintTo(const ReplacedRow &row, std::ostream *out)
     *out << row.colleague;
 }
 
-QString goneText(const char *kind, const char *name)
-{
-    return QString("The %1 '%2' no longer exists; it may have been deleted on another computer.")
-        .arg(kind, name);
-}
-
 class ReplacedQualificationTest : public ReplacedRowTest
 {
 };
@@ -351,7 +347,7 @@ const ReplacedRow replacedQualifications[] = {
     {"RenamedBeforeTheQuestion", "rename-position Host Greeter", {"Greeter|0"}, {}, true},
     {"Renamed", "rename-position Host Greeter", {"Greeter|0"}, {}},
     {"RenamedWithANamesake", "rename-position Host Greeter; new-position Host", {"Greeter|0"}, {}},
-    {"Deleted", "delete-position Host", {}, {goneText("position", "Host")}},
+    {"Deleted", "delete-position Host", {}, {goneMessage("position", "Host")}},
 };
 
 TEST_P(ReplacedQualificationTest, TheReplacementFollowsThePositionChosen)
@@ -375,9 +371,9 @@ const ReplacedRow replacedDesiredShifts[] = {
     {"ShiftRenamedBeforeTheQuestion", "rename-shift Day Dusk", {"2|Dusk|Cook"}, {}, true},
     {"ShiftRenamed", "rename-shift Day Dusk", {"2|Dusk|Cook"}, {}},
     {"ShiftRenamedWithANamesake", "rename-shift Day Dusk; new-shift Day", {"2|Dusk|Cook"}, {}},
-    {"ShiftDeleted", "delete-shift Day", {}, {goneText("shift", "Day")}},
+    {"ShiftDeleted", "delete-shift Day", {}, {goneMessage("shift", "Day")}},
     {"PositionRenamed", "rename-position Cook Chef", {"2|Day|Chef"}, {}},
-    {"PositionDeleted", "delete-position Cook", {}, {goneText("position", "Cook")}},
+    {"PositionDeleted", "delete-position Cook", {}, {goneMessage("position", "Cook")}},
 };
 
 TEST_P(ReplacedDesiredShiftTest, TheReplacementFollowsTheShiftAndPositionChosen)
