@@ -16,7 +16,14 @@ QString goneMessage(const QString &kind, const QString &name)
         .arg(kind, name);
 }
 
-enum class Choice { PrimaryPosition, WizardPrimaryPosition, Qualification, DesiredShift, DesiredPosition };
+enum class Choice {
+    PrimaryPosition,
+    WizardPrimaryPosition,
+    Qualification,
+    WizardQualification,
+    DesiredShift,
+    DesiredPosition,
+};
 
 /// What the user chooses, before the colleague acts on it.
 struct ChosenItem
@@ -35,6 +42,7 @@ const ChosenItem chosenItems[] = {
     {"PrimaryPosition", Choice::PrimaryPosition, "position", "Host", "Greeter", {"%1"}, {"Cook"}},
     {"WizardPrimaryPosition", Choice::WizardPrimaryPosition, "position", "Host", "Greeter", {"%1"}, {}},
     {"Qualification", Choice::Qualification, "position", "Host", "Greeter", {"Lee|%1"}, {}},
+    {"WizardQualification", Choice::WizardQualification, "position", "Host", "Greeter", {"Fox|%1"}, {}},
     {"DesiredShift", Choice::DesiredShift, "shift", "Day", "Dusk", {"2|%1|Cook"}, {}},
     {"DesiredPosition", Choice::DesiredPosition, "position", "Cook", "Chef", {"2|Day|%1"}, {}},
     {"DesiredQualifiedPosition", Choice::DesiredPosition, "position", "Server", "Waiter", {"2|Day|%1"}, {}},
@@ -50,6 +58,8 @@ QString storedRows(Choice choice)
         return "SELECT primpos FROM person WHERE lname = 'Fox'";
     case Choice::Qualification:
         return "SELECT lname, position FROM qualifications WHERE position <> 'Server'";
+    case Choice::WizardQualification:
+        return "SELECT lname, position FROM qualifications WHERE lname = 'Fox'";
     case Choice::DesiredShift:
     case Choice::DesiredPosition:
         break;
@@ -183,6 +193,25 @@ protected:
         });
     }
 
+    /// The staged qualification goes with the new employee.
+    void addOneQualificationInTheWizard()
+    {
+        dialogs.expect("EditStaffnew", [&](QDialog *wizard) {
+            type(wizard, "fname", "Cy");
+            type(wizard, "LName", "Fox");
+            showTab(wizard, Additional);
+            choose(wizard, "PositionCombo", "Cook");
+            dialogs.expect("addqualificationstemp", [&](QDialog *dialog) {
+                choose(dialog, "PositionCombo", chosen().item);
+                colleagueActs();
+                confirm(dialog);
+            });
+            click(wizard, "Command9");
+            click(wizard, "Command1");
+        });
+        trigger("mnuAddEmployee");
+    }
+
     void addOneDesiredShift()
     {
         editAnn(true, [&](QDialog *editor) {
@@ -212,6 +241,9 @@ TEST_P(EmployeeItemsTest, WhatTheUserSavesNamesTheItemChosenAsItIsCalledNow)
         break;
     case Choice::Qualification:
         addOneQualification();
+        break;
+    case Choice::WizardQualification:
+        addOneQualificationInTheWizard();
         break;
     case Choice::DesiredShift:
     case Choice::DesiredPosition:
