@@ -85,9 +85,28 @@ void writeName(Context &context, qint64 personid, const FullName &name)
 
 enum class Written {
     Done,
-    Gone,    ///< A colleague has deleted the employee meanwhile.
-    Renamed, ///< A colleague has renamed him since the question, which has to be asked again.
+    Gone,         ///< A colleague has deleted the employee meanwhile.
+    Renamed,      ///< A colleague has renamed him since the question, which has to be asked again.
+    PositionGone, ///< A colleague has deleted the primary position chosen.
 };
+
+/// The edit with the primary position that the user chose under the name that it has now, or nothing when
+/// it has gone. One left as it was shown stays as a colleague may have changed it.
+std::optional<EmployeeRecord> withPositionOfNow(Database &db, const EmployeeEdit &edit)
+{
+    EmployeeRecord record = edit.record;
+    if (edit.changes.lb_OtherChanged && edit.primaryPosition.isListed() && record.primpos
+        && record.primpos != edit.shown.primpos) {
+        const std::optional<QString> position = currentName(db, edit.primaryPosition);
+        if (!position)
+            return std::nullopt;
+        // Written here, as the name of now may be the one that the editor showed for another position.
+        db.UdateRecs("UPDATE person SET primpos = ? WHERE personid = ?",
+                     {SqlQuote(*position), record.personid});
+        record.primpos = edit.shown.primpos;
+    }
+    return record;
+}
 
 Written write(Context &context, const EmployeeEdit &edit, const Person &asked)
 {
@@ -97,13 +116,16 @@ Written write(Context &context, const EmployeeEdit &edit, const Person &asked)
         return Written::Gone;
     if (stored->lname != asked.lname || stored->fname != asked.fname)
         return Written::Renamed;
+    const std::optional<EmployeeRecord> record = withPositionOfNow(context.db, edit);
+    if (!record)
+        return Written::PositionGone;
     const FullName name = nameAfter(edit, *stored);
     if (renames(name, *stored))
         writeName(context, stored->personid, name);
     if (edit.changes.lb_DatesChanged)
-        writeChangedFields(context.db, FieldGroup::Dates, edit.shown, edit.record, context.today());
+        writeChangedFields(context.db, FieldGroup::Dates, edit.shown, *record, context.today());
     if (edit.changes.lb_OtherChanged)
-        writeChangedFields(context.db, FieldGroup::Details, edit.shown, edit.record, context.today());
+        writeChangedFields(context.db, FieldGroup::Details, edit.shown, *record, context.today());
     if (edit.changes.lb_AvailChanged) {
         EmployeeRecord named = edit.record;
         named.lname = name.lname;
@@ -134,6 +156,9 @@ SaveResult checkAndWrite(Context &context, const EmployeeEdit &edit)
             return {.saved = true};
         case Written::Gone:
             reportMissingEmployee(context, knownEmployee(*stored));
+            return {};
+        case Written::PositionGone:
+            context.prompter.warn(goneText(context.session, edit.primaryPosition));
             return {};
         case Written::Renamed:
             break;

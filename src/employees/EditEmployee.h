@@ -30,6 +30,9 @@ struct EmployeeEdit
     /// written.
     EmployeeRecord shown;
     WeekAvailability shownAvailability;
+    /// The primary position chosen, held by key: a change of it writes the name that the position has then.
+    /// One of key 0 leaves `record.primpos` as it stands.
+    KnownItem primaryPosition;
 };
 
 /// Checks the edit, asks before a rename, and then stores all of it or nothing: the fields that the user

@@ -75,12 +75,17 @@ std::vector<Qualification> EmployeeLists::qualifications() const
                                  });
 }
 
-bool EmployeeLists::addQualification(const Qualification &qualification, const QString &primaryPosition) const
+bool EmployeeLists::addQualification(const QualificationChoice &qualification,
+                                     const QString &primaryPosition) const
 {
     Prompter &prompter = m_context->prompter;
-    const QString position = SqlQuote(qualification.position);
-    if (!requireChangeEmployees(*m_context) || !isChosen(prompter, position, "Please select a position."))
+    if (!requireChangeEmployees(*m_context)
+        || !isChosen(prompter, qualification.position.name, "Please select a position."))
         return false;
+    const std::optional<QString> chosen = nameNow(qualification.position);
+    if (!chosen)
+        return false;
+    const QString position = SqlQuote(*chosen);
     if (sameText(position, primaryPosition)) {
         prompter.show(
             m_staged ? Message{"The primary position is already set to " + position + '.', "Add New Employee"}
@@ -98,8 +103,12 @@ bool EmployeeLists::addQualification(const Qualification &qualification, const Q
         && !prompter.confirm(question, Icon::Information))
         return false;
 
-    SqlValues values = {qualification.slevel, qualification.hourlyrate, m_personid, position};
     Transaction transaction(db());
+    // A colleague may have renamed or deleted the position while the question was open.
+    const std::optional<QString> written = nameNow(qualification.position);
+    if (!written)
+        return false;
+    SqlValues values = {qualification.slevel, qualification.hourlyrate, m_personid, SqlQuote(*written)};
     if (db().UdateRecs("UPDATE " + rows + " SET slevel = ?, hourlyrate = ?" + sameOne, values) == 0) {
         // An employee who is being added takes the name when saved.
         const std::optional<Person> employee = m_staged ? std::nullopt : readPerson(db(), m_personid);
@@ -129,26 +138,30 @@ std::vector<DesiredShift> EmployeeLists::desiredShifts() const
         });
 }
 
-QStringList EmployeeLists::desirablePositions(const QString &primaryPosition) const
+std::vector<KnownItem> EmployeeLists::desirablePositions(const QString &primaryPosition) const
 {
     std::vector<Qualification> held = qualifications();
     if (!m_staged)
         std::ranges::sort(held, {}, &Qualification::qualid);
-    QStringList positions = {primaryPosition};
+    const ItemChoices positions(db(), ItemKind::Position);
+    std::vector<KnownItem> desirable = {positions.named(primaryPosition)};
     for (const Qualification &qualification : held)
-        positions += qualification.position;
-    return positions;
+        desirable.push_back(positions.named(qualification.position));
+    return desirable;
 }
 
-bool EmployeeLists::addDesiredShift(const DesiredShift &wish) const
+bool EmployeeLists::addDesiredShift(const DesiredShiftChoice &wish) const
 {
     Prompter &prompter = m_context->prompter;
     const QString day = weekdayName(wish.sday);
-    const QString shift = SqlQuote(wish.shift);
     if (!requireChangeEmployees(*m_context) || !isChosen(prompter, day, "Please select a day.")
-        || !isChosen(prompter, shift, "Please select a shift.")
-        || !isChosen(prompter, wish.position, "Please select a position."))
+        || !isChosen(prompter, wish.shift.name, "Please select a shift.")
+        || !isChosen(prompter, wish.position.name, "Please select a position."))
         return false;
+    const std::optional<QString> shiftNow = nameNow(wish.shift);
+    if (!shiftNow)
+        return false;
+    const QString shift = SqlQuote(*shiftNow);
 
     const QString rows = table("desiredshift");
     const QString sameOne = " WHERE personid = ? AND sday = ? AND shift = ?";
@@ -158,8 +171,13 @@ bool EmployeeLists::addDesiredShift(const DesiredShift &wish) const
                              Icon::Information))
         return true;
 
-    const SqlValues values = {SqlQuote(wish.position), m_personid, wish.sday, shift};
     Transaction transaction(db());
+    // A colleague may have renamed or deleted either item while the question was open.
+    const std::optional<QString> shiftWritten = nameNow(wish.shift);
+    const std::optional<QString> position = shiftWritten ? nameNow(wish.position) : std::nullopt;
+    if (!position)
+        return false;
+    const SqlValues values = {SqlQuote(*position), m_personid, wish.sday, SqlQuote(*shiftWritten)};
     if (db().UdateRecs("UPDATE " + rows + " SET position = ?" + sameOne, values) == 0)
         db().InsertRecs("INSERT INTO " + rows + " (position, personid, sday, shift) VALUES (?, ?, ?, ?)",
                         values);
@@ -189,6 +207,17 @@ std::optional<QString> EmployeeLists::fullName() const
         return QString();
     const std::optional<Person> person = readPerson(db(), m_personid);
     return person ? std::optional(leaveFullName(person->lname, person->fname)) : std::nullopt;
+}
+
+std::optional<QString> EmployeeLists::nameNow(const KnownItem &item) const
+{
+    std::optional<QString> name = currentName(db(), item);
+    if (!name) {
+        Prompter &prompter = m_context->prompter;
+        db().afterTransaction(
+            [&prompter, text = goneText(m_context->session, item)] { prompter.warn(text); });
+    }
+    return name;
 }
 
 bool EmployeeLists::addLeave(DateRange days, const QString &type) const

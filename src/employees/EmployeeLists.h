@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KnownItem.h"
 #include "employees/LeaveRuns.h"
 #include "platform/SqlValue.h"
 
@@ -31,11 +32,28 @@ struct DesiredShift
     QString position;
 };
 
+/// A qualification as the user chose it: the position is held by key until it is written.
+struct QualificationChoice
+{
+    KnownItem position;
+    std::optional<int> slevel;
+    std::optional<Money> hourlyrate;
+};
+
+/// A desired shift as the user chose it.
+struct DesiredShiftChoice
+{
+    int sday = 0;
+    KnownItem shift{ItemKind::Shift};
+    KnownItem position;
+};
+
 /// The qualifications, desired shifts and leave of one employee. Every change is written at once: into the
 /// data file for a stored employee, and into this connection's own staging tables for one who is being added.
 ///
 /// The `add` functions check their input and ask before they replace a row. They answer false while the user
-/// still has something to correct.
+/// still has something to correct. They write the names that the chosen items have then; when one has gone
+/// they write nothing and say so, once their transaction has ended.
 class EmployeeLists
 {
 public:
@@ -49,14 +67,15 @@ public:
 
     /// By position.
     std::vector<Qualification> qualifications() const;
-    bool addQualification(const Qualification &qualification, const QString &primaryPosition) const;
+    /// `primaryPosition` under its name of now.
+    bool addQualification(const QualificationChoice &qualification, const QString &primaryPosition) const;
     void deleteQualification(qint64 qualid) const;
 
     /// By weekday.
     std::vector<DesiredShift> desiredShifts() const;
-    /// The primary position, and then those of the qualifications.
-    QStringList desirablePositions(const QString &primaryPosition) const;
-    bool addDesiredShift(const DesiredShift &wish) const;
+    /// The primary position, and then those of the qualifications, each as the item of that name.
+    std::vector<KnownItem> desirablePositions(const QString &primaryPosition) const;
+    bool addDesiredShift(const DesiredShiftChoice &wish) const;
     void deleteDesiredShift(qint64 id) const;
 
     /// From a year before the current day to a year after it.
@@ -78,6 +97,9 @@ private:
     QString table(const QString &storedName) const;
     void deleteRows(const QString &storedName, const QString &condition, SqlValues values) const;
     std::optional<QString> fullName() const;
+    /// The name that the item has now; nothing, after the message, when it has gone. Within a transaction
+    /// the message waits for its end.
+    std::optional<QString> nameNow(const KnownItem &item) const;
 
     Context *m_context;
     qint64 m_personid;

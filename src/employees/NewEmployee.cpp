@@ -18,10 +18,17 @@ std::optional<FieldFault> findFault(const EmployeeRecord &record)
     return std::nullopt;
 }
 
-qint64 insert(Database &db, EmployeeRecord record, const std::optional<WeekAvailability> &availability,
-              QDate today)
+/// The new employee's key; nothing when the primary position chosen has gone meanwhile.
+std::optional<qint64> insert(Database &db, EmployeeRecord record,
+                             const std::optional<WeekAvailability> &availability,
+                             const KnownItem &primaryPosition, QDate today)
 {
     Transaction transaction(db);
+    if (record.primpos && primaryPosition.isListed()) {
+        record.primpos = currentName(db, primaryPosition);
+        if (!record.primpos)
+            return std::nullopt;
+    }
     record.personid =
         db.InsertRecs("INSERT INTO person (lname, fname, primpos, picfile) VALUES (?, ?, '', ?)",
                       {SqlQuote(record.lname), SqlQuote(record.fname), record.picfile});
@@ -37,7 +44,8 @@ qint64 insert(Database &db, EmployeeRecord record, const std::optional<WeekAvail
 } // namespace
 
 SaveResult SaveNewEmployee(Context &context, const EmployeeRecord &record,
-                           const std::optional<WeekAvailability> &availability)
+                           const std::optional<WeekAvailability> &availability,
+                           const KnownItem &primaryPosition)
 {
     if (!context.require(Right::Employee))
         return {};
@@ -51,7 +59,13 @@ SaveResult SaveNewEmployee(Context &context, const EmployeeRecord &record,
                                     + "' already exists. The name must be unique.");
             return {};
         }
-        context.session.gi_CurrentPersonId = insert(context.db, record, availability, context.today());
+        const std::optional<qint64> personid =
+            insert(context.db, record, availability, primaryPosition, context.today());
+        if (!personid) {
+            context.prompter.warn(goneText(context.session, primaryPosition));
+            return {};
+        }
+        context.session.gi_CurrentPersonId = *personid;
     } catch (const ReportedFailure &failure) {
         context.prompter.warn("Unable to add new employee. " + failure.description());
         return {};

@@ -33,7 +33,20 @@ void ItemBox::fill(Database &db, const QString &name, const QString &kept)
     const bool keepsName = !kept.isEmpty() && !m_items->named(kept).isListed();
     if (keepsName)
         items.push_back({m_kind, 0, kept.trimmed()});
+    list(items, name);
+}
 
+void ItemBox::offer(const std::vector<KnownItem> &items)
+{
+    m_items.reset();
+    m_namesFound.clear();
+    list(items, {});
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(items.empty() ? -1 : 0);
+}
+
+void ItemBox::list(const std::vector<KnownItem> &items, const QString &name)
+{
     QStringList names;
     for (const KnownItem &item : items)
         names += item.name;
@@ -46,6 +59,13 @@ void ItemBox::fill(Database &db, const QString &name, const QString &kept)
         break;
     case Lead::All:
         FillComboSqlAll(this, names, name);
+        break;
+    case Lead::None:
+        FillComboSqlPlain(this, names, name);
+        if (!sameText(currentText(), name.trimmed())) {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(-1);
+        }
         break;
     }
     const int first = count() - int(items.size());

@@ -26,6 +26,7 @@ public:
         Empty, ///< "", selected while there are names.
         Blank, ///< " ", selected for an empty name only; otherwise the first name is.
         All,   ///< "All", which stands for every item.
+        None,  ///< The names alone; none is selected when no name matches.
     };
     /// Whether items without a name are offered, as blanks.
     enum class Blanks { Offered, Left };
@@ -36,6 +37,8 @@ public:
     /// Reads the items and selects the one that `name` names, without a signal. A stored name that no item
     /// has, as a deleted one's that entries keep, is offered at the end under key 0 by `kept`.
     void fill(Database &db, const QString &name = {}, const QString &kept = {});
+    /// Offers these items alone, in this order, as an employee's own positions are, and selects the first.
+    void offer(const std::vector<KnownItem> &items);
     /// Reads the items again and selects the one held, under its name of now; when it has gone, what `fill`
     /// selects for the name that it showed. Without a signal.
     void refill(Database &db);
@@ -50,6 +53,7 @@ public:
     std::optional<QString> nameNow(Database &db);
 
 private:
+    void list(const std::vector<KnownItem> &items, const QString &name);
     bool isLead(int index) const;
 
     ItemKind m_kind;

@@ -11,6 +11,12 @@ class EmployeeListsTest : public DataTest
 protected:
     const qint64 ann = addPerson({.lname = "Lee", .fname = "Ann"});
     const EmployeeLists lists = EmployeeLists::stored(context, ann);
+
+    /// A name that no list held, written as it stands.
+    static KnownItem typed(const QString &name, ItemKind kind = ItemKind::Position)
+    {
+        return {kind, 0, name};
+    }
 };
 
 TEST_F(EmployeeListsTest, AQualificationIsNeverThePrimaryPositionAndIsReplacedOnlyOnRequest)
@@ -18,12 +24,13 @@ TEST_F(EmployeeListsTest, AQualificationIsNeverThePrimaryPositionAndIsReplacedOn
     prompter.expect("Please select a position.");
     EXPECT_FALSE(lists.addQualification({}, "Cook"));
     prompter.expect("Primary position is already set to this position.");
-    EXPECT_FALSE(lists.addQualification({.position = "Cook"}, "Cook"));
-    EXPECT_TRUE(lists.addQualification({.position = "Host", .slevel = 3}, "Cook"));
+    EXPECT_FALSE(lists.addQualification({.position = typed("Cook")}, "Cook"));
+    EXPECT_TRUE(lists.addQualification({.position = typed("Host"), .slevel = 3}, "Cook"));
 
     const QString question =
         "A qualification entry already exists for this employee and position. Would you like to update it?";
-    const Qualification raised{.position = "Host", .slevel = 7, .hourlyrate = Money::fromDouble(12.5)};
+    const QualificationChoice raised{
+        .position = typed("Host"), .slevel = 7, .hourlyrate = Money::fromDouble(12.5)};
     const QString query = "SELECT lname, fname, position, slevel, hourlyrate FROM qualifications";
     prompter.expect(question, Answer::No);
     EXPECT_FALSE(lists.addQualification(raised, "Cook"));
@@ -39,14 +46,14 @@ TEST_F(EmployeeListsTest, ThereIsOneWishForADayAndShift)
     EXPECT_FALSE(lists.addDesiredShift({}));
     prompter.expect("Please select a shift.");
     EXPECT_FALSE(lists.addDesiredShift({.sday = 2}));
-    EXPECT_TRUE(lists.addDesiredShift({0, 2, "Day", "Cook"}));
-    EXPECT_TRUE(lists.addDesiredShift({0, 3, "Day", "Cook"}));
+    EXPECT_TRUE(lists.addDesiredShift({2, typed("Day", ItemKind::Shift), typed("Cook")}));
+    EXPECT_TRUE(lists.addDesiredShift({3, typed("Day", ItemKind::Shift), typed("Cook")}));
 
     prompter.expect("The desired shift for Monday Day already exists. Would you like to update it?",
                     Answer::No);
-    EXPECT_TRUE(lists.addDesiredShift({0, 2, "Day", "Host"}));
+    EXPECT_TRUE(lists.addDesiredShift({2, typed("Day", ItemKind::Shift), typed("Host")}));
     prompter.expectStart("The desired shift for Tuesday Day", Answer::Yes);
-    EXPECT_TRUE(lists.addDesiredShift({0, 3, "Day", "Host"}));
+    EXPECT_TRUE(lists.addDesiredShift({3, typed("Day", ItemKind::Shift), typed("Host")}));
     EXPECT_THAT(rows("SELECT sday, position FROM desiredshift ORDER BY id"), ElementsAre("2|Cook", "3|Host"));
 }
 

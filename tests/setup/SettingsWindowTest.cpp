@@ -333,6 +333,22 @@ TEST_F(QuickBarItemsTest, AShiftChosenBeforeTheBarHearsOfAColleaguesSwapBringsIt
     EXPECT_THAT(addedFromTheBar(), ElementsAre("Dusk|Host|Kitchen"));
 }
 
+TEST_F(QuickBarItemsTest, TheExitSavesTheBarsItemsUnderTheNamesThatAColleagueGaveThem)
+{
+    startOnLateHostKitchen();
+    {
+        ComputerProcess colleague(account.dataFolder());
+        for (const char *step : {"rename-shift Late Evening", "new-shift Late 17:00 23:30",
+                                 "rename-position Host Greeter", "delete-section Kitchen"})
+            ASSERT_EQ(colleague.run(step).outcome, "done") << step;
+    }
+    restart();
+    // A deleted item's name stays, as stored entries keep it.
+    for (const auto &[setting, name] :
+         {std::pair{"SBShift", "Evening"}, {"SBPosition", "Greeter"}, {"SBSection", "Kitchen"}})
+        EXPECT_EQ(context.settings.GetSetting(setting), QString(name)) << setting;
+}
+
 struct BarRefill
 {
     const char *name;

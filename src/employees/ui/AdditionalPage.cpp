@@ -7,6 +7,7 @@
 #include "widgets/AmountBox.h"
 #include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 
 namespace ombrivel {
@@ -59,7 +60,7 @@ AdditionalPage::AdditionalPage(Frame &frame, Host host, const EmployeeLists &lis
     : FrameClient(frame)
     , m_host(host)
     , m_lists(lists)
-    , m_position(nameCombo("PositionCombo"))
+    , m_position(new ItemBox("PositionCombo", ItemKind::Position, ItemBox::Lead::None))
     , m_rate(named<AmountBox>("hourlyrate"))
     , m_hours(digitsBox("hoursperweek"))
     , m_shifts(digitsBox("shiftsperweek"))
@@ -116,10 +117,12 @@ QLayout *AdditionalPage::listPanels()
     });
 }
 
-void AdditionalPage::showRecord(const EmployeeRecord &record, const QStringList &positions)
+void AdditionalPage::showRecord(const EmployeeRecord &record, bool listPositions)
 {
-    FillComboSqlPlain(m_position, positions);
-    m_position->setCurrentIndex(m_position->findText(record.primpos.value_or(QString())));
+    if (listPositions)
+        m_position->fill(db(), record.primpos.value_or(QString()));
+    else
+        m_position->clear();
     m_rate->setAmount(record.hourlyrate);
     m_hours->setText(record.hoursperweek ? formatDecimal(*record.hoursperweek) : QString());
     m_shifts->setText(record.shiftsperweek ? formatDecimal(*record.shiftsperweek) : QString());
@@ -128,7 +131,7 @@ void AdditionalPage::showRecord(const EmployeeRecord &record, const QStringList 
 
 void AdditionalPage::gather(EmployeeRecord &record) const
 {
-    record.primpos = m_position->currentIndex() < 0 ? std::nullopt : std::optional(primaryPosition());
+    record.primpos = m_position->currentIndex() < 0 ? std::nullopt : std::optional(primaryPosition().name);
     record.hourlyrate = m_rate->amount();
     record.hoursperweek = parseDecimal(m_hours->text());
     record.shiftsperweek = parseDecimal(m_shifts->text());
@@ -162,16 +165,22 @@ void AdditionalPage::loaddesiredshifts(RowGrid::Selection selection)
     }
 }
 
-QString AdditionalPage::primaryPosition() const
+KnownItem AdditionalPage::primaryPosition() const
 {
-    return m_position->currentText().trimmed();
+    return m_position->held();
+}
+
+QString AdditionalPage::primaryPositionNow()
+{
+    return m_position->nameNow(db()).value_or(primaryPosition().name);
 }
 
 bool AdditionalPage::requirePrimaryPosition(const QString &refusal) const
 {
-    if (primaryPosition().isEmpty())
+    const bool chosen = !primaryPosition().name.isEmpty();
+    if (!chosen)
         prompter().show({refusal, "Add New Employee"});
-    return !primaryPosition().isEmpty();
+    return chosen;
 }
 
 void AdditionalPage::addQualification()
@@ -180,7 +189,7 @@ void AdditionalPage::addQualification()
                                 "additional qualifications."))
         return;
     emit detailChanged();
-    QualificationDialog(frame(), m_lists, primaryPosition()).run();
+    QualificationDialog(frame(), m_lists, primaryPositionNow()).run();
     loadqualifications();
 }
 
@@ -199,7 +208,7 @@ void AdditionalPage::addDesiredShift()
             "You must select a primary position for an employee before you can add desired shifts."))
         return;
     emit detailChanged();
-    DesiredShiftDialog(frame(), m_lists, primaryPosition()).run();
+    DesiredShiftDialog(frame(), m_lists, primaryPositionNow()).run();
     loaddesiredshifts();
 }
 

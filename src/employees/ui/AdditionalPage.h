@@ -8,12 +8,12 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QLineEdit;
 
 namespace ombrivel {
 
 class AmountBox;
+class ItemBox;
 class SkillBox;
 
 /// The tab with an employee's primary position and pay, qualifications and desired shifts.
@@ -25,7 +25,10 @@ public:
     /// The page follows whichever employee `lists` stands for at the time.
     AdditionalPage(Frame &frame, Host host, const EmployeeLists &lists);
 
-    void showRecord(const EmployeeRecord &record, const QStringList &positions);
+    /// With the list of positions read again, or left empty.
+    void showRecord(const EmployeeRecord &record, bool listPositions);
+    /// The primary position chosen, by key.
+    KnownItem primaryPosition() const;
     /// Puts what this page shows into the record.
     void gather(EmployeeRecord &record) const;
     /// Reads both lists again. A tab that is shown again keeps the rows that the user had selected.
@@ -41,7 +44,8 @@ private:
     QLayout *listPanels();
     void loadqualifications(RowGrid::Selection selection = RowGrid::Selection::First);
     void loaddesiredshifts(RowGrid::Selection selection = RowGrid::Selection::First);
-    QString primaryPosition() const;
+    /// The name that the primary position chosen has now, for the dialogs.
+    QString primaryPositionNow();
     bool requirePrimaryPosition(const QString &refusal) const;
     void addQualification();
     void deleteQualification();
@@ -50,7 +54,7 @@ private:
 
     Host m_host;
     const EmployeeLists &m_lists;
-    QComboBox *m_position;
+    ItemBox *m_position;
     AmountBox *m_rate;
     QLineEdit *m_hours;
     /// Kept with the record, though nobody is shown it.

@@ -1,8 +1,9 @@
 #include "employees/ui/DesiredShiftDialog.h"
 
-#include "core/Workplace.h"
+#include "core/Week.h"
 #include "platform/Locale.h"
 #include "widgets/ComboFill.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 
 namespace ombrivel {
@@ -13,8 +14,9 @@ DesiredShiftDialog::DesiredShiftDialog(Frame &frame, const EmployeeLists &lists,
     , m_lists(lists)
     , ls_PrimaryPosition(std::move(primaryPosition))
     , m_day(nameCombo("daycombo"))
-    , m_shift(nameCombo("shiftCombo"))
-    , m_position(nameCombo("PositionCombo", 24))
+    , m_shift(new ItemBox("shiftCombo", ItemKind::Shift, ItemBox::Lead::None))
+    , m_position(
+          new ItemBox("PositionCombo", ItemKind::Position, ItemBox::Lead::None, ItemBox::Blanks::Offered, 24))
 {
     using namespace layouts;
     setLayout(row({
@@ -39,8 +41,8 @@ void DesiredShiftDialog::listWeekdays()
 bool DesiredShiftDialog::load()
 {
     try {
-        FillComboSqlPlain(m_shift, shiftNames(db()));
-        m_position->addItems(m_lists.desirablePositions(ls_PrimaryPosition));
+        m_shift->fill(db());
+        m_position->offer(m_lists.desirablePositions(ls_PrimaryPosition));
     } catch (const ReadFailure &) {
         if (m_lists.isStaged())
             prompter().warn("Error occurred while loading Add Desired Shift. [Add New Employee]");
@@ -53,8 +55,8 @@ void DesiredShiftDialog::add()
 {
     try {
         if (m_lists.addDesiredShift({.sday = m_day->currentData().toInt(),
-                                     .shift = m_shift->currentText(),
-                                     .position = m_position->currentText()}))
+                                     .shift = m_shift->held(),
+                                     .position = m_position->held()}))
             accept();
     } catch (const ReadFailure &) {
         prompter().warn(m_lists.isStaged()

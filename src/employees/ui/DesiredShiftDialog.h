@@ -7,6 +7,8 @@ class QComboBox;
 
 namespace ombrivel {
 
+class ItemBox;
+
 /// `adddesiredshift`, and `adddesiredshifttemp` for staged lists: adds or changes one desired shift.
 class DesiredShiftDialog : public Dialog
 {
@@ -23,8 +25,8 @@ private:
     EmployeeLists m_lists;
     QString ls_PrimaryPosition;
     QComboBox *m_day;
-    QComboBox *m_shift;
-    QComboBox *m_position;
+    ItemBox *m_shift;
+    ItemBox *m_position;
 };
 
 } // namespace ombrivel

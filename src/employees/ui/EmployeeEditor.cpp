@@ -112,9 +112,8 @@ void EmployeeEditor::loademployee()
 {
     try {
         const WeekAvailability availability = loadavailability(db(), session().gi_CurrentPersonId);
-        const QStringList positions = positionTitles(db());
         if (const auto record = readEmployeeRecord(db(), session().gi_CurrentPersonId)) {
-            m_pages->showEmployee(*record, availability, positions);
+            m_pages->showEmployee(*record, availability);
             takeShown();
             showName(record->lname, record->fname);
             setEditable(true);
@@ -133,7 +132,7 @@ void EmployeeEditor::showNoEmployee()
 {
     setEditable(false);
     setWindowTitle(caption);
-    m_pages->showEmployee({}, {}, {});
+    m_pages->showEmployee({}, {}, EmployeePages::Positions::Unlisted);
 }
 
 void EmployeeEditor::setEditable(bool editable)
@@ -158,8 +157,8 @@ void EmployeeEditor::showName(const QString &lname, const QString &fname)
 
 bool EmployeeEditor::save()
 {
-    const EmployeeEdit edit{m_pages->record(), m_pages->availability(), m_pages->changes(), m_shown,
-                            m_shownAvailability};
+    const EmployeeEdit edit{m_pages->record(), m_pages->availability(), m_pages->changes(),
+                            m_shown,           m_shownAvailability,     m_pages->primaryPosition()};
     const SaveResult result = saveEmployee(context(), edit);
     if (result.saved) {
         // As stored now, with a colleague's changes to what the user left.

@@ -53,7 +53,7 @@ void EmployeePages::trackChanges()
 }
 
 void EmployeePages::showEmployee(const EmployeeRecord &record, const WeekAvailability &availability,
-                                 const QStringList &positions)
+                                 Positions positions)
 {
     m_personid = record.personid;
     // A page that is chosen gives the keyboard to the control that had it there last: for another employee,
@@ -65,11 +65,16 @@ void EmployeePages::showEmployee(const EmployeeRecord &record, const WeekAvailab
     if (m_host == Host::Editor)
         m_lists = EmployeeLists::stored(context(), m_personid);
     m_general->showRecord(record);
-    m_additional->showRecord(record, positions);
+    m_additional->showRecord(record, positions == Positions::Listed);
     m_availability->setAvailability(availability);
     m_picture->showRecord(record);
     clearChanges();
     loadVisibleLists(RowGrid::Selection::First);
+}
+
+KnownItem EmployeePages::primaryPosition() const
+{
+    return m_additional->primaryPosition();
 }
 
 EmployeeRecord EmployeePages::record() const

@@ -23,11 +23,16 @@ class EmployeePages : public QTabWidget, private FrameClient
 public:
     EmployeePages(Frame &frame, Host host);
 
+    /// Whether the primary position's list is read, or left empty where there is no employee to show.
+    enum class Positions { Listed, Unlisted };
+
     /// Shows another employee, with nothing changed yet.
     void showEmployee(const EmployeeRecord &record, const WeekAvailability &availability,
-                      const QStringList &positions);
+                      Positions positions = Positions::Listed);
 
     EmployeeRecord record() const;
+    /// The primary position chosen, by key.
+    KnownItem primaryPosition() const;
     WeekAvailability availability() const;
     EmployeeChanges changes() const { return m_changes; }
     void clearChanges() { m_changes = {}; }

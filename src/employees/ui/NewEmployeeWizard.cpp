@@ -46,7 +46,7 @@ bool NewEmployeeWizard::ResetNewEmployee()
     try {
         resetStagedLists(db());
         m_pages->setCurrentIndex(0);
-        m_pages->showEmployee({}, {}, positionTitles(db()));
+        m_pages->showEmployee({}, {});
         return true;
     } catch (const ReportedFailure &failure) {
         prompter().warn("Error occurred loading Add Staff form. " + failure.description());
@@ -57,8 +57,9 @@ bool NewEmployeeWizard::ResetNewEmployee()
 bool NewEmployeeWizard::save()
 {
     const bool painted = m_pages->changes().lb_AvailChanged;
-    const SaveResult result = SaveNewEmployee(
-        context(), m_pages->record(), painted ? std::optional(m_pages->availability()) : std::nullopt);
+    const SaveResult result = SaveNewEmployee(context(), m_pages->record(),
+                                              painted ? std::optional(m_pages->availability()) : std::nullopt,
+                                              m_pages->primaryPosition());
     if (result.toCorrect)
         m_pages->focusOn(*result.toCorrect);
     return result.saved;

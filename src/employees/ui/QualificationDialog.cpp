@@ -1,10 +1,9 @@
 #include "employees/ui/QualificationDialog.h"
 
-#include "core/Workplace.h"
 #include "employees/ui/SkillBox.h"
 #include "widgets/AmountBox.h"
-#include "widgets/ComboFill.h"
 #include "widgets/Controls.h"
+#include "widgets/ItemBox.h"
 #include "widgets/Layouts.h"
 
 namespace ombrivel {
@@ -15,7 +14,8 @@ QualificationDialog::QualificationDialog(Frame &frame, const EmployeeLists &list
     : Dialog(frame, lists.isStaged() ? "addqualificationstemp" : "addqualifications", "Add Qualifications")
     , m_lists(lists)
     , ls_PrimaryPosition(std::move(primaryPosition))
-    , m_position(nameCombo("PositionCombo", 24))
+    , m_position(
+          new ItemBox("PositionCombo", ItemKind::Position, ItemBox::Lead::None, ItemBox::Blanks::Offered, 24))
     , m_rate(named<AmountBox>("hourlyrate"))
     , m_skill(new SkillBox("skill", row({label({}, "Least"), stretch, label({}, "Most")})))
 {
@@ -28,7 +28,7 @@ QualificationDialog::QualificationDialog(Frame &frame, const EmployeeLists &list
 
 bool QualificationDialog::load()
 {
-    FillComboSqlPlain(m_position, positionTitles(db()));
+    m_position->fill(db());
     return true;
 }
 
@@ -36,10 +36,9 @@ void QualificationDialog::add()
 {
     m_skill->setLevel(m_skill->level().value_or(0));
     try {
-        if (m_lists.addQualification({.position = m_position->currentText(),
-                                      .slevel = m_skill->level(),
-                                      .hourlyrate = m_rate->amount()},
-                                     ls_PrimaryPosition))
+        if (m_lists.addQualification(
+                {.position = m_position->held(), .slevel = m_skill->level(), .hourlyrate = m_rate->amount()},
+                ls_PrimaryPosition))
             accept();
     } catch (const ReadFailure &) {
         prompter().warn(m_lists.isStaged()

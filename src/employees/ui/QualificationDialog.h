@@ -3,11 +3,10 @@
 #include "employees/EmployeeLists.h"
 #include "widgets/Dialog.h"
 
-class QComboBox;
-
 namespace ombrivel {
 
 class AmountBox;
+class ItemBox;
 class SkillBox;
 
 /// `addqualifications`, and `addqualificationstemp` for staged lists: adds or changes one qualification.
@@ -24,7 +23,7 @@ private:
 
     EmployeeLists m_lists;
     QString ls_PrimaryPosition;
-    QComboBox *m_position;
+    ItemBox *m_position;
     AmountBox *m_rate;
     SkillBox *m_skill;
 };

@@ -97,9 +97,17 @@ void QuickBar::save()
     UserSettings &settings = context().settings;
     settings.SaveSetting(startSetting, savedForm(*m_start));
     settings.SaveSetting(endSetting, savedForm(*m_end));
-    settings.SaveSetting(shiftSetting, m_shift->currentText());
-    settings.SaveSetting(positionSetting, m_position->currentText());
-    settings.SaveSetting(sectionSetting, m_section->currentText());
+    // A colleague may have renamed an item since the bar last read its lists: the next start looks for the
+    // name that the item has now. Without the data file, the name shown.
+    for (const auto &[setting, box] :
+         {std::pair{shiftSetting, m_shift}, {positionSetting, m_position}, {sectionSetting, m_section}}) {
+        std::optional<QString> name;
+        try {
+            name = box->nameNow(db());
+        } catch (const ReadFailure &) {
+        }
+        settings.SaveSetting(setting, name.value_or(box->currentText()));
+    }
 }
 
 QuickEntry QuickBar::values() const
