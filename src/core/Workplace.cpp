@@ -9,11 +9,12 @@ namespace ombrivel {
 std::vector<Position> readPositions(Database &db)
 {
     return db.OpenRecordsetSql(
-        "SELECT title, description, baserate, color FROM position ORDER BY title, rowid", {},
+        "SELECT title, description, baserate, color, rowid FROM position ORDER BY title, rowid", {},
         [](const SqlRow &row) {
             Position position{row.NullToEmpty(0), row.NullToEmpty(1), row.optional(2, &SqlRow::money)};
             if (!row.isNull(3))
                 position.color = StoredColor{quint32(row.id(3))};
+            position.key = row.id(4);
             return position;
         });
 }
@@ -21,17 +22,18 @@ std::vector<Position> readPositions(Database &db)
 std::vector<Shift> readShifts(Database &db)
 {
     return db.OpenRecordsetSql(
-        "SELECT name, strttime, endtime, description FROM shift ORDER BY strttime, endtime, name, rowid", {},
-        [](const SqlRow &row) {
-            return Shift{row.NullToEmpty(0), row.time(1), row.time(2), row.NullToEmpty(3)};
+        "SELECT name, strttime, endtime, description, rowid FROM shift ORDER BY strttime, endtime, name, "
+        "rowid",
+        {}, [](const SqlRow &row) {
+            return Shift{row.NullToEmpty(0), row.time(1), row.time(2), row.NullToEmpty(3), row.id(4)};
         });
 }
 
 std::vector<Section> readSections(Database &db)
 {
-    return db.OpenRecordsetSql("SELECT name, description FROM section ORDER BY name, rowid", {},
+    return db.OpenRecordsetSql("SELECT name, description, rowid FROM section ORDER BY name, rowid", {},
                                [](const SqlRow &row) {
-                                   return Section{row.NullToEmpty(0), row.NullToEmpty(1)};
+                                   return Section{row.NullToEmpty(0), row.NullToEmpty(1), row.id(2)};
                                });
 }
 

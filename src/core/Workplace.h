@@ -34,6 +34,7 @@ struct Position
     QString description;
     std::optional<Money> baserate;
     std::optional<StoredColor> color;
+    qint64 key = 0; ///< The rowid, which a rename keeps; 0 for one not yet stored.
 };
 
 struct Shift
@@ -42,12 +43,14 @@ struct Shift
     QTime strttime;
     QTime endtime;
     QString description;
+    qint64 key = 0; ///< The rowid, which a rename keeps; 0 for one not yet stored.
 };
 
 struct Section
 {
     QString name;
     QString description;
+    qint64 key = 0; ///< The rowid, which a rename keeps; 0 for one not yet stored.
 };
 
 /// By title.

@@ -114,15 +114,21 @@ void reportVanished(Prompter &prompter, ItemKind kind, const QString &name)
         prompter.show({"No sections were found by the name " + name});
 }
 
+/// Whether a row of the key and name is the item shown: the key decides, and the name must be as shown.
+bool isShown(const KnownItem &shown, qint64 key, const QString &name)
+{
+    return (!shown.isListed() || key == shown.key) && sameText(name, shown.name);
+}
+
 template <typename Item>
-std::optional<Item> itemToEdit(Prompter &prompter, ItemKind kind, const std::vector<Item> &items,
-                               QString Item::*nameOf, const QString &name)
+std::optional<Item> itemToEdit(Prompter &prompter, const std::vector<Item> &items, QString Item::*nameOf,
+                               const KnownItem &shown)
 {
     const auto found =
-        std::ranges::find_if(items, [&](const Item &item) { return sameText(item.*nameOf, name); });
+        std::ranges::find_if(items, [&](const Item &item) { return isShown(shown, item.key, item.*nameOf); });
     if (found != items.end())
         return *found;
-    reportVanished(prompter, kind, name);
+    reportVanished(prompter, shown.kind, shown.name);
     return std::nullopt;
 }
 
@@ -133,7 +139,7 @@ QString complaintAbout(Database &db, const KindRules &rules, const QString &type
     const QString name = SqlQuote(typedName);
     if (name.isEmpty())
         return complaints.missing;
-    if (oldName && sameText(name, *oldName))
+    if (oldName && sameText(name, oldName->name))
         return {};
     const QString count =
         QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(rules.own.table, rules.own.field);
@@ -177,12 +183,13 @@ void insertItem(Database &db, const NameColumn &own, const QString &name, Detail
                   details.values);
 }
 
-/// False when there is no item of the old name.
+/// False when the item is gone, or has another name now.
 bool updateItem(Database &db, const KindRules &rules, const QString &name, Details details,
-                const QString &oldName)
+                const KnownItem &old)
 {
-    details.values.insert(details.values.end(), {name, oldName});
-    const QString update = QString("UPDATE %1 SET %2 = ?, %3 = ? WHERE %3 = ?")
+    const QString oldName = SqlQuote(old.name);
+    details.values.insert(details.values.end(), {name, oldName, old.key, old.key});
+    const QString update = QString("UPDATE %1 SET %2 = ?, %3 = ? WHERE %3 = ? AND (? = 0 OR rowid = ?)")
                                .arg(rules.own.table, details.fields.join(" = ?, "), rules.own.field);
     if (db.UdateRecs(update, details.values) == 0)
         return false;
@@ -207,7 +214,7 @@ SaveOutcome saveItem(Context &context, ItemKind kind, const QString &typedName, 
         Transaction transaction(context.db);
         complaint = complaintAbout(context.db, rules, typedName, oldName);
         if (complaint.isEmpty() && oldName)
-            found = updateItem(context.db, rules, SqlQuote(typedName), details, SqlQuote(*oldName));
+            found = updateItem(context.db, rules, SqlQuote(typedName), details, *oldName);
         else if (complaint.isEmpty())
             insertItem(context.db, rules.own, SqlQuote(typedName), details);
         transaction.commit();
@@ -218,7 +225,7 @@ SaveOutcome saveItem(Context &context, ItemKind kind, const QString &typedName, 
         return SaveOutcome::Refused;
     }
     if (!found)
-        reportVanished(context.prompter, kind, oldName.value_or(QString()));
+        reportVanished(context.prompter, kind, oldName ? oldName->name : QString());
     return found ? SaveOutcome::Saved : SaveOutcome::Vanished;
 }
 
@@ -234,25 +241,24 @@ Right rightToChange(ItemKind kind)
     return rulesOf(kind).right;
 }
 
-std::optional<Position> positionToEdit(Context &context, const QString &title)
+std::optional<Position> positionToEdit(Context &context, const KnownItem &position)
 {
     try {
-        return itemToEdit(context.prompter, ItemKind::Position, readPositions(context.db), &Position::title,
-                          title);
+        return itemToEdit(context.prompter, readPositions(context.db), &Position::title, position);
     } catch (const ReadFailure &) {
-        reportVanished(context.prompter, ItemKind::Position, title);
+        reportVanished(context.prompter, ItemKind::Position, position.name);
         return std::nullopt;
     }
 }
 
-std::optional<Shift> shiftToEdit(Context &context, const QString &name)
+std::optional<Shift> shiftToEdit(Context &context, const KnownItem &shift)
 {
-    return itemToEdit(context.prompter, ItemKind::Shift, readShifts(context.db), &Shift::name, name);
+    return itemToEdit(context.prompter, readShifts(context.db), &Shift::name, shift);
 }
 
-std::optional<Section> sectionToEdit(Context &context, const QString &name)
+std::optional<Section> sectionToEdit(Context &context, const KnownItem &section)
 {
-    return itemToEdit(context.prompter, ItemKind::Section, readSections(context.db), &Section::name, name);
+    return itemToEdit(context.prompter, readSections(context.db), &Section::name, section);
 }
 
 bool acceptsNewName(Context &context, ItemKind kind, const QString &typedName)
@@ -286,26 +292,41 @@ SaveOutcome saveSection(Context &context, const Section &section, const OldName 
                     {{"description"}, {SqlQuote(section.description)}}, oldName);
 }
 
-bool deleteItem(Context &context, ItemKind kind, const QString &name)
+bool deleteItem(Context &context, const KnownItem &item)
 {
-    const KindRules &rules = rulesOf(kind);
+    const KindRules &rules = rulesOf(item.kind);
+    const QString &name = item.name;
     if (!context.require(rules.right)
         || !context.prompter.confirm(rules.deleteQuestion.arg(name), Icon::Exclamation))
         return false;
 
-    Transaction transaction(context.db);
-    const std::vector<qint64> keys = context.db.OpenRecordsetSql(
-        QString("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid").arg(rules.own.table, rules.own.field),
-        {SqlQuote(name)}, [](const SqlRow &row) { return row.id(0); });
-    keepHighestKey(context.db, rules.own);
-    deleteRowsNaming(context.db, rules.own, name);
-    for (const NameColumn &copy : rules.copies) {
-        if (copy.onDelete == NameColumn::DeleteRows)
-            deleteRowsNaming(context.db, copy, name);
+    std::vector<qint64> keys;
+    // Renamed or deleted meanwhile on another computer, the item shown is not there to delete, and its name
+    // may be another item's now.
+    bool gone = false;
+    {
+        Transaction transaction(context.db);
+        keys = context.db.OpenRecordsetSql(
+            QString("SELECT rowid FROM %1 WHERE %2 = ? AND (? = 0 OR rowid = ?) ORDER BY rowid")
+                .arg(rules.own.table, rules.own.field),
+            {SqlQuote(name), item.key, item.key}, [](const SqlRow &row) { return row.id(0); });
+        gone = item.isListed() && keys.empty();
+        if (!gone) {
+            keepHighestKey(context.db, rules.own);
+            deleteRowsNaming(context.db, rules.own, name);
+            for (const NameColumn &copy : rules.copies) {
+                if (copy.onDelete == NameColumn::DeleteRows)
+                    deleteRowsNaming(context.db, copy, name);
+            }
+            transaction.commit();
+        }
     }
-    transaction.commit();
+    if (gone) {
+        context.prompter.warn(goneText(context.session, item));
+        return false;
+    }
     for (const qint64 key : keys)
-        noteDeletedHere(context.session, kind, key);
+        noteDeletedHere(context.session, item.kind, key);
     return true;
 }
 

@@ -135,16 +135,28 @@ protected:
 
             inDialog(Positions, Form::EditStaffnew, additionalTab, "", noViewOfPay),
             settingsList(Positions, "mnupositions", "position"),
-            {Positions, "saving", [this] { savePosition(context, {"Chef"}, "Cook"); }},
-            {Positions, "deleting", [this] { deleteItem(context, ItemKind::Position, "Cook"); }},
+            {Positions, "saving",
+             [this] {
+                 savePosition(context, {"Chef"}, KnownItem{ItemKind::Position, 0, "Cook"});
+             }},
+            {Positions, "deleting",
+             [this] {
+                 deleteItem(context, KnownItem{ItemKind::Position, 0, "Cook"});
+             }},
 
             settingsList(Shifts, "mnushifts", "shift"),
             {Shifts, "saving", [this] { saveShift(context, {"Late"}); }},
-            {Shifts, "deleting", [this] { deleteItem(context, ItemKind::Shift, "Day"); }},
+            {Shifts, "deleting",
+             [this] {
+                 deleteItem(context, KnownItem{ItemKind::Shift, 0, "Day"});
+             }},
 
             settingsList(Sections, "mnusections", "group"),
             {Sections, "saving", [this] { saveSection(context, {"Bar"}); }},
-            {Sections, "deleting", [this] { deleteItem(context, ItemKind::Section, "Grill"); }},
+            {Sections, "deleting",
+             [this] {
+                 deleteItem(context, KnownItem{ItemKind::Section, 0, "Grill"});
+             }},
 
             menuItem(Payroll, "mnupayrollestimator"),
             menuItem(Payroll, "MnuPayrollwithSales"),

@@ -423,25 +423,27 @@ private:
 
     Outcome renameItem(ItemKind kind, const QString &oldName, const QString &newName)
     {
+        // The settings window's row of that name, held by its key as the window holds it.
+        const KnownItem named{kind, 0, oldName};
         SaveOutcome saved = SaveOutcome::Vanished;
         if (kind == ItemKind::Position) {
-            std::optional<Position> position = positionToEdit(m_context, oldName);
+            std::optional<Position> position = positionToEdit(m_context, named);
             if (!position)
                 return Outcome::Refused;
             position->title = newName;
-            saved = savePosition(m_context, *position, oldName);
+            saved = savePosition(m_context, *position, KnownItem{kind, position->key, oldName});
         } else if (kind == ItemKind::Shift) {
-            std::optional<Shift> shift = shiftToEdit(m_context, oldName);
+            std::optional<Shift> shift = shiftToEdit(m_context, named);
             if (!shift)
                 return Outcome::Refused;
             shift->name = newName;
-            saved = saveShift(m_context, *shift, oldName);
+            saved = saveShift(m_context, *shift, KnownItem{kind, shift->key, oldName});
         } else {
-            std::optional<Section> section = sectionToEdit(m_context, oldName);
+            std::optional<Section> section = sectionToEdit(m_context, named);
             if (!section)
                 return Outcome::Refused;
             section->name = newName;
-            saved = saveSection(m_context, *section, oldName);
+            saved = saveSection(m_context, *section, KnownItem{kind, section->key, oldName});
         }
         refillBar();
         return outcome(saved == SaveOutcome::Saved);
@@ -476,7 +478,7 @@ private:
 
     Outcome deleteItem(ItemKind kind, const QString &name)
     {
-        const bool deleted = ombrivel::deleteItem(m_context, kind, name);
+        const bool deleted = ombrivel::deleteItem(m_context, KnownItem{kind, 0, name});
         refillBar();
         return outcome(deleted);
     }

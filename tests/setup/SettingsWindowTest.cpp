@@ -3,6 +3,7 @@
 #include "support/Documents.h"
 #include "support/FixtureRows.h"
 #include "support/WindowTest.h"
+#include "widgets/RowGrid.h"
 
 #include <QTest>
 
@@ -241,6 +242,81 @@ TEST_F(SettingsWindowTest, AnItemThatIsGoneOpensNoDialog)
         click(settings(), button);
     }
 }
+
+struct HeldRow
+{
+    const char *name;
+    const char *colleague; ///< Its steps, apart by "; ".
+};
+
+void PrintTo(const HeldRow &held, std::ostream *out)
+{
+    *out << held.colleague;
+}
+
+// Late, as the settings window showed it, has another name now, and another shift may have its name.
+const HeldRow heldRows[] = {
+    {"Renamed", "rename-shift Late Evening"},
+    {"RenamedWithANamesake", "rename-shift Late Evening; new-shift Late 17:00 23:30"},
+    {"Swapped", "rename-shift Late Dusk; rename-shift Morning Late"},
+};
+
+class HeldRowTest : public SettingsWindowTest, public testing::WithParamInterface<HeldRow>
+{
+protected:
+    HeldRowTest()
+    {
+        addShift("Morning", "06:00", "14:00");
+        addShift("Late", "16:00", "23:00");
+    }
+
+    /// The shifts as the colleague left them.
+    QStringList colleagueActs()
+    {
+        ComputerProcess colleague(account.dataFolder());
+        for (const QString &step : QString(GetParam().colleague).split("; "))
+            EXPECT_EQ(colleague.run(step).outcome, "done") << step.toStdString();
+        return shifts();
+    }
+
+    QStringList shifts() { return rows("SELECT name, strttime, endtime FROM shift ORDER BY rowid"); }
+
+    void chooseLate()
+    {
+        open("mnushifts");
+        clickRow(list("shiftgrid"), 1);
+        ASSERT_EQ(find<RowGrid>(settings(), "shiftgrid")->text(1, 0), "Late");
+    }
+};
+
+TEST_P(HeldRowTest, AnEditReachesNoOtherShift)
+{
+    start();
+    chooseLate();
+    QStringList left;
+    dialogs.expect("EditShift", [&](QDialog *dialog) {
+        left = colleagueActs();
+        typeTime(dialog, "TEFrame(0)", "5", "p");
+        prompter.expect("No shifts were found by the name Late");
+        click(dialog, "Command1");
+    });
+    click(settings(), "shifteditbutton");
+    EXPECT_EQ(shifts(), left);
+}
+
+TEST_P(HeldRowTest, ADeleteReachesNoOtherShift)
+{
+    start();
+    chooseLate();
+    const QStringList left = colleagueActs();
+    prompter.expect("Are you sure you want to delete the shift Late ?", Answer::Yes);
+    prompter.expect("The shift 'Late' no longer exists; it may have been deleted on another computer.");
+    click(settings(), "shiftdeletebutton");
+    EXPECT_EQ(shifts(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colleagues, HeldRowTest, testing::ValuesIn(heldRows),
+                         [](const testing::TestParamInfo<HeldRow> &info) { return info.param.name; });
 
 /// The quick bar on Late, Host and Kitchen; the next entry takes the bar's position too.
 class QuickBarItemsTest : public SettingsWindowTest

@@ -50,9 +50,10 @@ protected:
 
 TEST_F(WorkplaceItemsTest, ANewNameReachesEveryCopy)
 {
-    EXPECT_EQ(savePosition(context, {" Chef d'or "}, "Cook"), SaveOutcome::Saved);
-    EXPECT_EQ(saveShift(context, shift("Early"), "Day"), SaveOutcome::Saved);
-    EXPECT_EQ(saveSection(context, {"GRILL"}, "Grill"), SaveOutcome::Saved);
+    EXPECT_EQ(savePosition(context, {" Chef d'or "}, KnownItem{ItemKind::Position, 0, "Cook"}),
+              SaveOutcome::Saved);
+    EXPECT_EQ(saveShift(context, shift("Early"), KnownItem{ItemKind::Shift, 0, "Day"}), SaveOutcome::Saved);
+    EXPECT_EQ(saveSection(context, {"GRILL"}, KnownItem{ItemKind::Section, 0, "Grill"}), SaveOutcome::Saved);
 
     EXPECT_THAT(copies(), ElementsAre("entry|Chef d'or|Early|GRILL", "entry|Chef d'or|Early|GRILL",
                                       "default|Chef d'or|Early|GRILL", "clipboard|Chef d'or|Early|GRILL",
@@ -66,9 +67,10 @@ TEST_F(WorkplaceItemsTest, APasteNamesTheItemsAsTheCopiedEntriesDoAfterARenameOr
     openNamed(context, "Holiday");
     session.gdt_CurrentDate = march(9);
     ASSERT_TRUE(copyEntries(context, readEntries(db, "WHERE sname = 'Holiday'")));
-    EXPECT_EQ(savePosition(context, {"Greeter"}, "Cook"), SaveOutcome::Saved);
+    EXPECT_EQ(savePosition(context, {"Greeter"}, KnownItem{ItemKind::Position, 0, "Cook"}),
+              SaveOutcome::Saved);
     prompter.expect("Are you sure you want to delete the shift Day ?", Answer::Yes);
-    EXPECT_TRUE(deleteItem(context, ItemKind::Shift, "Day"));
+    EXPECT_TRUE(deleteItem(context, KnownItem{ItemKind::Shift, 0, "Day"}));
 
     session.gdt_CurrentDate = march(10);
     EXPECT_TRUE(pasteEntries(context));
@@ -85,11 +87,12 @@ TEST_F(WorkplaceItemsTest, AnAddFromTheBarFollowsARenameHereAndIsRefusedAfterADe
     const QuickEntry bar{at("09:00"), at("17:00"), ItemChoices(db, ItemKind::Shift).named("Night"),
                          typed(ItemKind::Position, "Cook"),
                          ItemChoices(db, ItemKind::Section).named("Patio")};
-    EXPECT_EQ(saveShift(context, {"Late", at("22:00"), at("06:00")}, "Night"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShift(context, {"Late", at("22:00"), at("06:00")}, KnownItem{ItemKind::Shift, 0, "Night"}),
+              SaveOutcome::Saved);
     EXPECT_TRUE(addToSchedule(context, {unassignedId, gs_Unassigned}, bar));
 
     prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
-    EXPECT_TRUE(deleteItem(context, ItemKind::Section, "Patio"));
+    EXPECT_TRUE(deleteItem(context, KnownItem{ItemKind::Section, 0, "Patio"}));
     prompter.expect("The section 'Patio' no longer exists.");
     EXPECT_FALSE(addToSchedule(context, {unassignedId, gs_Unassigned}, bar));
     EXPECT_THAT(rows("SELECT sday, shift, section FROM sched WHERE sname = 'Holiday' ORDER BY schedid"),
@@ -100,7 +103,7 @@ TEST_F(WorkplaceItemsTest, ANewItemNeverTakesTheKeyOfADeletedOne)
 {
     const KnownItem patio = ItemChoices(db, ItemKind::Section).named("Patio");
     prompter.expect("Are you sure you want to delete the section 'Patio ' ?", Answer::Yes);
-    EXPECT_TRUE(deleteItem(context, ItemKind::Section, "Patio"));
+    EXPECT_TRUE(deleteItem(context, KnownItem{ItemKind::Section, 0, "Patio"}));
     EXPECT_EQ(saveSection(context, {"Terrace"}), SaveOutcome::Saved);
     EXPECT_EQ(currentName(db, patio), std::nullopt);
     EXPECT_GT(ItemChoices(db, ItemKind::Section).named("Terrace").key, patio.key);
@@ -108,8 +111,8 @@ TEST_F(WorkplaceItemsTest, ANewItemNeverTakesTheKeyOfADeletedOne)
 
 TEST_F(WorkplaceItemsTest, AChangeOfLetterCaseAloneIsSavedAndFollowed)
 {
-    EXPECT_EQ(saveShift(context, shift("DAY"), "Day"), SaveOutcome::Saved);
-    EXPECT_EQ(savePosition(context, {"cook"}, "Cook"), SaveOutcome::Saved);
+    EXPECT_EQ(saveShift(context, shift("DAY"), KnownItem{ItemKind::Shift, 0, "Day"}), SaveOutcome::Saved);
+    EXPECT_EQ(savePosition(context, {"cook"}, KnownItem{ItemKind::Position, 0, "Cook"}), SaveOutcome::Saved);
     EXPECT_THAT(shiftNames(db), ElementsAre("DAY", "Night"));
     EXPECT_THAT(rows("SELECT shift, position FROM sched UNION ALL SELECT shift, position FROM staffing "
                      "WHERE sname = 'Holiday'"),
@@ -119,14 +122,14 @@ TEST_F(WorkplaceItemsTest, AChangeOfLetterCaseAloneIsSavedAndFollowed)
 TEST_F(WorkplaceItemsTest, DeletingTakesLevelsWishesAndSkillsAndLeavesEntries)
 {
     prompter.expect("Are you sure you want to delete the shift Day ?", Answer::No);
-    EXPECT_FALSE(deleteItem(context, ItemKind::Shift, "Day"));
+    EXPECT_FALSE(deleteItem(context, KnownItem{ItemKind::Shift, 0, "Day"}));
 
     prompter.expect("Are you sure you want to delete the position Cook ?", Answer::Yes);
-    deleteItem(context, ItemKind::Position, "Cook");
+    deleteItem(context, KnownItem{ItemKind::Position, 0, "Cook"});
     prompter.expect("Are you sure you want to delete the shift Night ?", Answer::Yes);
-    deleteItem(context, ItemKind::Shift, "Night");
+    deleteItem(context, KnownItem{ItemKind::Shift, 0, "Night"});
     prompter.expect("Are you sure you want to delete the section 'Grill ' ?", Answer::Yes);
-    deleteItem(context, ItemKind::Section, "Grill");
+    deleteItem(context, KnownItem{ItemKind::Section, 0, "Grill"});
 
     EXPECT_THAT(positionTitles(db) + shiftNames(db) + sectionNames(db), ElementsAre("Host", "Day", "Patio"));
     EXPECT_THAT(copies(), ElementsAre("entry|Cook|day|Grill", "entry|Cook|day|Grill",
@@ -138,13 +141,13 @@ TEST_F(WorkplaceItemsTest, ACascadeThatFailsAtItsLastTableChangesNothing)
     const QStringList before = allRows();
     refuseWrites("UPDATE", "person");
     prompter.expectStart(writeFailed);
-    EXPECT_THROW(savePosition(context, {"Chef"}, "Cook"), ReportedFailure);
+    EXPECT_THROW(savePosition(context, {"Chef"}, KnownItem{ItemKind::Position, 0, "Cook"}), ReportedFailure);
     allowWrites();
 
     refuseWrites("DELETE", "desiredshift");
     prompter.expectStart("Are you sure", Answer::Yes);
     prompter.expectStart(writeFailed);
-    EXPECT_THROW(deleteItem(context, ItemKind::Shift, "Day"), ReportedFailure);
+    EXPECT_THROW(deleteItem(context, KnownItem{ItemKind::Shift, 0, "Day"}), ReportedFailure);
     EXPECT_EQ(allRows(), before);
 }
 
@@ -157,15 +160,18 @@ TEST_F(WorkplaceItemsTest, AnEmptyOrTakenNameIsRefused)
         EXPECT_EQ(save(context, item, oldName), SaveOutcome::Refused) << message;
     };
     refuses("No Position Title was entered", savePosition, Position{" "});
-    refuses("No position name was entered", savePosition, Position{" "}, "Cook");
+    refuses("No position name was entered", savePosition, Position{" "},
+            KnownItem{ItemKind::Position, 0, "Cook"});
     refuses("Position  host  already exists.", savePosition, Position{" host "});
-    refuses("Position host already exists.", savePosition, Position{" host "}, "Cook");
-    refuses("You need to enter a shift name.", saveShift, shift(""), "Day");
+    refuses("Position host already exists.", savePosition, Position{" host "},
+            KnownItem{ItemKind::Position, 0, "Cook"});
+    refuses("You need to enter a shift name.", saveShift, shift(""), KnownItem{ItemKind::Shift, 0, "Day"});
     refuses("Shift name 'NIGHT' already exists.", saveShift, shift("NIGHT"));
-    refuses("Shift Night already exists.", saveShift, shift("Night"), "Day");
+    refuses("Shift Night already exists.", saveShift, shift("Night"), KnownItem{ItemKind::Shift, 0, "Day"});
     refuses("No section name was entered", saveSection, Section{""});
     refuses("The section 'patio ' already exists.", saveSection, Section{"patio "});
-    refuses("Section Patio already exists.", saveSection, Section{"Patio"}, "Grill");
+    refuses("Section Patio already exists.", saveSection, Section{"Patio"},
+            KnownItem{ItemKind::Section, 0, "Grill"});
     EXPECT_EQ(allRows(), before);
 }
 
@@ -174,7 +180,8 @@ TEST_F(WorkplaceItemsTest, AnItemThatVanishedDuringItsEditRenamesNothing)
     db.DeleteRecs("DELETE FROM section");
     const QStringList before = allRows();
     prompter.expect("No sections were found by the name Grill");
-    EXPECT_EQ(saveSection(context, {"Oven"}, "Grill"), SaveOutcome::Vanished);
+    EXPECT_EQ(saveSection(context, {"Oven"}, KnownItem{ItemKind::Section, 0, "Grill"}),
+              SaveOutcome::Vanished);
     EXPECT_EQ(allRows(), before);
 }
 

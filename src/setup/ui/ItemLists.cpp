@@ -15,7 +15,7 @@ std::vector<TableRow> uppositiongrid(Database &db)
     std::vector<TableRow> rows;
     for (const Position &position : readPositions(db)) {
         const QString baserate = position.baserate ? formatCurrency(position.baserate->exact()) : QString();
-        rows.push_back({{position.title, baserate, position.description}});
+        rows.push_back({{position.title, baserate, position.description}, position.key});
     }
     return rows;
 }
@@ -26,7 +26,8 @@ std::vector<TableRow> upshiftgrid(Database &db)
     for (const Shift &shift : readShifts(db)) {
         rows.push_back({{shift.name, formatTime(shift.strttime, u"medium time"),
                          formatTime(shift.endtime, u"medium time"),
-                         shiftLengthText(shift.strttime, shift.endtime), shift.description.simplified()}});
+                         shiftLengthText(shift.strttime, shift.endtime), shift.description.simplified()},
+                        shift.key});
     }
     return rows;
 }
@@ -35,7 +36,7 @@ std::vector<TableRow> upgroupgrid(Database &db)
 {
     std::vector<TableRow> rows;
     for (const Section &section : readSections(db))
-        rows.push_back({{TableCell(section.name), TableCell(section.description)}});
+        rows.push_back({{TableCell(section.name), TableCell(section.description)}, section.key});
     return rows;
 }
 

@@ -74,12 +74,13 @@ bool ListPage::mayChange() const
     return context().rights.allows(rightToChange(m_list.kind));
 }
 
-std::optional<QString> ListPage::selectedName(const QString &nothingSelectable)
+std::optional<KnownItem> ListPage::selectedItem(const QString &nothingSelectable)
 {
+    const int row = m_grid->currentRow();
     if (m_empty)
         prompter().inform(nothingSelectable);
-    else if (m_grid->currentRow() != RowGrid::noRow)
-        return m_grid->text(m_grid->currentRow(), 0);
+    else if (row != RowGrid::noRow)
+        return KnownItem{m_list.kind, m_grid->key(row), m_grid->text(row, 0)};
     return std::nullopt;
 }
 
@@ -98,14 +99,14 @@ void ListPage::showDialog(const OldName &oldName)
 
 void ListPage::edit()
 {
-    if (const std::optional<QString> name = selectedName(m_list.nothingToEdit))
-        showDialog(name);
+    if (const std::optional<KnownItem> item = selectedItem(m_list.nothingToEdit))
+        showDialog(item);
 }
 
 void ListPage::remove()
 {
-    if (const std::optional<QString> name = selectedName(m_list.nothingToDelete);
-        name && deleteItem(context(), m_list.kind, *name))
+    if (const std::optional<KnownItem> item = selectedItem(m_list.nothingToDelete);
+        item && deleteItem(context(), *item))
         reload();
 }
 

@@ -25,7 +25,8 @@ protected:
 private:
     bool mayChange() const;
     /// The selected name; without one, shows the message.
-    std::optional<QString> selectedName(const QString &nothingSelectable);
+    /// The item of the row selected, by the key and name that the grid read.
+    std::optional<KnownItem> selectedItem(const QString &nothingSelectable);
     bool requireRowsToPrint();
 
     void showDialog(const OldName &oldName);
